@@ -15,9 +15,9 @@ Attachment::Attachment(std::shared_ptr<const AttachmentKind> kind, const QString
 {
 }
 
-Attachment& Attachment::page(const QString& page)
+Attachment& Attachment::page(Page page)
 {
-    page_ = page;
+    page_ = std::move(page);
     return *this;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "declaration/layout.h"
+#include "declaration/page.h"
 #include "declaration/rule.h"
 
 #include <memory>
@@ -41,7 +42,7 @@ public:
     const QString& key() const { return kind_->key(); }
     /// Shown in the attachment lists and as the caption, as "Informacja CIT-D".
     const QString& name() const { return name_; }
-    const QString& page() const { return page_; }
+    const Page& page() const { return page_; }
     const QString& report() const { return report_; }
     const std::vector<HeaderCopy>& copies() const { return copies_; }
     const QString& countField() const { return countField_; }
@@ -49,7 +50,7 @@ public:
     int firstNumber() const { return firstNumber_; }
     const QString& totalField() const { return totalField_; }
 
-    Attachment& page(const QString& page);
+    Attachment& page(Page page);
     Attachment& report(const QString& report);
     /// The main field of the same name, into every sheet.
     Attachment& copy(const QStringList& fields);
@@ -65,7 +66,7 @@ public:
 private:
     std::shared_ptr<const AttachmentKind> kind_;
     QString name_;
-    QString page_;
+    Page page_;
     QString report_;
     std::vector<HeaderCopy> copies_;
     QString countField_;

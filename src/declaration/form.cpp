@@ -30,6 +30,12 @@ Form& Form::attach(Attachment attachment)
     return *this;
 }
 
+Form& Form::page(Page page)
+{
+    page_ = std::move(page);
+    return *this;
+}
+
 std::vector<const Layout*> Form::layouts() const
 {
     std::vector<const Layout*> layouts{&main_};

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "declaration/attachment.h"
+#include "declaration/page.h"
 #include "declaration/rule.h"
 
 #include <QDate>
@@ -46,8 +47,10 @@ public:
     const std::vector<Attachment>& attachments() const { return attachments_; }
     const Attachment* attachment(const QString& key) const;
     const std::vector<Rule>& rules() const { return rules_; }
+    const Page& page() const { return page_; }
 
     Form& attach(Attachment attachment);
+    Form& page(Page page);
     /// Rules in the order their dependants run; a list, as clearEachOther gives, counts as its rules in order.
     template <typename... Items>
     Form& rules(const Items&... items)
@@ -67,6 +70,7 @@ private:
     Layout main_;
     std::vector<Attachment> attachments_;
     std::vector<Rule> rules_;
+    Page page_;
 };
 
 } // namespace tarvo::declaration

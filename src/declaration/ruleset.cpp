@@ -3,50 +3,12 @@
 #include "core/error.h"
 #include "declaration/document.h"
 #include "declaration/form.h"
+#include "declaration/resolver.h"
 
 #include <algorithm>
 #include <map>
 
 namespace tarvo::declaration {
-namespace {
-
-class FormResolver : public Resolver {
-public:
-    explicit FormResolver(const Form& form)
-        : form_(form)
-        , layouts_(form.layouts())
-    {
-    }
-
-    int cursor(const QString& name) const override
-    {
-        const QString lower = name.toLower();
-        const auto found = std::ranges::find(layouts_, lower, &Layout::cursor);
-        if (found == layouts_.end())
-            throw Error(QStringLiteral("Formularz nie ma kursora %1.").arg(name));
-        return int(found - layouts_.begin());
-    }
-
-    int cursorOfKind(const QString& kind) const override
-    {
-        const auto& attachments = form_.attachments();
-        const auto found = std::ranges::find(attachments, kind, &Attachment::key);
-        if (found == attachments.end())
-            throw Error(QStringLiteral("Formularz nie ma załącznika %1.").arg(kind));
-        return int(found - attachments.begin()) + 1;
-    }
-
-    int field(int cursor, const QString& name) const override { return layouts_[size_t(cursor)]->require(name); }
-
-    const Layout& layout(int cursor) const { return *layouts_[size_t(cursor)]; }
-
-private:
-    const Form& form_;
-    std::vector<const Layout*> layouts_;
-};
-
-} // namespace
-
 RuleSet::RuleSet(const Form& form)
     : sheetDependants_(form.layouts().size())
     , copies_(form.layouts().size())

@@ -82,6 +82,19 @@ Form makeForm()
             lookup(QStringLiteral("kra"), sheetItems[QStringLiteral("kraj1_id")]),
         f(QStringLiteral("info_cel")) = when(count(QStringLiteral("ORD")) > 0, 2, 1), clearEachOther(p(10), p(11)),
         (p(12) = rounded(p(3) * 100 / p(4), 2)).unchangedWhen(p(4) == 0));
+
+    form.page({QStringLiteral("pagForm"),
+        {tab(QStringLiteral("A"),
+             {section(QStringLiteral(" A. Dane"),
+                 {Box(Box::Kind::Dictionary, f(QStringLiteral("info_uskid"))).from(QStringLiteral("usk")),
+                     Pair{QStringLiteral("Okres (1, 2):"), box(f(QStringLiteral("info_okresod")), {}),
+                         QStringLiteral("-"), box(f(QStringLiteral("info_okresdo")), {})}})}),
+            tab(QStringLiteral("B"),
+                {box(1, QStringLiteral("Przychody")).mask(QStringLiteral("99,999,999,999.99")),
+                    box(3, QStringLiteral("Razem")).computed(),
+                    Grid{{QStringLiteral("Kwota"), QStringLiteral("Stawka")},
+                        {{QStringLiteral("Wiersz 1"), {box(5, {}), box(6, {}).visibleWhen(p(5) > 0)}},
+                            {QStringLiteral("Wiersz 2"), {box(7, {}), std::nullopt}}}}})}});
     return form;
 }
 
