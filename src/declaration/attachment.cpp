@@ -9,6 +9,13 @@ AttachmentKind::AttachmentKind(const QString& key, Layout layout, Sheets sheets)
 {
 }
 
+AttachmentKind& AttachmentKind::ownXml(const QString& version, std::vector<XmlEntry> entries)
+{
+    ownVersion_ = version;
+    ownMapping_ = XmlMapping(std::move(entries));
+    return *this;
+}
+
 Attachment::Attachment(std::shared_ptr<const AttachmentKind> kind, const QString& name)
     : kind_(std::move(kind))
     , name_(name)

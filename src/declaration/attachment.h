@@ -4,6 +4,7 @@
 #include "declaration/layout.h"
 #include "declaration/page.h"
 #include "declaration/rule.h"
+#include "declaration/xmlmap.h"
 
 #include <memory>
 
@@ -21,10 +22,17 @@ public:
     const Layout& layout() const { return layout_; }
     bool many() const { return sheets_ == Sheets::Many; }
 
+    /// The `ZALACZNIK` of the own document: its `WERSJA` and its elements, which carry none of the header copies.
+    AttachmentKind& ownXml(const QString& version, std::vector<XmlEntry> entries);
+    const QString& ownVersion() const { return ownVersion_; }
+    const XmlMapping& ownMapping() const { return ownMapping_; }
+
 private:
     QString key_;
     Layout layout_;
     Sheets sheets_;
+    QString ownVersion_;
+    XmlMapping ownMapping_{{}};
 };
 
 /// A field of a sheet that the rules keep equal to a value of the main document.

@@ -36,6 +36,12 @@ Form& Form::page(Page page)
     return *this;
 }
 
+Form& Form::ownXml(OwnXml own)
+{
+    ownXml_ = std::move(own);
+    return *this;
+}
+
 std::vector<const Layout*> Form::layouts() const
 {
     std::vector<const Layout*> layouts{&main_};

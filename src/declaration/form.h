@@ -2,6 +2,7 @@
 #pragma once
 
 #include "declaration/attachment.h"
+#include "declaration/ownxml.h"
 #include "declaration/page.h"
 #include "declaration/rule.h"
 
@@ -48,9 +49,11 @@ public:
     const Attachment* attachment(const QString& key) const;
     const std::vector<Rule>& rules() const { return rules_; }
     const Page& page() const { return page_; }
+    const std::optional<OwnXml>& ownXml() const { return ownXml_; }
 
     Form& attach(Attachment attachment);
     Form& page(Page page);
+    Form& ownXml(OwnXml own);
     /// Rules in the order their dependants run; a list, as clearEachOther gives, counts as its rules in order.
     template <typename... Items>
     Form& rules(const Items&... items)
@@ -71,6 +74,7 @@ private:
     std::vector<Attachment> attachments_;
     std::vector<Rule> rules_;
     Page page_;
+    std::optional<OwnXml> ownXml_;
 };
 
 } // namespace tarvo::declaration

@@ -30,6 +30,34 @@ void checkPage(const Page& page, const FormResolver& resolver)
     }
 }
 
+void checkOwnXml(const Form& form)
+{
+    if (!form.ownXml())
+        return;
+    const OwnXml& own = *form.ownXml();
+    try {
+        own.mapping().check(form.main());
+        for (const auto& [variant, older] : own.olderVariants())
+            older.mapping.check(form.main());
+    } catch (const Error& error) {
+        throw Error(QStringLiteral("dokument własny: %1").arg(error.message()));
+    }
+    for (const QString& key : own.order())
+        if (!form.attachment(key))
+            throw Error(QStringLiteral("dokument własny: Formularz nie ma załącznika %1.").arg(key));
+    for (const Attachment& attachment : form.attachments()) {
+        // A kind that the document leaves out would be lost at the first save.
+        if (attachment.kind().ownVersion().isEmpty()
+            || (!own.order().isEmpty() && !own.order().contains(attachment.key())))
+            throw Error(QStringLiteral("dokument własny nie zapisuje załącznika %1.").arg(attachment.key()));
+        try {
+            attachment.kind().ownMapping().check(attachment.kind().layout());
+        } catch (const Error& error) {
+            throw Error(QStringLiteral("załącznik %1 w dokumencie własnym: %2").arg(attachment.key(), error.message()));
+        }
+    }
+}
+
 } // namespace
 
 Registry& Registry::add(Form form)
@@ -45,6 +73,7 @@ Registry& Registry::add(Form form)
     try {
         const FormResolver resolver(*shared);
         checkPage(shared->page(), resolver);
+        checkOwnXml(*shared);
         for (const Attachment& attachment : shared->attachments())
             checkPage(attachment.page(), resolver);
     } catch (const Error& error) {

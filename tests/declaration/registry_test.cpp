@@ -35,6 +35,19 @@ TEST(Registry, AFieldThatAPageNamesMustExist)
     EXPECT_ERROR(Registry().add(sibling(5, condition)), "pole c_form.p2: Kursor c_form nie ma pola info_cel.");
 }
 
+TEST(Registry, TheOwnDocumentNamesOnlyFieldsThatExist)
+{
+    Form form = sibling(6);
+    form.ownXml(OwnXml({group("POLA", boxes({1, 4}))}));
+    EXPECT_ERROR(Registry().add(form), "Registry(): TOY (6), dokument własny: Kursor c_form nie ma pola p4.");
+
+    Layout layout("c_zal");
+    layout.memo("p13");
+    form.ownXml(OwnXml({group("POLA", boxes({1, 3}))}))
+        .attach(Attachment(std::make_shared<AttachmentKind>("ZAL", layout, AttachmentKind::Sheets::One), "Załącznik"));
+    EXPECT_ERROR(Registry().add(form), "dokument własny nie zapisuje załącznika ZAL.");
+}
+
 TEST(Registry, GivesTheFormTypeRow)
 {
     Form form = sibling(7);
