@@ -116,6 +116,13 @@ Row& Declaration::readSheet(const QString& kind)
     return document_.rows(cursor)[size_t(row)];
 }
 
+void Declaration::removeAllSheets()
+{
+    document_.removeAllSheets();
+    for (int cursor = 1; cursor < document_.cursorCount(); ++cursor)
+        sheetsChanged(cursor, true);
+}
+
 void Declaration::deleteSheet(const QString& dokid)
 {
     refuseWhenReadOnly("deleteZal");

@@ -60,6 +60,11 @@ public:
     Row& main() { return document_.main(); }
     /// For readers: a new sheet with its counts, numbers and header copies, whose other fields the reader fills.
     Row& readSheet(const QString& kind);
+    /// For readers: a row of a cursor by its place.
+    Row& row(int cursor, int place) { return document_.rows(cursor)[size_t(place)]; }
+    /// For an import, whose file's sheets replace the declaration's: the counts of the kinds follow, nothing else.
+    void removeAllSheets();
+    const Dictionaries* dictionaries() const { return dictionaries_; }
     /// Runs a reading or filling as one step: when it raises, the document is as it was before.
     void atomically(const std::function<void()>& step);
 

@@ -12,6 +12,7 @@ namespace tarvo::declaration {
 
 class Document;
 class Dictionaries;
+class Layout;
 
 /// What a formula reads, named as the definition names it; a form resolves it when its rules are built.
 struct Input {
@@ -47,6 +48,7 @@ public:
     virtual int cursor(const QString& name) const = 0;
     virtual int cursorOfKind(const QString& kind) const = 0;
     virtual int field(int cursor, const QString& name) const = 0;
+    virtual const Layout& layout(int cursor) const = 0;
 };
 
 class Expr {

@@ -42,6 +42,12 @@ Form& Form::ownXml(OwnXml own)
     return *this;
 }
 
+Form& Form::ministryXml(ministry::MinistryXml ministry)
+{
+    ministryXml_ = std::move(ministry);
+    return *this;
+}
+
 std::vector<const Layout*> Form::layouts() const
 {
     std::vector<const Layout*> layouts{&main_};

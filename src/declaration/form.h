@@ -2,6 +2,7 @@
 #pragma once
 
 #include "declaration/attachment.h"
+#include "declaration/ministry.h"
 #include "declaration/ownxml.h"
 #include "declaration/page.h"
 #include "declaration/rule.h"
@@ -50,10 +51,12 @@ public:
     const std::vector<Rule>& rules() const { return rules_; }
     const Page& page() const { return page_; }
     const std::optional<OwnXml>& ownXml() const { return ownXml_; }
+    const std::optional<ministry::MinistryXml>& ministryXml() const { return ministryXml_; }
 
     Form& attach(Attachment attachment);
     Form& page(Page page);
     Form& ownXml(OwnXml own);
+    Form& ministryXml(ministry::MinistryXml ministry);
     /// Rules in the order their dependants run; a list, as clearEachOther gives, counts as its rules in order.
     template <typename... Items>
     Form& rules(const Items&... items)
@@ -75,6 +78,7 @@ private:
     std::vector<Rule> rules_;
     Page page_;
     std::optional<OwnXml> ownXml_;
+    std::optional<ministry::MinistryXml> ministryXml_;
 };
 
 } // namespace tarvo::declaration

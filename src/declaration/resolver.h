@@ -17,7 +17,7 @@ public:
     int cursor(const QString& name) const override;
     int cursorOfKind(const QString& kind) const override;
     int field(int cursor, const QString& name) const override;
-    const Layout& layout(int cursor) const { return *layouts_[size_t(cursor)]; }
+    const Layout& layout(int cursor) const override { return *layouts_[size_t(cursor)]; }
 
 private:
     const Form& form_;

@@ -48,6 +48,20 @@ TEST(Registry, TheOwnDocumentNamesOnlyFieldsThatExist)
     EXPECT_ERROR(Registry().add(form), "dokument własny nie zapisuje załącznika ZAL.");
 }
 
+TEST(Registry, TheMinistryDocumentNamesOnlyFieldsThatExist)
+{
+    using namespace ministry;
+    Form form = sibling(8);
+    form.ministryXml(MinistryXml().generation({.name = "1",
+        .rootElement = "Deklaracja",
+        .writer = element("Deklaracja", {element("PozycjeSzczegolowe", {ifSet(1, 4)})})}));
+    EXPECT_ERROR(Registry().add(form), "Registry(): TOY (8), generacja 1: Kursor c_form nie ma pola p4.");
+    form.ministryXml(MinistryXml().generation({.name = "2",
+        .rootElement = "Deklaracja",
+        .reader = {Read::present("Podmiot", {Read::field("NIP", "dane_nip")})}}));
+    EXPECT_ERROR(Registry().add(form), "generacja 2: Kursor c_form nie ma pola dane_nip.");
+}
+
 TEST(Registry, GivesTheFormTypeRow)
 {
     Form form = sibling(7);

@@ -110,7 +110,7 @@ Form makeForm()
         f("info_us") = lookup("usk", f("info_uskid")), items["kraj1_nazwa"] = lookup("kra", items["kraj1_id"]),
         f("info_cel") = when(count("ORD") > 0, 2, 1), clearEachOther(p(10), p(11)),
         (p(12) = rounded(p(3) * 100 / p(4), 2)).unchangedWhen(p(4) == 0));
-    form.ownXml(ownXml()).page(page());
+    form.ownXml(ownXml()).ministryXml(toyMinistryXml()).page(page());
     return form;
 }
 

@@ -19,6 +19,9 @@ public:
     QString find(const QString& dictionary, const QString& code, const QString& column) const override;
 };
 
+/// Two generations of its Ministry document.
+ministry::MinistryXml toyMinistryXml();
+
 /// A new toy declaration over the toy dictionaries.
 Declaration toyDeclaration();
 
