@@ -48,6 +48,12 @@ Form& Form::ministryXml(ministry::MinistryXml ministry)
     return *this;
 }
 
+Form& Form::companyMapping(XmlMapping mapping)
+{
+    companyMapping_ = std::move(mapping);
+    return *this;
+}
+
 std::vector<const Layout*> Form::layouts() const
 {
     std::vector<const Layout*> layouts{&main_};

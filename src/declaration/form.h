@@ -52,11 +52,14 @@ public:
     const Page& page() const { return page_; }
     const std::optional<OwnXml>& ownXml() const { return ownXml_; }
     const std::optional<ministry::MinistryXml>& ministryXml() const { return ministryXml_; }
+    /// What a new declaration takes from the company register's `FIRMA/DANE`.
+    const std::optional<XmlMapping>& companyMapping() const { return companyMapping_; }
 
     Form& attach(Attachment attachment);
     Form& page(Page page);
     Form& ownXml(OwnXml own);
     Form& ministryXml(ministry::MinistryXml ministry);
+    Form& companyMapping(XmlMapping mapping);
     /// Rules in the order their dependants run; a list, as clearEachOther gives, counts as its rules in order.
     template <typename... Items>
     Form& rules(const Items&... items)
@@ -79,6 +82,7 @@ private:
     Page page_;
     std::optional<OwnXml> ownXml_;
     std::optional<ministry::MinistryXml> ministryXml_;
+    std::optional<XmlMapping> companyMapping_;
 };
 
 } // namespace tarvo::declaration

@@ -74,6 +74,8 @@ Registry& Registry::add(Form form)
         const FormResolver resolver(*shared);
         checkPage(shared->page(), resolver);
         checkOwnXml(*shared);
+        if (shared->companyMapping())
+            shared->companyMapping()->check(shared->main());
         if (shared->ministryXml())
             ministry::check(*shared->ministryXml(), resolver);
         for (const Attachment& attachment : shared->attachments())

@@ -74,4 +74,19 @@ Expr Cursor::sum(const Numbers& boxes) const
     return total ? *total : Expr(0);
 }
 
+Expr countryName(const Expr& code)
+{
+    return when(code == "EL", "Grecja", lookup(QStringLiteral("kra"), code));
+}
+
+Expr taxOfficeName(const Expr& code)
+{
+    return lookup(QStringLiteral("usk"), code);
+}
+
+Expr taxOfficeHead(const Expr& code)
+{
+    return lookup(QStringLiteral("usk"), code, QStringLiteral("naczelnik"));
+}
+
 } // namespace tarvo::declaration

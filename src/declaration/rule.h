@@ -110,4 +110,10 @@ inline Expr lookup(const QString& dictionary, const Expr& code, const QString& c
     return Expr::lookup(dictionary, code, column);
 }
 
+/// The lookups that every form shares. A country's name: "EL" is Greece whether or not the dictionary has it.
+Expr countryName(const Expr& code);
+/// A tax office's name, and the title of its head.
+Expr taxOfficeName(const Expr& code);
+Expr taxOfficeHead(const Expr& code);
+
 } // namespace tarvo::declaration

@@ -70,6 +70,26 @@ TEST(Rules, LookupsNameTheCodeOrGiveNothing)
     EXPECT_EQ(declaration.value("c_form.info_us"), "");
 }
 
+TEST(Rules, SharedLookupsOfCountriesAndOffices)
+{
+    Layout layout("c_form");
+    layout.text("kod", 4).text("kraj", 20).text("us", 40).text("naczelnik", 40);
+    Form form({.type = "LOOK", .version = 1}, layout);
+    form.rules(
+        f("kraj") = countryName(f("kod")), f("us") = taxOfficeName(f("kod")), f("naczelnik") = taxOfficeHead(f("kod")));
+    const RuleSet rules(form);
+    const test::ToyDictionaries dictionaries;
+    Declaration declaration(form, rules, &dictionaries);
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"EL", "Grecja", ""}, {"DE", "Niemcy", ""}, {"1471", "", "US Warszawa-Mokotów"}, {"", "", ""}};
+    for (const auto& [code, country, office] : cases) {
+        declaration.enter("c_form.kod", code);
+        EXPECT_EQ(declaration.value("c_form.kraj"), country) << code;
+        EXPECT_EQ(declaration.value("c_form.us"), office) << code;
+        EXPECT_EQ(declaration.value("c_form.naczelnik"), "") << code;
+    }
+}
+
 TEST(Rules, AFailedEditLeavesTheDeclarationAsItWas)
 {
     Declaration declaration = toyDeclaration();
