@@ -75,6 +75,12 @@ void Declaration::enter(const QString& dokid, FieldRef field, const Value& value
     });
 }
 
+void Declaration::store(const QString& dokid, FieldRef field, const Value& value)
+{
+    refuseWhenReadOnly("setValue");
+    document_.rows(field.cursor)[size_t(rowOf(field.cursor, dokid))].set(field.field, value);
+}
+
 void Declaration::report(const QString& dokid, FieldRef field)
 {
     if (readOnly_)
@@ -148,6 +154,14 @@ void Declaration::recalculate()
 int Declaration::sheetCount(const QString& kind) const
 {
     return document_.count(cursorOfKind(kind));
+}
+
+QStringList Declaration::sheetsOf(const QString& kind) const
+{
+    QStringList keys;
+    for (const Row& row : document_.rows(cursorOfKind(kind)))
+        keys << row.dokid();
+    return keys;
 }
 
 std::vector<SheetInfo> Declaration::sheets() const

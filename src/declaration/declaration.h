@@ -43,6 +43,8 @@ public:
     /// What a person does: types a value into a box and leaves it. The value is stored and the box reported.
     void enter(const QString& dokid, FieldRef field, const Value& value);
     void enter(const QString& key, const Value& value) { enter({}, field(key), value); }
+    /// A value stored as a bound control stores it, reporting nothing: a handler putting a box back.
+    void store(const QString& dokid, FieldRef field, const Value& value);
     /// A box left after its value changed, also when the old value was typed back.
     void report(const QString& dokid, FieldRef field);
     /// Adds a sheet of the kind, fills its header and reports the kind's sheets; returns its key. A kind of one sheet
@@ -73,6 +75,8 @@ public:
     void resetMarks() { document_.resetMarks(); }
 
     int sheetCount(const QString& kind) const;
+    /// The keys of the kind's sheets, in the order they were added.
+    QStringList sheetsOf(const QString& kind) const;
     /// Ordered by the kind's name, then by key.
     std::vector<SheetInfo> sheets() const;
 

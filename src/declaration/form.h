@@ -38,6 +38,8 @@ struct FormInfo {
     QString report;
     /// The description proposed on the first save, as "Zeznanie".
     QString documentName;
+    /// The older forms report a box on every exit from it, changed or not.
+    bool reportsEveryExit = false;
 };
 
 class Form {

@@ -81,6 +81,18 @@ Box& Box::enabledWhen(const Expr& condition)
     return *this;
 }
 
+Box& Box::warnWhen(const Expr& condition, const QString& message)
+{
+    warnings_.emplace_back(condition, message);
+    return *this;
+}
+
+Box& Box::onLeave(LeaveHandler handler)
+{
+    onLeave_ = std::move(handler);
+    return *this;
+}
+
 Item::Item(Box box)
     : content_(std::make_shared<const Content>(std::move(box)))
 {

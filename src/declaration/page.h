@@ -11,6 +11,12 @@
 
 namespace tarvo::declaration {
 
+class Declaration;
+class PageHost;
+
+/// What happens once on one page when its box is left: the purpose box that adds or removes ORD-ZU.
+using LeaveHandler = std::function<void(Declaration& declaration, PageHost& host)>;
+
 /// What the field-help balloon shows.
 struct Help {
     QString title;
@@ -52,6 +58,9 @@ public:
     const QString& dictionary() const { return dictionary_; }
     const std::optional<Expr>& visibleWhen() const { return visible_; }
     const std::optional<Expr>& enabledWhen() const { return enabled_; }
+    /// Shown when the box is left while the condition holds; a warning never refuses the value.
+    const std::vector<std::pair<Expr, QString>>& warnings() const { return warnings_; }
+    const LeaveHandler& onLeave() const { return onLeave_; }
 
     Box& labelled(const QString& label);
     Box& help(const QString& title, const QString& text = {});
@@ -67,6 +76,9 @@ public:
     Box& from(const QString& dictionary);
     Box& visibleWhen(const Expr& condition);
     Box& enabledWhen(const Expr& condition);
+    Box& warnWhen(const Expr& condition, const QString& message);
+    /// Runs when the box is left, whether or not its value changed.
+    Box& onLeave(LeaveHandler handler);
 
 private:
     Kind kind_;
@@ -82,6 +94,8 @@ private:
     QString dictionary_;
     std::optional<Expr> visible_;
     std::optional<Expr> enabled_;
+    std::vector<std::pair<Expr, QString>> warnings_;
+    LeaveHandler onLeave_;
 };
 
 /// A text of the page: a heading, a unit, the "/" between two boxes; its caption may depend on the document.
