@@ -1,0 +1,35 @@
+#include "printing/report_cursor.h"
+
+namespace tarvo::printing {
+
+TableCursor::TableCursor(QString alias, QStringList fields, QList<QVariantList> rows)
+    : alias_(std::move(alias))
+    , fields_(std::move(fields))
+    , rows_(std::move(rows))
+{
+}
+
+int TableCursor::fieldIndex(const QString& name) const
+{
+    QStringView field = name;
+    const qsizetype dot = name.indexOf(u'.');
+    if (dot >= 0) {
+        if (QStringView(name).left(dot).compare(alias_, Qt::CaseInsensitive) != 0)
+            return -1;
+        field = QStringView(name).mid(dot + 1);
+    }
+    for (qsizetype index = 0; index < fields_.size(); ++index)
+        if (field.compare(fields_[index], Qt::CaseInsensitive) == 0)
+            return int(index);
+    return -1;
+}
+
+QVariant TableCursor::value(int field) const
+{
+    if (current_ < 1 || current_ > recordCount())
+        return {};
+    const QVariantList& row = rows_[current_ - 1];
+    return field >= 0 && field < row.size() ? row[field] : QVariant();
+}
+
+} // namespace tarvo::printing
