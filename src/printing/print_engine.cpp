@@ -255,38 +255,43 @@ Template QsPrint::prepareReport(const QString& name)
         const QString path = findTemplate(reportsFolder, reportName);
         if (path.isEmpty())
             throw Error(QString("Nie można odnaleźć szablonu wydruku %1.").arg(reportName));
-        Template copy = Template::load(path);
-        AdaptationSettings settings;
-        settings.printForm = setup_.printForm;
-        settings.reportFontName = setup_.reportFontName;
-        settings.reportFontSize = setup_.reportFontSize;
-        settings.rotateReport = setup_.rotateReport;
-        settings.marginLeft = setup_.marginLeft / 100.0;
-        settings.marginRight = setup_.marginRight / 100.0;
-        settings.marginTop = setup_.marginTop / 100.0;
-        settings.marginBottom = setup_.marginBottom / 100.0;
-        settings.paperWidth = paperWidth_ / 100.0;
-        settings.paperLength = paperLenght_ / 100.0;
-        settings.orientation = setup_.orientation;
-        settings.printerName = printerName_;
-        settings.printerPort = printerPort_;
-        settings.paperSize = paperSize_;
-        settings.paperSource = paperSource_;
-        settings.copies = setup_.copies;
-        settings.duplex = setup_.duplex;
-        adaptTemplate(copy, settings);
-        return copy;
+        return prepareReport(Template::load(path));
     } catch (const Error& error) {
         throw Error("PrepareReport(): " + error.message());
     }
 }
 
-void QsPrint::run(QsReportListener& listener, ReportCursor& cursor, const QString& name, const QString& clause)
+Template QsPrint::prepareReport(Template copy) const
+{
+    AdaptationSettings settings;
+    settings.printForm = setup_.printForm;
+    settings.reportFontName = setup_.reportFontName;
+    settings.reportFontSize = setup_.reportFontSize;
+    settings.rotateReport = setup_.rotateReport;
+    settings.marginLeft = setup_.marginLeft / 100.0;
+    settings.marginRight = setup_.marginRight / 100.0;
+    settings.marginTop = setup_.marginTop / 100.0;
+    settings.marginBottom = setup_.marginBottom / 100.0;
+    settings.paperWidth = paperWidth_ / 100.0;
+    settings.paperLength = paperLenght_ / 100.0;
+    settings.orientation = setup_.orientation;
+    settings.printerName = printerName_;
+    settings.printerPort = printerPort_;
+    settings.paperSize = paperSize_;
+    settings.paperSource = paperSource_;
+    settings.copies = setup_.copies;
+    settings.duplex = setup_.duplex;
+    adaptTemplate(copy, settings);
+    return copy;
+}
+
+void QsPrint::run(
+    QsReportListener& listener, ReportCursor& cursor, const std::function<Template()>& prepare, const QString& clause)
 {
     const int remembered = cursor.recordNumber();
     const auto restore = [&] { cursor.goTo(std::max(1, std::min(remembered, cursor.recordCount()))); };
     try {
-        const Template adapted = prepareReport(name);
+        const Template adapted = prepare();
         const QList<int> records = recordsOf(clause, cursor);
         // Before a printer is chosen the paper is A4.
         QSizeF page(paperWidth_ > 0 ? paperWidth_ : 2100, paperLenght_ > 0 ? paperLenght_ : 2970);
@@ -316,12 +321,27 @@ void QsPrint::processReport(QsReportListener* listener, const QString& name, con
     // Outside the guarded run: the callers recognise a missing printer by the text of its own error.
     setSettings(settings);
     try {
-        run(*listener, cursor, name, clause);
+        run(
+            *listener, cursor, [&] { return prepareReport(name); }, clause);
     } catch (const Error& error) {
         reportName.clear();
         throw Error("ProcessReport(): Błąd podczas przetwarzania raportu.\n" + error.message());
     }
     reportName.clear();
+}
+
+void QsPrint::processReport(QsReportListener* listener, const Template& report, const QString& settings,
+    ReportCursor& cursor, const QString& clause)
+{
+    if (listener == nullptr)
+        throw Error("Brak parametru ReportListener");
+    setSettings(settings);
+    try {
+        run(
+            *listener, cursor, [&] { return prepareReport(report); }, clause);
+    } catch (const Error& error) {
+        throw Error("ProcessReport(): Błąd podczas przetwarzania raportu.\n" + error.message());
+    }
 }
 
 bool QsPrint::printReport(ReportCursor& cursor, const QString& name, const QString& title)
@@ -334,7 +354,8 @@ bool QsPrint::printReport(ReportCursor& cursor, const QString& name, const QStri
         reportTitle = title;
     QsReportListener listener(QsReportListener::printerOutput, reportTitle);
     try {
-        run(listener, cursor, reportName, setup_.scope);
+        run(
+            listener, cursor, [&] { return prepareReport(); }, setup_.scope);
     } catch (const Error& error) {
         throw Error("PrintReport(): Błąd podczas drukowania raportu.\n" + error.message());
     }

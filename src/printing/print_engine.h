@@ -49,18 +49,23 @@ public:
 
     /// A copy of the template, adapted to the settings. The shipped template is only read.
     Template prepareReport(const QString& name = {});
+    Template prepareReport(Template shipped) const;
     /// Runs the template over the cursor into the listener: every record, or the current one for "next 1".
     /// The settings string, when not empty, is applied first and its errors come unchanged; the run's come
     /// as "ProcessReport(): …". The cursor goes back to its record.
     void processReport(QsReportListener* listener, const QString& name, const QString& settings, ReportCursor& cursor,
         const QString& clause = {});
+    /// The same with a template in hand, such as a list's.
+    void processReport(QsReportListener* listener, const Template& report, const QString& settings,
+        ReportCursor& cursor, const QString& clause = {});
     /// Prints reportName, or the given one, with the current settings and scope; false without a name.
     bool printReport(ReportCursor& cursor, const QString& name = {}, const QString& title = {});
 
 private:
     void apply(SettingsField field, const QString& item);
     QString item(SettingsField field) const;
-    void run(QsReportListener& listener, ReportCursor& cursor, const QString& name, const QString& clause);
+    void run(QsReportListener& listener, ReportCursor& cursor, const std::function<Template()>& prepare,
+        const QString& clause);
 
     const PrinterSystem& printers_;
     SettingsLayout layout_;

@@ -270,8 +270,7 @@ Template Template::load(const QString& path)
 
 Template Template::parse(const QString& text, const QString& name)
 {
-    Template result;
-    result.name_ = name;
+    Template result(name);
     const QStringList lines = text.split(u'\n');
     bool magicSeen = false;
     for (qsizetype index = 0; index < lines.size(); ++index) {

@@ -91,6 +91,11 @@ struct Record {
 
 class Template {
 public:
+    explicit Template(QString name = {})
+        : name_(std::move(name))
+    {
+    }
+
     /// Reads a template file; a damaged one raises, naming the line.
     static Template load(const QString& path);
     static Template parse(const QString& text, const QString& name);
