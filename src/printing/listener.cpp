@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 namespace tarvo::printing {
 
@@ -181,8 +182,18 @@ void QsReportListener::previewClosed()
 void saveTiff(const QsReportListener& listener, const QString& path)
 {
     constexpr double dotsPerInch = 200;
+    // The pages go into a file beside the chosen one, which takes its name only when all are written, so that a
+    // failure leaves neither half a file nor a damaged earlier one.
+    QTemporaryFile pages(path + QStringLiteral(".XXXXXX"));
+    if (!pages.open())
+        throw Error(QString("Nie można zapisać pliku %1.").arg(QDir::toNativeSeparators(path)));
+    pages.close();
     for (int page = 1; page <= listener.outputPageCount(); ++page)
-        writeTiffPage(listener.pageImage(page, dotsPerInch), path, page > 1, dotsPerInch);
+        writeTiffPage(listener.pageImage(page, dotsPerInch), pages.fileName(), page > 1, dotsPerInch);
+    QFile::remove(path);
+    if (!pages.rename(path))
+        throw Error(QString("Nie można zapisać pliku %1.").arg(QDir::toNativeSeparators(path)));
+    pages.setAutoRemove(false);
 }
 
 } // namespace tarvo::printing
