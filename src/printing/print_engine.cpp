@@ -247,6 +247,17 @@ void QsPrint::loadDefault()
     setSettings(defaultSettings_);
 }
 
+std::optional<QString> QsPrint::settingsToKeep(const QString& windowSettings)
+{
+    try {
+        loadDefault();
+        setSettings(windowSettings);
+        return getSettings();
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+}
+
 Template QsPrint::prepareReport(const QString& name)
 {
     if (!name.isEmpty())
@@ -360,6 +371,14 @@ bool QsPrint::printReport(ReportCursor& cursor, const QString& name, const QStri
         throw Error("PrintReport(): Błąd podczas drukowania raportu.\n" + error.message());
     }
     return true;
+}
+
+std::optional<QString> missingPrinterName(const QString& errorMessage)
+{
+    const QString prefix = QStringLiteral("Drukarka nie istnieje: ");
+    if (!errorMessage.startsWith(prefix))
+        return std::nullopt;
+    return errorMessage.mid(prefix.size());
 }
 
 } // namespace tarvo::printing

@@ -40,6 +40,9 @@ public:
     void setSettings(const QString& settings);
     /// The system's default printer with the holder's presets.
     void loadDefault();
+    /// What a closing window keeps of its settings string: the string applied over the defaults, without the
+    /// page choice; nothing when it cannot be applied (its printer was removed, say), so the kept one stays.
+    std::optional<QString> settingsToKeep(const QString& windowSettings);
     const QString& defaultSettings() const { return defaultSettings_; }
 
     /// Where templates are found by name; the folder "reports" beside the program unless set.
@@ -78,5 +81,8 @@ private:
     PageSetup setup_;
     QString defaultSettings_;
 };
+
+/// The printer named by a "Drukarka nie istnieje: " error, which the windows tell the user apart from others.
+std::optional<QString> missingPrinterName(const QString& errorMessage);
 
 } // namespace tarvo::printing

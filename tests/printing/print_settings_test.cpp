@@ -139,6 +139,21 @@ TEST_F(PrintSettingsTest, APrinterWithACommaInItsNameSurvivesTheString)
     EXPECT_EQ(reopened.getSettings(), stored);
 }
 
+TEST_F(PrintSettingsTest, AClosingWindowKeepsItsStringWithoutThePageChoiceOrNothingWhenItFails)
+{
+    QsPrint print(SettingsLayout::declarationWindow(), printers_);
+    EXPECT_EQ(print.settingsToKeep(""), "Simple,9,15,1,1,1,1,100,70");
+    EXPECT_EQ(print.settingsToKeep("HP,9,1,1,2,1,3,100,70,0,2,5"), "HP,9,1,1,2,1,3,100,70");
+    EXPECT_EQ(print.settingsToKeep("Removed,9,1"), std::nullopt);
+
+    try {
+        print.setSettings("Removed,9,1");
+    } catch (const Error& error) {
+        EXPECT_EQ(missingPrinterName(error.message()), "Removed");
+    }
+    EXPECT_EQ(missingPrinterName("Brak zdefiniowanych drukarek."), std::nullopt);
+}
+
 TEST(PrinterQueriesTest, NamesAreFoundWholeAndWithoutRegardToCase)
 {
     FakePrinters printers;
