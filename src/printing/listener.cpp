@@ -1,4 +1,5 @@
 #include "printing/listener.h"
+#include "printing/paper_sources.h"
 #include "printing/printers.h"
 
 #include "core/error.h"
@@ -17,38 +18,6 @@ namespace tarvo::printing {
 namespace {
 
 constexpr double listenerUnitsPerInch = 960;
-
-QPrinter::PaperSource sourceOf(int windowsSource)
-{
-    switch (windowsSource) {
-    case 1:
-        return QPrinter::OnlyOne;
-    case 2:
-        return QPrinter::Lower;
-    case 3:
-        return QPrinter::Middle;
-    case 4:
-        return QPrinter::Manual;
-    case 5:
-        return QPrinter::Envelope;
-    case 6:
-        return QPrinter::EnvelopeManual;
-    case 8:
-        return QPrinter::Tractor;
-    case 9:
-        return QPrinter::SmallFormat;
-    case 10:
-        return QPrinter::LargeFormat;
-    case 11:
-        return QPrinter::LargeCapacity;
-    case 14:
-        return QPrinter::Cassette;
-    case 15:
-        return QPrinter::FormSource;
-    default:
-        return QPrinter::Auto;
-    }
-}
 
 QPrinter::DuplexMode duplexOf(int duplex)
 {
@@ -122,7 +91,8 @@ void QsReportListener::print(const RenderedReport& report, const PrintJob& job)
         if (info.isNull())
             throw Error("Drukarka nie istnieje: " + job.printerName);
         printer.setPrinterName(info.printerName());
-        printer.setPaperSource(sourceOf(job.paperSource));
+        if (const auto source = knownPaperSource(job.paperSource))
+            printer.setPaperSource(source->source);
         printer.setDuplex(duplexOf(job.duplex));
     }
     printer.setFullPage(true);

@@ -332,8 +332,8 @@ void QsPrint::processReport(QsReportListener* listener, const QString& name, con
     // Outside the guarded run: the callers recognise a missing printer by the text of its own error.
     setSettings(settings);
     try {
-        run(
-            *listener, cursor, [&] { return prepareReport(name); }, clause);
+        const auto prepare = [&] { return prepareReport(name); };
+        run(*listener, cursor, prepare, clause);
     } catch (const Error& error) {
         reportName.clear();
         throw Error("ProcessReport(): Błąd podczas przetwarzania raportu.\n" + error.message());
@@ -348,8 +348,8 @@ void QsPrint::processReport(QsReportListener* listener, const Template& report, 
         throw Error("Brak parametru ReportListener");
     setSettings(settings);
     try {
-        run(
-            *listener, cursor, [&] { return prepareReport(report); }, clause);
+        const auto prepare = [&] { return prepareReport(report); };
+        run(*listener, cursor, prepare, clause);
     } catch (const Error& error) {
         throw Error("ProcessReport(): Błąd podczas przetwarzania raportu.\n" + error.message());
     }
@@ -365,8 +365,8 @@ bool QsPrint::printReport(ReportCursor& cursor, const QString& name, const QStri
         reportTitle = title;
     QsReportListener listener(QsReportListener::printerOutput, reportTitle);
     try {
-        run(
-            listener, cursor, [&] { return prepareReport(); }, setup_.scope);
+        const auto prepare = [&] { return prepareReport(); };
+        run(listener, cursor, prepare, setup_.scope);
     } catch (const Error& error) {
         throw Error("PrintReport(): Błąd podczas drukowania raportu.\n" + error.message());
     }

@@ -3,6 +3,10 @@
 
 #include "core/error.h"
 
+#include <QtGlobal>
+
+#ifndef Q_OS_WIN
+
 #include <cups/cups.h>
 
 namespace tarvo::printing {
@@ -19,3 +23,5 @@ int spoolerJobCount(const QString& printer)
 }
 
 } // namespace tarvo::printing
+
+#endif

@@ -1,4 +1,5 @@
 // The printers of this machine as the printing toolkit sees them, and the PDF printer beside them.
+#include "printing/paper_sources.h"
 #include "printing/printers.h"
 #include "printing/spooler.h"
 
@@ -16,30 +17,6 @@ QString pdfPrinterName()
 }
 
 namespace {
-
-/// The toolkit's paper sources against the Windows numbers that print settings keep.
-#ifdef Q_OS_WIN
-struct SourceName {
-    QPrinter::PaperSource source;
-    int id;
-    const char* name;
-};
-constexpr SourceName sourceNames[] = {
-    {QPrinter::OnlyOne, 1, "Podajnik główny"},
-    {QPrinter::Lower, 2, "Podajnik dolny"},
-    {QPrinter::Middle, 3, "Podajnik środkowy"},
-    {QPrinter::Manual, 4, "Podawanie ręczne"},
-    {QPrinter::Envelope, 5, "Koperty"},
-    {QPrinter::EnvelopeManual, 6, "Koperty, podawanie ręczne"},
-    {QPrinter::Auto, 7, "Wybór automatyczny"},
-    {QPrinter::Tractor, 8, "Traktor"},
-    {QPrinter::SmallFormat, 9, "Mały format"},
-    {QPrinter::LargeFormat, 10, "Duży format"},
-    {QPrinter::LargeCapacity, 11, "Podajnik o dużej pojemności"},
-    {QPrinter::Cassette, 14, "Kaseta"},
-    {QPrinter::FormSource, 15, "Źródło formularzy"},
-};
-#endif
 
 PaperSize paperOf(const QPageSize& page)
 {
@@ -102,7 +79,7 @@ public:
 #ifdef Q_OS_WIN
         const QPrinter device(info(printer));
         for (const QPrinter::PaperSource source : device.supportedPaperSources())
-            for (const SourceName& known : sourceNames)
+            for (const KnownPaperSource& known : knownPaperSources)
                 if (known.source == source)
                     sources.append({QString::fromUtf8(known.name), known.id});
 #else
