@@ -9,11 +9,17 @@ void wrapParagraph(QStringView paragraph, qsizetype width, QList<QStringView>& l
 {
     // An empty paragraph is an empty line.
     while (paragraph.size() > width) {
-        // A blank just past the width still ends a full line.
+        // A blank just past the width still ends a full line; the blanks of a break belong to no line.
         const qsizetype blank = paragraph.first(width + 1).lastIndexOf(u' ');
-        if (blank > 0) {
-            lines.append(paragraph.first(blank));
-            paragraph = paragraph.sliced(blank + 1);
+        qsizetype end = blank;
+        while (end > 0 && paragraph[end - 1] == u' ')
+            --end;
+        if (end > 0) {
+            lines.append(paragraph.first(end));
+            qsizetype next = blank + 1;
+            while (next < paragraph.size() && paragraph[next] == u' ')
+                ++next;
+            paragraph = paragraph.sliced(next);
         } else {
             lines.append(paragraph.first(width));
             paragraph = paragraph.sliced(width);

@@ -47,6 +47,7 @@ TEST(TextLines, WrapsAtBlanksAndCutsLongWords)
     EXPECT_EQ(subLines(u"a\r\nb", 2, 0, 10), "b\r\n");
     EXPECT_EQ(subLines(u"a\r\n\r\nb", 2, 1, 10), "\r\n");
     EXPECT_EQ(subLines(u"", 1, 0, 10), "");
+    EXPECT_EQ(subLines(u"  wcięcie    i   dalej  ", 1, 0, 9), "  wcięcie\r\ni   dalej\r\n");
 }
 
 TEST(Symbols, PatternsAreFilledInOrder)
