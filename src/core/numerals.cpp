@@ -23,13 +23,12 @@ enum class Form { One, Few, Many };
 
 Form formAfter(qint64 number, bool oneTakesSingular = true)
 {
-    number = std::llabs(number);
-    if (number == 1 && oneTakesSingular)
+    if ((number == 1 || number == -1) && oneTakesSingular)
         return Form::One;
-    const qint64 lastTwo = number % 100;
+    const qint64 lastTwo = std::llabs(number % 100);
     if (lastTwo >= 12 && lastTwo <= 14)
         return Form::Many;
-    const qint64 last = number % 10;
+    const qint64 last = lastTwo % 10;
     return last >= 2 && last <= 4 ? Form::Few : Form::Many;
 }
 
@@ -92,7 +91,7 @@ QString slownie(const Decimal& amount)
 QString slownieTrojki(const Decimal& amount)
 {
     // Two digits at least, so that the grosze always have two and "zł*" never goes before the text.
-    const QString digits = QString::number(std::llabs(amount.toUnits(2))).rightJustified(2, u'0');
+    const QString digits = QString::number(amount.abs().toUnits(2)).rightJustified(2, u'0');
     QString text;
     for (const QChar digit : digits)
         text += QString::fromUtf16(digitAbbreviations[digit.digitValue()]) + u'*';
