@@ -44,13 +44,9 @@ QString QsTextExporter::headerName(QStringView fieldName)
     return name;
 }
 
-QChar QsTextExporter::separatorCharacter() const
+QString QsTextExporter::separatorText() const
 {
-    if (separator == u"TAB")
-        return u'\t';
-    if (separator == u";")
-        return u';';
-    throw Error("Nie zaimplementowano");
+    return separator == u"TAB" ? QStringLiteral("\t") : separator;
 }
 
 QString QsTextExporter::genHeader(const RowSource& rows) const
@@ -58,7 +54,7 @@ QString QsTextExporter::genHeader(const RowSource& rows) const
     QStringList names;
     for (const QString& field : rows.fieldNames())
         names.append(headerName(field));
-    return names.join(separatorCharacter()) + QStringLiteral("\r\n");
+    return names.join(separatorText()) + QStringLiteral("\r\n");
 }
 
 QString QsTextExporter::formatted(const QVariant& value) const
@@ -90,7 +86,9 @@ QString QsTextExporter::exportToStr(const RowSource& rows) const
 {
     if (!delimiter.isEmpty())
         throw Error("Jeszcze nie zaimplementowano");
-    const QChar separatorCharacter = this->separatorCharacter();
+    if (separator != u"TAB" && separator != u";")
+        throw Error("Nie zaimplementowano");
+    const QString separatorText = this->separatorText();
 
     QString text;
     if (const bool* generated = std::get_if<bool>(&header); generated && *generated)
@@ -102,7 +100,7 @@ QString QsTextExporter::exportToStr(const RowSource& rows) const
     for (qsizetype row = 0; row < rows.rowCount(); ++row) {
         for (qsizetype field = 0; field < fields; ++field) {
             if (field > 0)
-                text += separatorCharacter;
+                text += separatorText;
             text += formatted(rows.value(row, field));
         }
         text += QStringLiteral("\r\n");

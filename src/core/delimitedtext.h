@@ -28,7 +28,7 @@ public:
 
     /// A field name as a header shows it: "DATA_PRZYJĘCIA" gives "Data przyjęcia".
     static QString headerName(QStringView fieldName);
-    /// The header names of the fields parted by the separator, with the line end.
+    /// The header names of the fields parted by the separator ("TAB" being the tab character), with the line end.
     QString genHeader(const RowSource& rows) const;
 
     QString exportToStr(const RowSource& rows) const;
@@ -36,7 +36,7 @@ public:
     void exportToFile(const QString& path, const RowSource& rows) const;
 
 private:
-    QChar separatorCharacter() const;
+    QString separatorText() const;
     QString formatted(const QVariant& value) const;
 };
 

@@ -61,6 +61,7 @@ TEST(TextExport, RefusesWhatItCannotWrite)
     QsTextExporter exporter;
     exporter.separator = ",";
     EXPECT_ERROR(exporter.exportToFile(path, companies()), "Nie zaimplementowano");
+    EXPECT_EQ(exporter.genHeader(RowList({"a", "b"})), "A,B\r\n");
     exporter.separator = "TAB";
     exporter.delimiter = "\"";
     EXPECT_ERROR(exporter.exportToStr(companies()), "Jeszcze nie zaimplementowano");
