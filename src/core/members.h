@@ -4,11 +4,14 @@
 #include <QObject>
 #include <QVariant>
 
+#include <optional>
+
 namespace tarvo {
 
-/// A member named so, or the first in alphabetical order whose name begins so, letter case aside: properties
-/// (declared and dynamic), methods, signals (the object's events) and child objects (by object name).
+/// Signals are the object's events; child objects are members by their object name.
 enum class MemberKind { Property, Method, Event, Object };
+
+/// The kind of the member named so, or of the first in alphabetical order whose name begins so, letter case aside.
 std::optional<MemberKind> memberKind(const QObject* object, QStringView name);
 
 bool hasProperty(const QObject* object, QStringView name);
