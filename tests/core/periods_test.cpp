@@ -23,6 +23,7 @@ TEST(Periods, KeysAreNamedAndBounded)
     EXPECT_EQ(okresToString(u"      "), "");
     EXPECT_EQ(okresToString(u"200803"), "marzec 2008");
     EXPECT_EQ(okresToString(u"200810"), "październik 2008");
+    EXPECT_EQ(okresToString(u"abcd 3"), "marzec 0000") << "a year of letters reads as 0";
     EXPECT_EQ(okresLastDay(u"200802"), QDate(2008, 2, 29));
     EXPECT_EQ(okresLastDay(u"200702"), QDate(2007, 2, 28));
     EXPECT_EQ(okresFirstDay(u"201412"), QDate(2014, 12, 1));
