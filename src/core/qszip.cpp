@@ -1,4 +1,4 @@
-#include "core/zip.h"
+#include "core/qszip.h"
 
 #include "core/error.h"
 #include "core/files.h"
@@ -92,7 +92,7 @@ void extract(zip_t* archive, zip_uint64_t index, const QString& zipPath, const Q
 
 } // namespace
 
-void Zip::addFile(const QString& path)
+void QsZip::addFile(const QString& path)
 {
     const QFileInfo file(path);
     if (!file.isFile())
@@ -103,7 +103,7 @@ void Zip::addFile(const QString& path)
     files_.append(path);
 }
 
-void Zip::saveZip(const QString& zipPath) const
+void QsZip::saveZip(const QString& zipPath) const
 {
     const auto failed = [&](const QString& reason) {
         return Error(QString("SaveToFile(): Nie można zapisać archiwum %1.\r%2").arg(shown(zipPath), reason));
@@ -138,7 +138,7 @@ void Zip::saveZip(const QString& zipPath) const
     archive.release();
 }
 
-void Zip::unzipFiles(const QString& zipPath, const QString& folder)
+void QsZip::unzipFiles(const QString& zipPath, const QString& folder)
 {
     int code = 0;
     const Archive archive(zip_open(nativeName(zipPath).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
@@ -170,9 +170,9 @@ void Zip::unzipFiles(const QString& zipPath, const QString& folder)
         extract(archive.get(), index, zipPath, QDir(folder).filePath(name));
 }
 
-void Zip::zipFiles(const QString& zipPath, const QStringList& files)
+void QsZip::zipFiles(const QString& zipPath, const QStringList& files)
 {
-    Zip zip;
+    QsZip zip;
     for (const QString& file : files)
         zip.addFile(file);
     zip.saveZip(zipPath);

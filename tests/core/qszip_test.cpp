@@ -1,7 +1,7 @@
 #include "support/testing.h"
 
 #include "core/files.h"
-#include "core/zip.h"
+#include "core/qszip.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -11,7 +11,7 @@
 namespace tarvo {
 namespace {
 
-class ZipTest : public testing::Test {
+class QsZipTest : public testing::Test {
 protected:
     QString path(const QString& name) const { return folder_.filePath(name); }
 
@@ -42,10 +42,10 @@ protected:
     QTemporaryDir folder_;
 };
 
-TEST_F(ZipTest, RestoresWhatItSavedUnderBareNames)
+TEST_F(QsZipTest, RestoresWhatItSavedUnderBareNames)
 {
     const QByteArray memo(300000, 'm');
-    Zip zip;
+    QsZip zip;
     zip.addFile(file("fir.dbf", "firmy"));
     QDir().mkdir(path("memo"));
     zip.addFile(file("memo/frm.fpt", memo));
@@ -53,43 +53,43 @@ TEST_F(ZipTest, RestoresWhatItSavedUnderBareNames)
     // Under exactly the name given, whatever its extension, replacing what was there.
     zip.saveZip(file("kopia.dat", "stara kopia"));
 
-    Zip::unzipFiles(path("kopia.dat"), path("odtworzone"));
+    QsZip::unzipFiles(path("kopia.dat"), path("odtworzone"));
     EXPECT_THAT(files("odtworzone"), testing::ElementsAre("fir.dbf", "frm.fpt", "pusty.cdx"));
     EXPECT_EQ(readFile(path("odtworzone/fir.dbf")), "firmy");
     EXPECT_EQ(readFile(path("odtworzone/frm.fpt")), memo);
     EXPECT_EQ(readFile(path("odtworzone/pusty.cdx")), "");
 }
 
-TEST_F(ZipTest, ReadsTheArchiveChosenNotOneOfAnotherExtension)
+TEST_F(QsZipTest, ReadsTheArchiveChosenNotOneOfAnotherExtension)
 {
-    Zip::zipFiles(path("kopia.dat"), {file("frm.dbf", "wybrana")});
-    Zip::zipFiles(path("kopia.zip"), {file("frm.cdx", "inna")});
-    Zip::unzipFiles(path("kopia.dat"), path("cel"));
+    QsZip::zipFiles(path("kopia.dat"), {file("frm.dbf", "wybrana")});
+    QsZip::zipFiles(path("kopia.zip"), {file("frm.cdx", "inna")});
+    QsZip::unzipFiles(path("kopia.dat"), path("cel"));
     EXPECT_THAT(files("cel"), testing::ElementsAre("frm.dbf"));
 }
 
-TEST_F(ZipTest, AnArchiveWithoutFilesIsStillAnArchive)
+TEST_F(QsZipTest, AnArchiveWithoutFilesIsStillAnArchive)
 {
-    Zip().saveZip(path("pusta.zip"));
-    Zip::unzipFiles(path("pusta.zip"), path("cel"));
+    QsZip().saveZip(path("pusta.zip"));
+    QsZip::unzipFiles(path("pusta.zip"), path("cel"));
     EXPECT_THAT(files("cel"), testing::IsEmpty());
 }
 
-TEST_F(ZipTest, RefusesFilesItCannotHoldApart)
+TEST_F(QsZipTest, RefusesFilesItCannotHoldApart)
 {
-    Zip zip;
+    QsZip zip;
     EXPECT_ERROR(zip.addFile(path("brak.dbf")), "AddFile(): Nie można odnaleźć pliku");
     zip.addFile(file("FRM.DBF", "1"));
     QDir().mkdir(path("inny"));
     EXPECT_ERROR(zip.addFile(file("inny/frm.dbf", "2")), "AddFile(): Archiwum zawiera już plik o nazwie frm.dbf");
 }
 
-TEST_F(ZipTest, AFailedSaveLeavesTheOldArchive)
+TEST_F(QsZipTest, AFailedSaveLeavesTheOldArchive)
 {
-    Zip::zipFiles(path("kopia.zip"), {file("fir.dbf", "poprzednia")});
+    QsZip::zipFiles(path("kopia.zip"), {file("fir.dbf", "poprzednia")});
     const QByteArray previous = readFile(path("kopia.zip"));
 
-    Zip zip;
+    QsZip zip;
     zip.addFile(file("frm.dbf", "nowa"));
     zip.addFile(file("frm.fpt", "znika"));
     QFile::remove(path("frm.fpt"));
@@ -98,45 +98,45 @@ TEST_F(ZipTest, AFailedSaveLeavesTheOldArchive)
     EXPECT_THAT(files(), testing::ElementsAre("fir.dbf", "frm.dbf", "kopia.zip"));
 }
 
-TEST_F(ZipTest, NamesThatLeaveTheFolderWriteNothing)
+TEST_F(QsZipTest, NamesThatLeaveTheFolderWriteNothing)
 {
     for (const char* name :
         {"../poza.txt", "a/../../poza.txt", "/etc/poza.txt", "C:poza.txt", "c:/poza.txt", "a\\..\\poza.txt", ".."}) {
         const QString zip = archive("zla.zip", {{"dobry.txt", "1"}, {name, "2"}});
-        EXPECT_ERROR(Zip::unzipFiles(zip, path("cel")), "UnzipFiles(): Archiwum") << name;
+        EXPECT_ERROR(QsZip::unzipFiles(zip, path("cel")), "UnzipFiles(): Archiwum") << name;
         EXPECT_FALSE(QFileInfo::exists(path("cel"))) << name;
     }
     EXPECT_THAT(files(), testing::ElementsAre("zla.zip"));
 }
 
-TEST_F(ZipTest, FoldersInsideTheArchiveAreFlattened)
+TEST_F(QsZipTest, FoldersInsideTheArchiveAreFlattened)
 {
     const QString zip = archive("foldery.zip", {{"dane/", ""}, {"dane/./fir.dbf", "1"}, {"frm.dbf", "2"}});
-    Zip::unzipFiles(zip, path("cel"));
+    QsZip::unzipFiles(zip, path("cel"));
     EXPECT_THAT(files("cel"), testing::ElementsAre("fir.dbf", "frm.dbf"));
 
     const QString twice = archive("dwa.zip", {{"a/fir.dbf", "1"}, {"b/FIR.DBF", "2"}});
-    EXPECT_ERROR(Zip::unzipFiles(twice, path("cel2")), "dwa pliki o nazwie");
+    EXPECT_ERROR(QsZip::unzipFiles(twice, path("cel2")), "dwa pliki o nazwie");
 }
 
-TEST_F(ZipTest, DamagedArchivesAreErrors)
+TEST_F(QsZipTest, DamagedArchivesAreErrors)
 {
-    EXPECT_ERROR(Zip::unzipFiles(path("brak.zip"), path("cel")), "UnzipFiles(): Nie można otworzyć archiwum");
-    EXPECT_ERROR(Zip::unzipFiles(file("tekst.zip", "to nie jest archiwum"), path("cel")),
+    EXPECT_ERROR(QsZip::unzipFiles(path("brak.zip"), path("cel")), "UnzipFiles(): Nie można otworzyć archiwum");
+    EXPECT_ERROR(QsZip::unzipFiles(file("tekst.zip", "to nie jest archiwum"), path("cel")),
         "UnzipFiles(): Nie można otworzyć archiwum");
 
     const QByteArray content(5000, 'x');
-    Zip::zipFiles(path("kopia.zip"), {file("frm.dbf", content)});
+    QsZip::zipFiles(path("kopia.zip"), {file("frm.dbf", content)});
     QByteArray bytes = readFile(path("kopia.zip"));
     writeFile(path("obcieta.zip"), bytes.left(bytes.size() / 2));
-    EXPECT_ERROR(Zip::unzipFiles(path("obcieta.zip"), path("cel")), "UnzipFiles(): Nie można otworzyć archiwum");
+    EXPECT_ERROR(QsZip::unzipFiles(path("obcieta.zip"), path("cel")), "UnzipFiles(): Nie można otworzyć archiwum");
 
     // The compressed data sit after the local header: 30 bytes and the name.
     bytes[30 + 7 + 2] = bytes[30 + 7 + 2] ^ 0x55;
     writeFile(path("zepsuta.zip"), bytes);
     QDir().mkdir(path("cel"));
     writeFile(path("cel/frm.dbf"), "poprzedni");
-    EXPECT_ERROR(Zip::unzipFiles(path("zepsuta.zip"), path("cel")), "UnzipFiles(): Nie można rozpakować pliku");
+    EXPECT_ERROR(QsZip::unzipFiles(path("zepsuta.zip"), path("cel")), "UnzipFiles(): Nie można rozpakować pliku");
     EXPECT_EQ(readFile(path("cel/frm.dbf")), "poprzedni");
 }
 

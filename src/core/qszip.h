@@ -7,7 +7,7 @@
 namespace tarvo {
 
 /// Builds an archive of files, each held under its bare file name.
-class Zip {
+class QsZip {
 public:
     /// Raises when there is no such file, or when the archive already holds a file of that name.
     void addFile(const QString& path);
