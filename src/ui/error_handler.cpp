@@ -1,5 +1,7 @@
 #include "ui/error_handler.h"
 
+#include "core/error.h"
+
 #include <QFile>
 #include <QMessageBox>
 
@@ -46,8 +48,10 @@ QString messageOf(const std::exception_ptr& error)
 {
     try {
         std::rethrow_exception(error);
+    } catch (const Error& raised) {
+        return raised.message();
     } catch (const std::exception& raised) {
-        return QString::fromUtf8(raised.what());
+        return QString::fromLocal8Bit(raised.what());
     } catch (...) {
         return {};
     }

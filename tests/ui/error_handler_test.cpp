@@ -8,6 +8,10 @@
 #include <QPushButton>
 #include <QTest>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace tarvo::ui {
 namespace {
 
@@ -114,6 +118,10 @@ TEST(QsError, ShowsAPlainStopMessage)
 
 TEST(AppError, AnErrorInAButtonsHandlerLeavesTheButtonUsable)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // The widgets library unwinds without running its destructors: what it held for the event and the button leaks.
+    const __lsan::ScopedDisabler toolkitLeaks;
+#endif
     RecordingReporter reporter;
     AppError handler(reporter);
     QPushButton button("Dodaj");
