@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QMessageBox>
+#include <QScopedValueRollback>
 
 #if defined(Q_OS_WIN)
 #define NOMINMAX
@@ -89,6 +90,9 @@ ErrorInfo QsError::getErrorInfo(const std::exception_ptr& error) const
 
 void QsError::handleError(const std::exception_ptr& error) noexcept
 {
+    if (reporting_)
+        return;
+    const QScopedValueRollback reporting(reporting_, true);
     try {
         const ErrorInfo info = getErrorInfo(error);
         const ErrorAction action = errorBox(QStringLiteral("Nieobsłużony wyjątek."),

@@ -29,6 +29,8 @@ public:
     {
         if (fails)
             throw Error("DialogShow(): Okno nie powstało.");
+        if (whileShown)
+            whileShown();
         shown.push_back({title, description, details, developmentChoices});
         return answer;
     }
@@ -36,6 +38,7 @@ public:
     std::vector<Shown> shown;
     ErrorAction answer = ErrorAction::Cancel;
     bool fails = false;
+    std::function<void()> whileShown;
 };
 
 /// The text of the next message box, which it then closes.
@@ -69,6 +72,25 @@ TEST(AppError, ReportsTheErrorAndAbandonsTheOperation)
     EXPECT_THAT(reporter.shown[0].details.toStdString(),
         testing::MatchesRegex("Opis: DataOpen\\(\\): Błąd podczas otwierania danych.\rNumer: 0\rMetoda: .+\rLinia: "
                               "[0-9]+\rStos wywołań: .+\r"));
+}
+
+TEST(AppError, ErrorsWhileAReportIsShownDoNotStackReports)
+{
+    RecordingReporter reporter;
+    AppError handler(reporter);
+    int failures = 0;
+    const auto fail = [&] {
+        ++failures;
+        throw Error("Paint(): Nie można narysować okna.");
+    };
+    reporter.whileShown = [&] { EXPECT_FALSE(handler.run(fail)); };
+    EXPECT_FALSE(handler.run(fail));
+    EXPECT_EQ(failures, 2);
+    EXPECT_EQ(reporter.shown.size(), 1u);
+
+    reporter.whileShown = nullptr;
+    EXPECT_FALSE(handler.run(fail));
+    EXPECT_EQ(reporter.shown.size(), 2u);
 }
 
 TEST(AppError, OffersDebugAndIgnoreOnlyInDebugModeOrBeforeTheMainWindow)
