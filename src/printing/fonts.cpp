@@ -54,6 +54,8 @@ QFont reportFont(const QString& family, double pointSize, bool bold, bool italic
     // Hinting would make text widths depend on the resolution, and a value fit a box on screen but not on paper.
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setKerning(false);
+    // Polish needs no shaping, and without it "fi" stays two letters that a PDF reader finds as typed.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 

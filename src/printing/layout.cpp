@@ -25,10 +25,19 @@ struct Band {
     QList<qsizetype> objects;
 };
 
+std::optional<Decimal> decimalOf(const QVariant& value)
+{
+    if (value.metaType() == QMetaType::fromType<Decimal>())
+        return value.value<Decimal>();
+    return Decimal::parse(value.toString());
+}
+
 QString amountText(const QVariant& value, int places)
 {
-    if (value.isNull())
+    if (!value.isValid() || value.isNull())
         return {};
+    if (value.metaType() == QMetaType::fromType<Decimal>())
+        return value.value<Decimal>().toPolish(places);
     const QString text = value.toString().trimmed();
     if (text.isEmpty())
         return {};
@@ -58,8 +67,12 @@ QString formatted(const Record& record, const QVariant& value)
     switch (record.format) {
     case FieldFormat::amount:
         return amountText(value, record.places);
-    case FieldFormat::integer:
-        return value.isNull() ? QString() : value.toString().trimmed();
+    case FieldFormat::integer: {
+        if (!value.isValid() || value.isNull())
+            return {};
+        const std::optional<Decimal> number = decimalOf(value);
+        return number ? number->rounded().toString() : value.toString().trimmed();
+    }
     case FieldFormat::date:
         return dateText(value);
     case FieldFormat::tick:

@@ -2,10 +2,15 @@
 
 namespace tarvo::printing {
 
-TableCursor::TableCursor(QString alias, QStringList fields, QList<QVariantList> rows)
+TableCursor::TableCursor(QString alias, std::shared_ptr<const RowSource> rows)
     : alias_(std::move(alias))
-    , fields_(std::move(fields))
     , rows_(std::move(rows))
+    , fields_(rows_->fieldNames())
+{
+}
+
+TableCursor::TableCursor(QString alias, QStringList fields, QList<QVariantList> rows)
+    : TableCursor(std::move(alias), std::make_shared<RowList>(std::move(fields), std::move(rows)))
 {
 }
 
@@ -26,10 +31,9 @@ int TableCursor::fieldIndex(const QString& name) const
 
 QVariant TableCursor::value(int field) const
 {
-    if (current_ < 1 || current_ > recordCount())
+    if (current_ < 1 || current_ > recordCount() || field < 0 || field >= fields_.size())
         return {};
-    const QVariantList& row = rows_[current_ - 1];
-    return field >= 0 && field < row.size() ? row[field] : QVariant();
+    return rows_->value(current_ - 1, field);
 }
 
 } // namespace tarvo::printing

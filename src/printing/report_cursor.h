@@ -1,10 +1,14 @@
 // The rows that a report runs over: the caller's cursor, seen through what a report needs of it.
 #pragma once
 
+#include "core/rowsource.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+
+#include <memory>
 
 namespace tarvo::printing {
 
@@ -23,14 +27,14 @@ public:
     virtual QVariant value(int field) const = 0;
 };
 
-/// Rows held in memory.
+/// A cursor over rows that a list or a window has prepared.
 class TableCursor final : public ReportCursor {
 public:
-    TableCursor(QString alias, QStringList fields, QList<QVariantList> rows = {});
+    TableCursor(QString alias, std::shared_ptr<const RowSource> rows);
+    /// Over rows of its own.
+    TableCursor(QString alias, QStringList fields, QList<QVariantList> rows);
 
-    void append(QVariantList row) { rows_.append(std::move(row)); }
-
-    int recordCount() const override { return int(rows_.size()); }
+    int recordCount() const override { return int(rows_->rowCount()); }
     int recordNumber() const override { return current_; }
     void goTo(int record) override { current_ = std::clamp(record, 1, recordCount() + 1); }
     int fieldIndex(const QString& name) const override;
@@ -38,8 +42,8 @@ public:
 
 private:
     QString alias_;
+    std::shared_ptr<const RowSource> rows_;
     QStringList fields_;
-    QList<QVariantList> rows_;
     int current_ = 1;
 };
 

@@ -100,21 +100,28 @@ Enum valueOf(const Named<Enum> (&names)[size], const QString& text)
     throw BadLine{QString("nieznana wartość \"%1\"").arg(text)};
 }
 
+/// Geometry beyond a thousand inches is damage, not a layout.
+constexpr double largestUnits = 1000 * unitsPerInch;
+
 double number(const QString& text)
 {
     bool ok = false;
     const double value = text.toDouble(&ok);
     if (!ok || !std::isfinite(value))
         throw BadLine{QString("\"%1\" nie jest liczbą").arg(text)};
+    if (std::abs(value) > largestUnits)
+        throw BadLine{QString("%1 wykracza poza stronę").arg(text)};
     return value;
 }
 
-int integer(const QString& text)
+int integer(const QString& text, int lowest, int highest)
 {
     bool ok = false;
     const int value = text.toInt(&ok);
     if (!ok)
         throw BadLine{QString("\"%1\" nie jest liczbą całkowitą").arg(text)};
+    if (value < lowest || value > highest)
+        throw BadLine{QString("%1 nie mieści się w granicach od %2 do %3").arg(text).arg(lowest).arg(highest)};
     return value;
 }
 
@@ -131,11 +138,8 @@ QColor colour(const QString& text)
     if (parts.size() != 3)
         throw BadLine{QString("\"%1\" nie jest kolorem R,G,B").arg(text)};
     int rgb[3];
-    for (int i = 0; i < 3; ++i) {
-        rgb[i] = integer(parts[i]);
-        if (rgb[i] < 0 || rgb[i] > 255)
-            throw BadLine{QString("\"%1\" nie jest kolorem R,G,B").arg(text)};
-    }
+    for (int i = 0; i < 3; ++i)
+        rgb[i] = integer(parts[i], 0, 255);
     return QColor(rgb[0], rgb[1], rgb[2]);
 }
 
@@ -204,7 +208,7 @@ void setAttribute(Record& record, const QString& key, const QString& value)
     else if (key == u"font")
         record.fontFace = value;
     else if (key == u"size")
-        record.fontSize = integer(value);
+        record.fontSize = integer(value, 0, 400);
     else if (key == u"bold")
         record.bold = flag(value);
     else if (key == u"italic")
@@ -212,7 +216,7 @@ void setAttribute(Record& record, const QString& key, const QString& value)
     else if (key == u"fill")
         record.fill = colour(value);
     else if (key == u"pen")
-        record.penWidth = number(value);
+        record.penWidth = std::abs(number(value));
     else if (key == u"expr")
         record.expression = value;
     else if (key == u"device")
@@ -220,13 +224,13 @@ void setAttribute(Record& record, const QString& key, const QString& value)
     else if (key == u"device-extra")
         record.deviceDataExtra = value;
     else if (key == u"rotation")
-        record.rotation = integer(value);
+        record.rotation = integer(value, -360, 360);
     else if (key == u"title")
         record.documentTitle = value;
     else if (key == u"format")
         record.format = valueOf(formatNames, value);
     else if (key == u"places")
-        record.places = integer(value);
+        record.places = integer(value, 0, 10);
     else if (key == u"align")
         record.align = valueOf(alignNames, value);
     else if (key == u"valign")

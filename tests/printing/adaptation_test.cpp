@@ -204,8 +204,28 @@ TEST(TemplateFileTest, ReadsWhatItWritesAndNamesTheDamagedLine)
              {"report-template 1\nheader\nlabel expr=\"open", "niezamknięty cudzysłów"},
              {"report-template 1\nheader\nband code=middle", "nieznana wartość \"middle\""},
              {"report-template 1\nheader\nbox fill=1,2", "nie jest kolorem"},
+             {"report-template 1\nheader\nbox fill=1,2,256", "256 nie mieści się w granicach od 0 do 255"},
+             {"report-template 1\nheader\nbox width=1e300", "wykracza poza stronę"},
+             {"report-template 1\nheader\nlabel size=100000", "nie mieści się"},
          })
         EXPECT_ERROR(Template::parse(text, "broken"), "Uszkodzony szablon wydruku broken") << text.toStdString();
+}
+
+TEST(TemplateFileTest, GarbageIsRefusedAsDamagedAndNeverCrashes)
+{
+    const QString valid = sample().toText();
+    quint32 seed = 12345;
+    const auto next = [&] { return seed = seed * 1664525 + 1013904223; };
+    for (int round = 0; round < 2000; ++round) {
+        QString text = valid;
+        for (int change = 0; change < 4; ++change)
+            text[qsizetype(next() % text.size())] = QChar(char16_t(next() % 128));
+        try {
+            (void)Template::parse(text, "garbled").toText();
+        } catch (const Error& error) {
+            EXPECT_THAT(error.message().toStdString(), testing::StartsWith("Uszkodzony szablon wydruku garbled"));
+        }
+    }
 }
 
 } // namespace

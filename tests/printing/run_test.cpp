@@ -16,13 +16,14 @@
 namespace tarvo::printing {
 namespace {
 
+/// Amounts as the store hands them over, exact.
 TableCursor companies(int rows)
 {
-    TableCursor cursor("c_firmy", {"firma", "nip", "kwota"});
+    auto list = std::make_shared<RowList>(QStringList{"firma", "nip", "kwota"});
     for (int row = 1; row <= rows; ++row)
-        cursor.append(
-            {QString("Firma %1").arg(row), QString("%1").arg(5260000000LL + row), QString("%1.05").arg(row * 1000)});
-    return cursor;
+        list->append({QString("Firma %1").arg(row), QString::number(5260000000LL + row),
+            QVariant::fromValue(Decimal::fromUnits(row * 100000LL + 5, 2))});
+    return TableCursor("c_firmy", list);
 }
 
 Template companyList()
@@ -121,6 +122,7 @@ TEST_F(RunTest, AListRepeatsItsHeadingsOnEveryPageAndPrintsOnlyThePagesAsked)
     EXPECT_EQ(headings, 2);
     EXPECT_EQ(pages, QStringList({"1", "2"}));
     const QString text = test::pdfText(printed.outputFile);
+    EXPECT_THAT(text.toStdString(), testing::HasSubstr("Lista firm")) << "with no ligature in it";
     EXPECT_THAT(text.toStdString(), testing::HasSubstr("Strona 2 z 3"));
     EXPECT_THAT(text.toStdString(), testing::HasSubstr("Strona 3 z 3"));
     EXPECT_THAT(text.toStdString(), testing::HasSubstr("Firma 120"));
