@@ -52,11 +52,13 @@ void printOn(QPrinter& printer, const RenderedReport& report, const QString& pri
     QPainter painter;
     if (!painter.begin(&printer))
         throw Error(QString("Nie można rozpocząć wydruku na drukarce %1.").arg(printerName));
-    const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
+    // Forms print at their true size, also on a paper that the printer dialog changed.
+    const double scale = printer.resolution() / unitsPerInch;
+    const QRectF page(QPointF(0, 0), report.pageSize * scale);
     for (qsizetype index = 0; index < report.pages.size(); ++index) {
         if (index > 0 && !printer.newPage())
             throw Error(QString("Błąd podczas drukowania na drukarce %1.").arg(printerName));
-        paintInto(painter, report.pages[index], QRectF(QPointF(0, 0), paper.size()), report.pageSize);
+        paintInto(painter, report.pages[index], page, report.pageSize);
     }
     if (!painter.end() || printer.printerState() == QPrinter::Error)
         throw Error(QString("Błąd podczas drukowania na drukarce %1.").arg(printerName));

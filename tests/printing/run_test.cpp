@@ -9,6 +9,7 @@
 #include "support/folders.h"
 
 #include <QElapsedTimer>
+#include <QPrinter>
 #include <QTemporaryDir>
 
 #include <tiffio.h>
@@ -139,6 +140,29 @@ TEST_F(RunTest, AnObjectWithARotationEntryIsDrawnTurnedWhateverTheSettings)
     const QPoint corner(384, 96);
     EXPECT_EQ(page.pixelColor(corner + QPoint(-10, 100)), QColor(Qt::black));
     EXPECT_EQ(page.pixelColor(corner + QPoint(100, 10)), QColor(Qt::white));
+}
+
+TEST_F(RunTest, HeldPagesDrawAtAnySizeAndPrintWhenThePreviewAsks)
+{
+    engine_.processReport(&held_, companyList(), "", cursor_);
+    // A point of the grey row of headings where no heading stands: 55 % across, halfway down the row, which
+    // starts 3000 units below the top margin of 1 cm (38 whole pixels).
+    const double centimetre = 10000 / 2.54;
+    const QPointF grey(centimetre + 0.55 * (82666 - 2 * centimetre), 38 * 10000 / 96.0 + 3000 + 900);
+    for (const double dpi : {48.0, 96.0, 144.0}) {
+        const QImage page = held_.pageImage(1, dpi);
+        EXPECT_EQ(page.width(), qRound(210 / 25.4 * dpi));
+        EXPECT_EQ(page.pixelColor((grey * dpi / 10000).toPoint()), QColor(220, 220, 220)) << dpi;
+    }
+
+    QTemporaryDir folder;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath("again.pdf"));
+    held_.printPages(printer);
+    EXPECT_THAT(test::pdfText(printer.outputFileName()).toStdString(), testing::HasSubstr("Firma 3"));
+    held_.previewClosed();
+    EXPECT_EQ(held_.outputPageCount(), 0);
 }
 
 TEST_F(RunTest, HeldPagesAreSavedAsOneMultiPageTiff)
