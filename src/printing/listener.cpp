@@ -38,16 +38,18 @@ QString freePdfFile(const QString& jobName)
     return path;
 }
 
-void paintInto(QPainter& painter, const Page& page, const QRectF& target, QSizeF pageSize)
+void paintInto(QPainter& painter, const Page& page, const QRectF& target, QSizeF pageSize, int textRenderingHint)
 {
     painter.save();
+    if (textRenderingHint != -1)
+        painter.setRenderHint(QPainter::TextAntialiasing, textRenderingHint != 1 && textRenderingHint != 2);
     painter.translate(target.topLeft());
     painter.scale(target.width() / pageSize.width(), target.height() / pageSize.height());
     paintPage(painter, page);
     painter.restore();
 }
 
-void printOn(QPrinter& printer, const RenderedReport& report, const QString& printerName)
+void printOn(QPrinter& printer, const RenderedReport& report, const QString& printerName, int textRenderingHint)
 {
     QPainter painter;
     if (!painter.begin(&printer))
@@ -58,7 +60,7 @@ void printOn(QPrinter& printer, const RenderedReport& report, const QString& pri
     for (qsizetype index = 0; index < report.pages.size(); ++index) {
         if (index > 0 && !printer.newPage())
             throw Error(QString("Błąd podczas drukowania na drukarce %1.").arg(printerName));
-        paintInto(painter, report.pages[index], page, report.pageSize);
+        paintInto(painter, report.pages[index], page, report.pageSize, textRenderingHint);
     }
     if (!painter.end() || printer.printerState() == QPrinter::Error)
         throw Error(QString("Błąd podczas drukowania na drukarce %1.").arg(printerName));
@@ -103,7 +105,7 @@ void QsReportListener::print(const RenderedReport& report, const PrintJob& job)
     printer.setPageSize(QPageSize(paper == QPageSize::Custom ? QPageSize::A4 : paper));
     printer.setPageOrientation(job.orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
     printer.setCopyCount(std::max(1, job.copies));
-    printOn(printer, report, job.printerName);
+    printOn(printer, report, job.printerName, textRenderingHint);
 }
 
 int QsReportListener::pageWidth() const
@@ -124,7 +126,7 @@ int QsReportListener::pageNumber(int page) const
 void QsReportListener::drawPage(int page, QPainter& painter, const QRectF& target) const
 {
     if (page >= 1 && page <= outputPageCount())
-        paintInto(painter, report_.pages[page - 1], target, report_.pageSize);
+        paintInto(painter, report_.pages[page - 1], target, report_.pageSize, textRenderingHint);
 }
 
 QImage QsReportListener::pageImage(int page, double dotsPerInch) const
@@ -143,7 +145,7 @@ QImage QsReportListener::pageImage(int page, double dotsPerInch) const
 void QsReportListener::printPages(QPrinter& printer) const
 {
     printer.setFullPage(true);
-    printOn(printer, report_, printer.printerName());
+    printOn(printer, report_, printer.printerName(), textRenderingHint);
 }
 
 void QsReportListener::previewClosed()

@@ -36,6 +36,8 @@ public:
     QString printJobName;
     /// Where the PDF printer writes; empty: a new file named after the job in the user's documents.
     QString outputFile;
+    /// How text is smoothed: -1 leaves the painter as it is, 1 and 2 draw it unsmoothed, other values smooth it.
+    int textRenderingHint = 4;
 
     /// Called by the print engine with the pages of a run.
     void output(RenderedReport report, const PrintJob& job);

@@ -117,7 +117,6 @@ void paintItem(QPainter& painter, const PageItem& item)
 void paintPage(QPainter& painter, const Page& page)
 {
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
     for (const PageItem& item : page.items) {
         painter.save();
         painter.translate(item.rect.topLeft());

@@ -45,7 +45,7 @@ struct RenderedReport {
 };
 
 /// Draws a page into the painter, whose coordinates must be template units; text that does not fit its box
-/// wraps, and shrinks when it still does not fit, but never leaves its box.
+/// wraps, and shrinks when it still does not fit, but never leaves its box. Text is smoothed as the painter says.
 void paintPage(QPainter& painter, const Page& page);
 
 } // namespace tarvo::printing
