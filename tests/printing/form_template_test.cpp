@@ -37,7 +37,8 @@ protected:
         form.boxes({{27, "Przychody", "p27", FieldFormat::amount, 2}, {28, "Koszty", "p28", FieldFormat::amount, 2},
             {29, "Podpis", ""}});
         form.table({{"Kraj", 3}, {"Kwota", 2, FieldFormat::amount, 2}}, rows);
-        template_ = form.result();
+        // As a generator would write the template and the program read it.
+        template_ = Template::parse(form.result().toText(), "test_01");
         folder_.setAutoRemove(qEnvironmentVariableIsEmpty("KEEP"));
     }
 
