@@ -64,10 +64,13 @@ public:
                 sizes.append(paperOf(QPageSize(id)));
             return sizes;
         }
-        // Sizes of the printer's own that have no Windows number cannot be kept in print settings.
+        // Sizes of the printer's own that have no Windows number cannot be kept in print settings; a printer that
+        // names no other is offered A4, which every office printer takes.
         for (const QPageSize& page : info(printer).supportedPageSizes())
             if (page.windowsId() > 0)
                 sizes.append(paperOf(page));
+        if (sizes.isEmpty())
+            sizes.append(paperOf(QPageSize(QPageSize::A4)));
         return sizes;
     }
 
@@ -97,7 +100,10 @@ public:
             return settings;
         const QPrinterInfo printerInfo = info(printer);
         const int paper = printerInfo.defaultPageSize().windowsId();
-        settings.paperSize = paper > 0 ? paper : settings.paperSize;
+        const QList<PaperSize> sizes = paperSizes(printer);
+        const bool listed =
+            std::any_of(sizes.begin(), sizes.end(), [&](const PaperSize& size) { return size.id == paper; });
+        settings.paperSize = listed ? paper : sizes.front().id;
         settings.duplex = duplexOf(printerInfo.defaultDuplexMode());
         return settings;
     }
