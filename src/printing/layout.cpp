@@ -12,8 +12,8 @@ namespace {
 
 /// What a field's value comes from.
 struct Source {
-    enum class Kind { constant, field, pageNumber, pageTotal };
-    Kind kind = Kind::constant;
+    enum class Kind { field, pageNumber, pageTotal };
+    Kind kind = Kind::field;
     int field = -1;
 };
 
@@ -36,13 +36,10 @@ QString amountText(const QVariant& value, int places)
 {
     if (!value.isValid() || value.isNull())
         return {};
-    if (value.metaType() == QMetaType::fromType<Decimal>())
-        return value.value<Decimal>().toPolish(places);
-    const QString text = value.toString().trimmed();
-    if (text.isEmpty())
-        return {};
-    const std::optional<Decimal> number = Decimal::parse(text);
-    return number ? number->toPolish(places) : text;
+    if (const std::optional<Decimal> number = decimalOf(value))
+        return number->toPolish(places);
+    // Neither empty nor a number: shown as it stands rather than lost.
+    return value.toString().trimmed();
 }
 
 QString dateText(const QVariant& value)
@@ -261,11 +258,9 @@ private:
         case Source::Kind::pageTotal:
             return {};
         case Source::Kind::field:
-            return formatted(record, cursor_.value(source.field));
-        case Source::Kind::constant:
             break;
         }
-        return {};
+        return formatted(record, cursor_.value(source.field));
     }
 
     const Template& template_;

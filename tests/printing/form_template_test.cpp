@@ -75,6 +75,8 @@ TEST_F(FormTemplateTest, ATableRunsOntoTheNextPageWithItsHeadingsAgain)
     EXPECT_EQ(pdfWord(words, "Kraj-1").page, 1);
     EXPECT_EQ(pdfWord(words, "000,60").page, 2);
     EXPECT_EQ(pdfWord(words, "Kraj-60").page, 2);
+    for (const test::PdfWord& word : words)
+        EXPECT_NE(word.text, "0,00") << "an empty amount leaves its box empty";
     EXPECT_EQ(pdfWord(words, "60.").page, 2);
 }
 
