@@ -152,6 +152,22 @@ TEST(MinistryXml, AnImportIsAllOrNothing)
     EXPECT_EQ(declaration.sheetCount("ITEM"), 1);
 }
 
+TEST(MinistryXml, SheetsAreFoundWhereverTheyStand)
+{
+    const Declaration declaration =
+        imported("<Deklaracja><Zalaczniki><Zalacznik_EXTRA/><Zalacznik_ITEM><Kwota>1</Kwota>"
+                 "</Zalacznik_ITEM><Zalacznik_SSE/><Zalacznik_ITEM><KodKraju>DE</KodKraju>"
+                 "</Zalacznik_ITEM></Zalaczniki><Naglowek><CelZlozenia>2</CelZlozenia>"
+                 "</Naglowek></Deklaracja>");
+    ASSERT_EQ(declaration.sheetCount("ITEM"), 2);
+    const QStringList sheets = declaration.sheetsOf("ITEM");
+    EXPECT_EQ(declaration.value(sheets[0], declaration.field("c_items.kwota")), 1);
+    EXPECT_EQ(declaration.value(sheets[0], declaration.field("c_items.kraj1_id")), "") << "read as empty";
+    EXPECT_EQ(declaration.value(sheets[1], declaration.field("c_items.kraj1_nazwa")), "Niemcy") << "looked up";
+    EXPECT_EQ(declaration.value("c_form.info_cel"), 2) << "read from the element after the sheets";
+    EXPECT_EQ(declaration.sheetCount("EXTRA"), 0) << "a placeholder is no sheet";
+}
+
 TEST(MinistryXml, FlattenedSlotsArePackedAgainOnReading)
 {
     const Declaration declaration = imported(
