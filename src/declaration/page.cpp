@@ -153,6 +153,38 @@ std::vector<const Box*> boxesOf(const Page& page)
     return boxes;
 }
 
+namespace {
+
+void collectConditions(const std::vector<Item>& items, std::vector<const Expr*>& conditions)
+{
+    for (const Item& item : items)
+        std::visit(
+            [&](const auto& content) {
+                using Kind = std::decay_t<decltype(content)>;
+                if constexpr (std::is_same_v<Kind, Section>) {
+                    if (content.visibleWhen)
+                        conditions.push_back(&*content.visibleWhen);
+                    collectConditions(content.items, conditions);
+                } else if constexpr (std::is_same_v<Kind, Label>) {
+                    if (content.visibleWhen)
+                        conditions.push_back(&*content.visibleWhen);
+                    for (const auto& [condition, caption] : content.captionsWhen)
+                        conditions.push_back(&condition);
+                }
+            },
+            item.content());
+}
+
+} // namespace
+
+std::vector<const Expr*> conditionsOf(const Page& page)
+{
+    std::vector<const Expr*> conditions;
+    for (const Tab& tab : page.tabs)
+        collectConditions(tab.items, conditions);
+    return conditions;
+}
+
 Box box(int number, const QString& label)
 {
     return box(p(number), label + QStringLiteral(" (%1):").arg(number));

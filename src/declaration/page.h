@@ -162,6 +162,8 @@ struct Page {
 
 /// The boxes of a page, in the order the pages show them (grids row by row).
 std::vector<const Box*> boxesOf(const Page& page);
+/// Every condition of the page's sections and labels, and every caption's condition.
+std::vector<const Expr*> conditionsOf(const Page& page);
 
 // The dense spelling of the definitions.
 

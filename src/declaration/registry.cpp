@@ -17,6 +17,12 @@ QString title(const FormInfo& info)
 
 void checkPage(const Page& page, const FormResolver& resolver)
 {
+    try {
+        for (const Expr* condition : conditionsOf(page))
+            condition->compile(resolver);
+    } catch (const Error& error) {
+        throw Error(QStringLiteral("strona %1: %2").arg(page.name, error.message()));
+    }
     for (const Box* box : boxesOf(page)) {
         const QString name = box->field().cursor() + u'.' + box->field().name();
         try {

@@ -33,6 +33,10 @@ TEST(Registry, AFieldThatAPageNamesMustExist)
         "Registry(): TOY (5), strona pagForm, pole c_form.p4: Kursor c_form nie ma pola p4.");
     Page condition{"pagForm", {tab("A", {box(2, "Koszty").enabledWhen(f("info_cel") == 2)})}};
     EXPECT_ERROR(Registry().add(sibling(5, condition)), "pole c_form.p2: Kursor c_form nie ma pola info_cel.");
+    Section hidden = section(" B. Dane", {box(1, "Przychody")});
+    hidden.visibleWhen = f("dane_rodzaj") == 1;
+    EXPECT_ERROR(Registry().add(sibling(5, Page{"pagForm", {tab("B", {hidden})}})),
+        "strona pagForm: Kursor c_form nie ma pola dane_rodzaj.");
 }
 
 TEST(Registry, TheOwnDocumentNamesOnlyFieldsThatExist)
