@@ -28,7 +28,7 @@ void attachKinds(Form& form)
     const QStringList period{"info_okresod", "info_okresdo"};
     const QStringList named{"dane_nip", "dane_nazwa"};
     const QStringList identified = named + QStringList{"dane_regon"};
-    // The office's and the country's names rather than their codes: the sheets show the names.
+    // The sheets carry the office's and the country's names, not their codes.
     const QStringList office{"info_us", "info_cel"};
     const QStringList seat = prefixed("dane_", address());
     const int personWidth = form.main().field(form.main().require("info_nazwisko")).type().width();

@@ -50,7 +50,7 @@ std::vector<Rule> mainReturn()
         p(52) = positive(p(45) + p(46) - (p(44) + p(50))),
         p(54) = rounded(p(51) * p(53) / 100, 2),
         p(55) = cit8o.p(64),
-        // Not floored: deductions above the tax leave it below 0, as the paper form has it.
+        // Not floored: deductions above the tax leave it below 0.
         p(56) = rounded(p(54) - p(55)),
         p(82) = sum(59, 81), // 23 months
         p(91) = sum(83, 90), // 8 quarters
