@@ -1,6 +1,8 @@
 // The XML document class through which every document of the application is built, read, saved and checked.
 #pragma once
 
+#include "xml/schemasource.h"
+#include "xml/xmlvalidationerror.h"
 #include "xml/xmlvalue.h"
 
 #include <QByteArray>
@@ -123,6 +125,25 @@ public:
     /// document when the path is empty. The exclusive form renders the namespaces of the given prefixes as the
     /// inclusive one does. Raises when the path has no match.
     QByteArray canonicalXml(Canonical form, const QString& path = {}, const QStringList& inclusivePrefixes = {}) const;
+
+    // Schema validation of the document itself; the validator class checks texts.
+
+    /// Builds the schema set of the address from the source, as the validator does, and keeps it for validate().
+    void loadSchema(const SchemaSource& schemas, const QString& schemaUrl);
+    void clearSchema();
+    /// Checks the document against the loaded schema set and collects its errors; true when there is none.
+    bool validate();
+    /// The same for the subtree of the current element.
+    bool validateNode();
+    const QList<XmlValidationError>& xmlErrors() const;
+    /// The lower-case addresses of the loaded schemas, each followed by a carriage return.
+    QString schemaList() const;
+    QString getXmlErrSummary() const { return xmlErrorSummary(xmlErrors()); }
+    static QString getXmlErrDesc(const XmlValidationError& error) { return xmlErrorDescription(error); }
+    /// Checks a text against the schema in one file, which includes nothing; fills the count and the summary below.
+    bool validate1(const QString& schemaFile, const QString& xmlData);
+    int validationErrorCount() const;
+    QString validationErrorSummary() const;
 
 protected:
     /// Hooks for a subclass that keeps its data in members: after loading, before writing, after emptying.

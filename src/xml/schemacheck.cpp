@@ -117,10 +117,9 @@ QString nodePath(xmlNodePtr node)
 }
 
 SchemaSetCheck::SchemaSetCheck(const SchemaSource& source, const QString& address, const SchemaMessages& messages)
-    : source_(source)
 {
     try {
-        collect(address, messages);
+        collect(source, address, messages);
         ErrorLog log;
         ExternalSource served([this](const QString& wanted) -> std::optional<QByteArray> {
             const auto found = texts_.find(wanted.toLower());
@@ -141,12 +140,12 @@ SchemaSetCheck::SchemaSetCheck(const SchemaSource& source, const QString& addres
     }
 }
 
-void SchemaSetCheck::collect(const QString& address, const SchemaMessages& messages)
+void SchemaSetCheck::collect(const SchemaSource& source, const QString& address, const SchemaMessages& messages)
 {
     const QString key = address.toLower();
     if (documents_.contains(key))
         return;
-    const std::optional<QByteArray> text = source_.schemaText(address);
+    const std::optional<QByteArray> text = source.schemaText(address);
     if (!text)
         throw Error(messages.notFound + key);
     QString reason;
@@ -165,7 +164,7 @@ void SchemaSetCheck::collect(const QString& address, const SchemaMessages& messa
     for (xmlNodePtr location : nodesOf(locations.get())) {
         const QByteArray relative = textOf(location).trimmed().toUtf8();
         const QString resolved = takeText(xmlBuildURI(chars(relative), chars(address.toUtf8())));
-        collect(resolved.isEmpty() ? QString::fromUtf8(relative) : resolved, messages);
+        collect(source, resolved.isEmpty() ? QString::fromUtf8(relative) : resolved, messages);
     }
 }
 

@@ -39,13 +39,12 @@ public:
     QList<XmlValidationError> check(xmlDocPtr document, xmlNodePtr element = nullptr) const;
 
 private:
-    void collect(const QString& address, const SchemaMessages& messages);
+    void collect(const SchemaSource& source, const QString& address, const SchemaMessages& messages);
     /// The built-in type that a named simple type of the set is derived from, such as "date"; the name itself
     /// when it is none of the set's.
     QString builtInBase(const QString& qualifiedType, const QString& contextNamespace) const;
     XmlValidationError record(const Report& report) const;
 
-    const SchemaSource& source_;
     /// Keyed by the lower-case address.
     std::map<QString, Document> documents_;
     std::map<QString, QByteArray> texts_;

@@ -1,6 +1,10 @@
 #include "support/testing.h"
 
+#include "core/files.h"
+#include "xml/qsxml.h"
 #include "xml/qsxmlvalidator.h"
+
+#include <QTemporaryDir>
 
 namespace tarvo {
 namespace {
@@ -221,6 +225,44 @@ TEST_F(QsXmlValidatorTest, NothingIsFetchedForAnAddressOutsideTheSet)
         main, QByteArray(declarationSchema).replace("http://schemas.example/typy/Typy.XSD", "file:///etc/passwd"));
     QsXmlValidator other(schemas);
     EXPECT_ERROR(other.validate(main, document("")), "nie znaleziono schemy: file:///etc/passwd");
+}
+
+TEST_F(QsXmlValidatorTest, ADocumentChecksItself)
+{
+    QsXml xml;
+    xml.createDocument("Deklaracja", "urn:wzor");
+    xml.addTextElement("Kod", "CIT", "urn:wzor");
+    xml.addTextElement("Nazwa", "ab", "urn:wzor");
+    EXPECT_ERROR(xml.validate(), "Validate(): Brak schemy");
+    EXPECT_ERROR(xml.loadSchema(schemas_, "http://schemas.example/brak.xsd"),
+        "xmlParser:LoadSchema: Wystąpił błąd podczas ładowania schemy.\r"
+        "xmlValidator:getSchema - nie znaleziono schemy: http://schemas.example/brak.xsd");
+    xml.loadSchema(schemas_, main);
+    EXPECT_EQ(xml.schemaList().count(u'\r'), 3);
+    EXPECT_FALSE(xml.validate());
+    ASSERT_EQ(xml.xmlErrors().size(), 1);
+    EXPECT_THAT(
+        xml.getXmlErrSummary().toStdString(), testing::StartsWith("Element: /Deklaracja/Nazwa\rOpis: Wartość zbyt"));
+    xml.setNodeText("/*/*[2]", "abc");
+    EXPECT_TRUE(xml.validate());
+    xml.clearSchema();
+    EXPECT_ERROR(xml.validate(), "Validate(): Brak schemy");
+}
+
+TEST_F(QsXmlValidatorTest, Validate1ChecksAgainstOneFile)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath("kody.xsd");
+    writeFile(file, R"(<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema"><xs:element name="A" type="xs:int"/>
+        </xs:schema>)");
+    QsXml xml;
+    EXPECT_TRUE(xml.validate1(file, "<A>1</A>"));
+    EXPECT_EQ(xml.validationErrorCount(), 0);
+    EXPECT_FALSE(xml.validate1(file, "<A>x</A>"));
+    EXPECT_EQ(xml.validationErrorCount(), 1);
+    EXPECT_THAT(
+        xml.validationErrorSummary().toStdString(), testing::MatchesRegex("Kod: C00CE201\rElement: /A\r.*'x'.*\r\r"));
+    EXPECT_ERROR(xml.validate1("", "<A/>"), "Brak schemy");
 }
 
 } // namespace
