@@ -68,7 +68,22 @@ bool isBlank(const xmlChar* content)
     return true;
 }
 
-/// A copy of the element in a document of its own, with every namespace in scope declared on it.
+QByteArray saved(xmlNodePtr node)
+{
+    Buffer buffer(xmlBufferCreate());
+    xmlSaveCtxtPtr context = xmlSaveToBuffer(buffer.get(), "UTF-8", XML_SAVE_NO_DECL);
+    if (!context)
+        throw Error("Brak pamięci dla dokumentu XML.");
+    if (node->type == XML_DOCUMENT_NODE)
+        xmlSaveDoc(context, reinterpret_cast<xmlDocPtr>(node));
+    else
+        xmlSaveTree(context, node);
+    xmlSaveClose(context);
+    return QByteArray(reinterpret_cast<const char*>(xmlBufferContent(buffer.get())), xmlBufferLength(buffer.get()));
+}
+
+} // namespace
+
 Document standalone(xmlNodePtr element)
 {
     Document document(xmlNewDoc(BAD_CAST "1.0"));
@@ -90,22 +105,6 @@ Document standalone(xmlNodePtr element)
     }
     return document;
 }
-
-QByteArray saved(xmlNodePtr node)
-{
-    Buffer buffer(xmlBufferCreate());
-    xmlSaveCtxtPtr context = xmlSaveToBuffer(buffer.get(), "UTF-8", XML_SAVE_NO_DECL);
-    if (!context)
-        throw Error("Brak pamięci dla dokumentu XML.");
-    if (node->type == XML_DOCUMENT_NODE)
-        xmlSaveDoc(context, reinterpret_cast<xmlDocPtr>(node));
-    else
-        xmlSaveTree(context, node);
-    xmlSaveClose(context);
-    return QByteArray(reinterpret_cast<const char*>(xmlBufferContent(buffer.get())), xmlBufferLength(buffer.get()));
-}
-
-} // namespace
 
 QString takeText(xmlChar* chars)
 {

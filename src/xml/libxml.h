@@ -128,6 +128,9 @@ Document parse(const QByteArray& bytes, const ParseOptions& options, QString& re
 /// Removes the text nodes of blanks alone below the node, but where xml:space says to keep them.
 void dropBlankText(xmlNodePtr node);
 
+/// A copy of the element in a document of its own, with every namespace in scope declared on it.
+Document standalone(xmlNodePtr element);
+
 /// The node in UTF-8 markup; an element carries every namespace that is in scope for it, so that its text reads on
 /// its own. The document gives all its top-level nodes.
 QByteArray markup(xmlNodePtr node);

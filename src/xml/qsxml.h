@@ -83,6 +83,10 @@ public:
     bool readNext(const QString& path);
     /// Makes the next node in document order current (text nodes included); false at the end of the document.
     bool selectNextElement();
+    /// The output of an XSLT 1.0 stylesheet, given as text, applied to a copy of the current node (of the document
+    /// when there is none). The stylesheet reads and writes nothing outside: no import, include, document() of a
+    /// file or address, or written document.
+    QString transform(const QString& xslt) const;
 
     bool hasCurrentNode() const;
     /// The qualified name of the current node.
