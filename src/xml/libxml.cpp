@@ -171,11 +171,13 @@ ExternalSource::ExternalSource(Lookup lookup)
     : lookup_(std::move(lookup))
     , outer_(innermostSource)
 {
-    static std::once_flag installed;
-    std::call_once(installed, [] {
-        libraryLoader = xmlGetExternalEntityLoader();
+    // Put back in front whenever someone else in the process has set a loader of their own since.
+    static std::mutex installing;
+    const std::lock_guard lock(installing);
+    if (xmlExternalEntityLoader current = xmlGetExternalEntityLoader(); current != &ExternalSource::load) {
+        libraryLoader = current;
         xmlSetExternalEntityLoader(&ExternalSource::load);
-    });
+    }
     innermostSource = this;
 }
 

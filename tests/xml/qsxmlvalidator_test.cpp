@@ -6,6 +6,8 @@
 
 #include <QTemporaryDir>
 
+#include <libxml/parserInternals.h>
+
 namespace tarvo {
 namespace {
 
@@ -225,6 +227,15 @@ TEST_F(QsXmlValidatorTest, NothingIsFetchedForAnAddressOutsideTheSet)
         main, QByteArray(declarationSchema).replace("http://schemas.example/typy/Typy.XSD", "file:///etc/passwd"));
     QsXmlValidator other(schemas);
     EXPECT_ERROR(other.validate(main, document("")), "nie znaleziono schemy: file:///etc/passwd");
+}
+
+TEST_F(QsXmlValidatorTest, IncludesComeFromTheSetWhateverLoaderOthersSet)
+{
+    const xmlExternalEntityLoader previous = xmlGetExternalEntityLoader();
+    xmlSetExternalEntityLoader(xmlNoNetExternalEntityLoader);
+    QsXmlValidator validator(schemas_);
+    EXPECT_TRUE(validator.validate(main, document("<Kod>CIT</Kod><Nazwa>abc</Nazwa>")));
+    xmlSetExternalEntityLoader(previous);
 }
 
 TEST_F(QsXmlValidatorTest, ADocumentChecksItself)
