@@ -152,6 +152,18 @@ TEST_F(QsXmlValidatorTest, EachErrorHasItsCodeDescriptionAndNode)
     }
 }
 
+TEST_F(QsXmlValidatorTest, ASchemaThatIncludesItself)
+{
+    schemas_.add("http://schemas.example/typy/Kody.xsd",
+        QByteArray(codesSchema)
+            .replace("<xs:simpleType name=\"TKod\">",
+                "<xs:include schemaLocation=\"Kody.xsd\"/><xs:simpleType name=\"TKod\">"));
+    QsXmlValidator validator(schemas_);
+    EXPECT_TRUE(validator.validate(main, document("<Kod>CIT</Kod><Nazwa>abc</Nazwa>")))
+        << validator.getSummary().toStdString();
+    EXPECT_EQ(validator.schemaList().count(u'\r'), 3);
+}
+
 TEST_F(QsXmlValidatorTest, TheSummaryHasThreeLinesAnError)
 {
     QsXmlValidator validator(schemas_);
