@@ -116,6 +116,16 @@ QString nodePath(xmlNodePtr node)
     return path;
 }
 
+Document parseForCheck(const QString& text, XmlValidationError& failure)
+{
+    int code = 0;
+    Document document =
+        parse(text.toUtf8(), {.keepBlankText = true, .utf8 = true, .address = {}}, failure.reason, &code);
+    if (!document)
+        failure.code = hexCode(code);
+    return document;
+}
+
 SchemaSetCheck::SchemaSetCheck(const SchemaSource& source, const QString& address, const SchemaMessages& messages)
 {
     try {

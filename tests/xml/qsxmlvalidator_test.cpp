@@ -194,6 +194,7 @@ TEST_F(QsXmlValidatorTest, TextThatDoesNotParseNeverPasses)
         EXPECT_FALSE(validator.validate(main, text)) << text.toStdString();
         ASSERT_EQ(validator.xmlErrors().size(), 1);
         EXPECT_EQ(validator.xmlErrors().front().nodepath, "");
+        EXPECT_THAT(validator.xmlErrors().front().code.toStdString(), testing::MatchesRegex("0000[0-9A-F]{3}[1-9A-F]"));
         EXPECT_THAT(validator.getSummary().toStdString(), testing::StartsWith("Element: \rOpis: Nieznany kod"));
     }
 }
