@@ -107,16 +107,17 @@ private:
             QList<std::pair<int, int>> counts; // shared beginning, trailing blanks
             while (end < keys.size()) {
                 const QByteArray& key = keys[end].first;
+                // Trailing blanks are left out first; the shared beginning is counted within what remains.
+                int trailing = 0;
+                if (isText_) {
+                    while (trailing < keyLength_ && key[keyLength_ - 1 - trailing] == ' ')
+                        ++trailing;
+                }
                 int duplicate = 0;
                 if (end > at) {
                     const QByteArray& previous = keys[end - 1].first;
-                    while (duplicate < keyLength_ && key[duplicate] == previous[duplicate])
+                    while (duplicate < keyLength_ - trailing && key[duplicate] == previous[duplicate])
                         ++duplicate;
-                }
-                int trailing = 0;
-                if (isText_) {
-                    while (trailing < keyLength_ - duplicate && key[keyLength_ - 1 - trailing] == ' ')
-                        ++trailing;
                 }
                 const int size = entryBytes + keyLength_ - duplicate - trailing;
                 if (used + size > capacity)
