@@ -91,6 +91,7 @@ struct Table::Impl {
     int writeLockDepth = 0;
     std::set<quint32> lockedRecords;
     quint32 count = 0;
+    bool hasIndexFile = false;
 
     bool writable() const { return mode != OpenMode::ReadOnly; }
     qint64 recordOffset(quint32 number) const
@@ -384,6 +385,7 @@ Table::Table(const QString& path, OpenMode mode, const QList<Tag>& tags)
         if (!d.file.tryLock(openLockOffset, 1, mode == OpenMode::Exclusive))
             throw Error(QString("DbfOpen(): Tabela %1 jest używana przez innego użytkownika.").arg(d.fileName));
         d.schema = std::make_shared<Schema>(Schema::parse(d.readHeader(), d.fileName));
+        d.hasIndexFile = d.readHeader()[header::flags] & 0x01;
         d.memoPath = withSuffix(d.path, "fpt");
         d.indexPath = withSuffix(d.path, "cdx");
         if (d.schema->hasMemo() && findIgnoringCase(d.memoPath).isEmpty())
@@ -533,7 +535,8 @@ void Table::update(quint32 number, const Changes& values)
         const Record old = d.readRecord(number, false);
         QByteArray bytes = old.bytes();
         d.applyChanges(bytes, values);
-        bool keysChanged = false;
+        // A handle that was not told the tags cannot know which columns are keys: any change may move one.
+        bool keysChanged = d.tags.isEmpty() && d.hasIndexFile;
         for (const int column : std::as_const(d.tagColumns))
             keysChanged |= d.keyOf(bytes, column) != d.keyOf(old.bytes(), column);
         if (keysChanged) {

@@ -4,28 +4,12 @@
 #include "fixture.h"
 
 #include <QFile>
-#include <QProcess>
 
 namespace tarvo::dbf {
 namespace {
 
 using test::SampleFolder;
 using test::sampleRow;
-
-/// The keys and row numbers of a tag as an independent reader lists them, blanks after a key left out.
-QStringList dump(const QString& index, const QString& tag, const char* type)
-{
-    QProcess process;
-    process.start("index_dump", {QString("--type=") + type, index, tag});
-    EXPECT_TRUE(process.waitForFinished());
-    EXPECT_EQ(QString::fromLocal8Bit(process.readAllStandardError()), "");
-    QStringList lines = QString::fromLatin1(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    for (QString& line : lines) {
-        const qsizetype blank = line.lastIndexOf(' ');
-        line = line.left(blank).trimmed() + line.mid(blank);
-    }
-    return lines;
-}
 
 /// Keys as the reader shows them, in the index's order: by key, then by row.
 QStringList sorted(QList<std::pair<QByteArray, quint32>> keys)
@@ -67,9 +51,9 @@ TEST(Index, IsReadByAnIndependentReader)
     for (const auto& [company, number] : companies)
         firid.append(QString("%1 %2").arg(company < 0 ? QString("4294967295") : QString::number(company)).arg(number));
 
-    EXPECT_EQ(dump(folder.file("frm.cdx"), "ID", "num"), ids);
-    EXPECT_EQ(dump(folder.file("frm.cdx"), "TYP", "char"), sorted(types));
-    EXPECT_EQ(dump(folder.file("frm.cdx"), "FIRID", "num"), firid);
+    EXPECT_EQ(test::indexDump(folder.file("frm.cdx"), "ID", "num"), ids);
+    EXPECT_EQ(test::indexDump(folder.file("frm.cdx"), "TYP", "char"), sorted(types));
+    EXPECT_EQ(test::indexDump(folder.file("frm.cdx"), "FIRID", "num"), firid);
 }
 
 } // namespace
