@@ -1,7 +1,10 @@
 #include "support/testing.h"
 
+#include "core/files.h"
 #include "dbf/table.h"
 #include "fixture.h"
+
+#include <QFile>
 
 #include <QFile>
 
@@ -54,6 +57,40 @@ TEST(Index, IsReadByAnIndependentReader)
     EXPECT_EQ(test::indexDump(folder.file("frm.cdx"), "ID", "num"), ids);
     EXPECT_EQ(test::indexDump(folder.file("frm.cdx"), "TYP", "char"), sorted(types));
     EXPECT_EQ(test::indexDump(folder.file("frm.cdx"), "FIRID", "num"), firid);
+}
+
+TEST(Index, IsBuiltAnewWhenStale)
+{
+    SampleFolder folder;
+    folder.open().append(sampleRow("CIT-8", ""));
+    const auto types = [&] { return test::indexDump(folder.file("frm.cdx"), "TYP", "char"); };
+    {
+        // Handles that were not told the tags leave the index behind.
+        Table untold(folder.path());
+        untold.append(sampleRow("IFT-1", ""));
+        EXPECT_EQ(types(), QStringList{"CIT-8 1"});
+        untold.update(1, {{"typ", QString("NIP-1")}});
+    }
+    EXPECT_EQ(folder.open(OpenMode::ReadOnly).recordCount(), 2u);
+    EXPECT_EQ(types(), QStringList{"CIT-8 1"});
+    folder.open();
+    EXPECT_EQ(types(), QStringList({"IFT-1 2", "NIP-1 1"}));
+    {
+        Table untold(folder.path());
+        untold.update(2, {{"typ", QString("CIT-2")}});
+    }
+    folder.open();
+    EXPECT_EQ(types(), QStringList({"CIT-2 2", "NIP-1 1"}));
+
+    writeFile(folder.file("frm.cdx"), QByteArray(3072, 'x'));
+    folder.open();
+    EXPECT_EQ(types(), QStringList({"CIT-2 2", "NIP-1 1"}));
+    QFile::remove(folder.file("frm.cdx"));
+    folder.open();
+    EXPECT_EQ(types(), QStringList({"CIT-2 2", "NIP-1 1"}));
+    // Other tags make the index stale too.
+    Table table(folder.path(), OpenMode::Shared, {{"rodzaj", "typ"}});
+    EXPECT_EQ(test::indexDump(folder.file("frm.cdx"), "RODZAJ", "char"), QStringList({"CIT-2 2", "NIP-1 1"}));
 }
 
 } // namespace
