@@ -265,11 +265,7 @@ struct Table::Impl {
             memoFile().sync();
     }
 
-    QByteArray keyOf(QByteArrayView bytes, int column) const
-    {
-        const Record record(schema, 0, bytes.toByteArray());
-        return indexKey(*schema, column, record.value(column));
-    }
+    QByteArray keyOf(QByteArrayView bytes, int column) const { return indexKey(*schema, column, bytes); }
 
     IndexStamp currentStamp() const
     {

@@ -55,6 +55,23 @@ TEST(Table, KeepsEveryKindOfValue)
     EXPECT_FALSE(std::get<bool>(second.value("ok")));
 }
 
+TEST(Table, KeepsSignedDocumentsByteForByte)
+{
+    SampleFolder folder;
+    QByteArray receipt = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Potwierdzenie>\xC5\x81\xC3\xB3"
+                         "d\xC5\xBA";
+    receipt += QByteArray(1 << 20, 'x') + "\r\n</Potwierdzenie>";
+    {
+        Table table = folder.open();
+        table.append(sampleRow("CIT-8", ""));
+        table.update(1, {{"form", receipt}});
+    }
+    Table table = folder.open(OpenMode::ReadOnly);
+    const Record record = table.read(1);
+    EXPECT_EQ(table.memoBytes(record, record.column("form")), receipt);
+    EXPECT_EQ(std::get<QString>(table.memo(record, record.column("form"))).size(), receipt.size());
+}
+
 TEST(Table, ChangesAndMarksRows)
 {
     SampleFolder folder;
