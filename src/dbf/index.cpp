@@ -281,14 +281,15 @@ std::optional<IndexStamp> readIndexStamp(const QString& path)
 
 void writeIndex(const QString& path, QList<TagKeys> tags, const IndexStamp& stamp)
 {
-    std::sort(tags.begin(), tags.end(), [](const TagKeys& a, const TagKeys& b) { return a.name < b.name; });
+    std::stable_sort(tags.begin(), tags.end(), [](const TagKeys& a, const TagKeys& b) { return a.name < b.name; });
 
     // The tag of tags fits one leaf for the few tags a table has; the tags' headers follow it.
     QList<std::pair<QByteArray, quint32>> tagEntries;
     QByteArray body;
     qint64 offset = headerSize + nodeSize;
     for (TagKeys& tag : tags) {
-        sortKeys(tag.keys);
+        if (!std::is_sorted(tag.keys.begin(), tag.keys.end()))
+            sortKeys(tag.keys);
         TreeBuilder tree(tag.keyLength, tag.isText, offset + headerSize);
         const qint64 root = tree.build(tag.keys);
         QByteArray name = tag.name.toUpper().toLatin1().leftJustified(tagNameLength, ' ', true);

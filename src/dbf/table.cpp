@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QThread>
 #include <QtEndian>
 
@@ -92,6 +93,8 @@ struct Table::Impl {
     std::set<quint32> lockedRecords;
     quint32 count = 0;
     bool hasIndexFile = false;
+    QList<TagKeys> cachedKeys;
+    std::optional<std::pair<quint32, quint32>> cacheStamp;
 
     bool writable() const { return mode != OpenMode::ReadOnly; }
     qint64 recordOffset(quint32 number) const
@@ -275,22 +278,71 @@ struct Table::Impl {
         return {keyGeneration(), count, tagsChecksum(definitions)};
     }
 
-    /// Writes the index anew from the rows. Needs the write lock.
-    void rebuildIndex()
+    /// Every tag's keys, sorted, as the rows hold them now. Needs exclusion from writers.
+    QList<TagKeys> collectKeys()
     {
         QList<TagKeys> keys;
         for (int i = 0; i < tags.size(); ++i) {
             const Field& field = schema->fields()[tagColumns[i]];
             keys.append({tags[i].name, tags[i].field.toLower(), field.width, field.type == FieldType::Character, {}});
+            keys.back().keys.reserve(count);
         }
-        scanRecords(
-            [&](const Record& record) {
-                for (int i = 0; i < tags.size(); ++i)
-                    keys[i].keys.append({keyOf(record.bytes(), tagColumns[i]), record.number()});
-                return true;
-            },
-            false);
+        scanBytes([&](quint32 number, QByteArrayView bytes) {
+            for (int i = 0; i < tags.size(); ++i)
+                keys[i].keys.append({keyOf(bytes, tagColumns[i]), number});
+            return true;
+        });
+        for (TagKeys& tag : keys)
+            std::sort(tag.keys.begin(), tag.keys.end());
+        return keys;
+    }
+
+    std::pair<quint32, quint32> changeStamp() const
+    {
+        char bytes[header::updateCount + 4];
+        file.read(0, bytes, sizeof bytes);
+        return {qFromLittleEndian<quint32>(bytes + header::updateCount),
+            qFromLittleEndian<quint32>(bytes + header::recordCount)};
+    }
+
+    /// Remembers the keys for lookups until the table changes.
+    void remember(QList<TagKeys> keys)
+    {
+        cachedKeys = std::move(keys);
+        cacheStamp = changeStamp();
+    }
+
+    /// The keys of every tag, read anew only when the table has changed since they were.
+    const QList<TagKeys>& currentKeys()
+    {
+        // Writers are kept out while the keys are checked and read, so that no half-made change is remembered.
+        bool shared = false;
+        if (writeLockDepth == 0) {
+            QDeadlineTimer deadline(writeLockTimeoutMs);
+            while (!file.tryLock(writeLockOffset, 1, false)) {
+                if (deadline.hasExpired())
+                    throw Error(
+                        QString("DbfLock(): Tabela %1 jest zablokowana przez innego użytkownika.").arg(fileName));
+                QThread::msleep(10);
+            }
+            shared = true;
+        }
+        const auto unlock = qScopeGuard([&] {
+            if (shared)
+                file.unlock(writeLockOffset, 1);
+        });
+        refresh();
+        if (!cacheStamp || *cacheStamp != changeStamp())
+            remember(collectKeys());
+        return cachedKeys;
+    }
+
+    /// Writes the index anew from the rows. Needs the write lock.
+    void rebuildIndex()
+    {
+        QList<TagKeys> keys = collectKeys();
         writeIndex(indexPath, keys, currentStamp());
+        remember(std::move(keys));
     }
 
     /// The index is derived data: a failure to write it leaves it stale, to be built at the next chance, and does
@@ -312,7 +364,8 @@ struct Table::Impl {
         file.write(header::keyGeneration, value);
     }
 
-    void scanRecords(const std::function<bool(const Record&)>& visit, bool withMemos)
+    /// Visits the rows' bytes in file order, read in large blocks.
+    void scanBytes(const std::function<bool(quint32, QByteArrayView)>& visit)
     {
         refresh();
         const int length = schema->recordLength();
@@ -323,13 +376,20 @@ struct Table::Impl {
             if (block.size() != qint64(rows) * length)
                 throw Error(QString("DbfRead(): Tabela %1 jest niepełna.").arg(fileName));
             for (quint32 i = 0; i < rows; ++i) {
-                Record record(schema, first + i, block.mid(qsizetype(i) * length, length));
-                if (withMemos)
-                    loadMemos(record);
-                if (!visit(record))
+                if (!visit(first + i, QByteArrayView(block).sliced(qsizetype(i) * length, length)))
                     return;
             }
         }
+    }
+
+    void scanRecords(const std::function<bool(const Record&)>& visit, bool withMemos)
+    {
+        scanBytes([&](quint32 number, QByteArrayView bytes) {
+            Record record(schema, number, bytes.toByteArray());
+            if (withMemos)
+                loadMemos(record);
+            return visit(record);
+        });
     }
 };
 
@@ -541,6 +601,9 @@ void Table::update(quint32 number, const Changes& values)
             d.bumpKeyGeneration();
             d.file.sync();
         }
+        QByteArray updates(4, '\0');
+        qToLittleEndian<quint32>(d.changeStamp().first + 1, updates.data());
+        d.file.write(header::updateCount, updates);
         d.file.write(d.recordOffset(number), bytes);
         d.file.sync();
         if (keysChanged)
@@ -593,22 +656,19 @@ QList<quint32> Table::find(QStringView tag, const Value& key)
 {
     return guarded("DbfRead", [&] {
         Impl& d = *impl_;
-        int column = -1;
-        for (int i = 0; i < d.tags.size(); ++i) {
+        qsizetype index = -1;
+        for (qsizetype i = 0; i < d.tags.size(); ++i) {
             if (d.tags[i].name.compare(tag, Qt::CaseInsensitive) == 0)
-                column = d.tagColumns[i];
+                index = i;
         }
-        if (column < 0)
+        if (index < 0)
             throw Error(QString("DbfRead(): Tabela %1 nie ma znacznika indeksu %2.").arg(d.fileName, tag));
-        const QByteArray wanted = indexKey(*d.schema, column, key);
+        const QByteArray wanted = indexKey(*d.schema, d.tagColumns[index], key);
+        const auto& keys = d.currentKeys()[index].keys;
+        auto at = std::lower_bound(keys.begin(), keys.end(), std::pair<QByteArray, quint32>(wanted, 0));
         QList<quint32> found;
-        d.scanRecords(
-            [&](const Record& record) {
-                if (d.keyOf(record.bytes(), column) == wanted)
-                    found.append(record.number());
-                return true;
-            },
-            false);
+        for (; at != keys.end() && at->first == wanted; ++at)
+            found.append(at->second);
         return found;
     });
 }

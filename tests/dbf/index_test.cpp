@@ -93,5 +93,33 @@ TEST(Index, IsBuiltAnewWhenStale)
     EXPECT_EQ(test::indexDump(folder.file("frm.cdx"), "RODZAJ", "char"), QStringList({"CIT-2 2", "NIP-1 1"}));
 }
 
+TEST(Index, LookupsFollowTheChangesOfOtherHandles)
+{
+    SampleFolder folder;
+    Table mine = folder.open();
+    Table theirs = folder.open();
+    Table untold(folder.path());
+    mine.append(sampleRow("CIT-8", ""));
+    EXPECT_EQ(mine.find(u"typ", QString("cit-8")), QList<quint32>{1});
+    EXPECT_EQ(mine.find(u"TYP", QString("CIT-8 i więcej niż dziesięć")), QList<quint32>());
+    EXPECT_EQ(mine.find(u"firid", qint32(7)), QList<quint32>{1});
+    EXPECT_EQ(mine.find(u"firid", Null()), QList<quint32>());
+
+    theirs.append(sampleRow("CIT-8", ""));
+    EXPECT_EQ(mine.find(u"typ", QString("CIT-8")), QList<quint32>({1, 2}));
+    theirs.update(1, {{"typ", QString("IFT-1")}, {"firid", Null()}});
+    EXPECT_EQ(mine.find(u"typ", QString("CIT-8")), QList<quint32>{2});
+    EXPECT_EQ(mine.find(u"firid", Null()), QList<quint32>{1});
+    untold.update(2, {{"typ", QString("Ąb")}});
+    EXPECT_EQ(mine.find(u"typ", QString("ąB")), QList<quint32>{2});
+    theirs.setDeleted(2, true);
+    EXPECT_EQ(mine.find(u"typ", QString("ąb")), QList<quint32>{2});
+    EXPECT_ERROR(mine.find(u"opis", QString()), "DbfRead(): Tabela frm.dbf nie ma znacznika indeksu opis.");
+    {
+        const Lock lock = mine.lockTable();
+        EXPECT_EQ(mine.find(u"id", qint32(2)), QList<quint32>{2});
+    }
+}
+
 } // namespace
 } // namespace tarvo::dbf
