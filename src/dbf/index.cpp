@@ -288,7 +288,7 @@ void writeIndex(const QString& path, QList<TagKeys> tags, const IndexStamp& stam
     QByteArray body;
     qint64 offset = headerSize + nodeSize;
     for (TagKeys& tag : tags) {
-        if (!std::is_sorted(tag.keys.begin(), tag.keys.end()))
+        if (!std::is_sorted(tag.keys.cbegin(), tag.keys.cend()))
             sortKeys(tag.keys);
         TreeBuilder tree(tag.keyLength, tag.isText, offset + headerSize);
         const qint64 root = tree.build(tag.keys);

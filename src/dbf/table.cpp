@@ -337,22 +337,39 @@ struct Table::Impl {
         return cachedKeys;
     }
 
-    /// Writes the index anew from the rows. Needs the write lock.
-    void rebuildIndex()
+    /// Whether the remembered keys are those of the table as it stands; asked under the write lock before a change.
+    bool keysAreCurrent() const { return cacheStamp && *cacheStamp == changeStamp(); }
+
+    /// The remembered keys with a row's old keys taken out and its new ones put in, each where it sorts.
+    QList<TagKeys> patchedKeys(quint32 number, QByteArrayView oldBytes, QByteArrayView newBytes) const
     {
-        QList<TagKeys> keys = collectKeys();
-        writeIndex(indexPath, keys, currentStamp());
-        remember(std::move(keys));
+        QList<TagKeys> keys = cachedKeys;
+        for (qsizetype i = 0; i < keys.size(); ++i) {
+            auto& list = keys[i].keys;
+            if (!oldBytes.isEmpty()) {
+                const std::pair<QByteArray, quint32> old(keyOf(oldBytes, tagColumns[i]), number);
+                const auto at = std::lower_bound(list.begin(), list.end(), old);
+                if (at != list.end() && *at == old)
+                    list.erase(at);
+            }
+            const std::pair<QByteArray, quint32> fresh(keyOf(newBytes, tagColumns[i]), number);
+            list.insert(std::upper_bound(list.begin(), list.end(), fresh), fresh);
+        }
+        return keys;
     }
 
+    /// Writes the index anew, from the given keys or else from the rows, and remembers them. Needs the write lock.
     /// The index is derived data: a failure to write it leaves it stale, to be built at the next chance, and does
     /// not undo the change that the table already holds.
-    void refreshIndex() noexcept
+    void refreshIndex(std::optional<QList<TagKeys>> keys = std::nullopt) noexcept
     {
         if (tags.isEmpty())
             return;
         try {
-            rebuildIndex();
+            if (!keys)
+                keys = collectKeys();
+            writeIndex(indexPath, *keys, currentStamp());
+            remember(std::move(*keys));
         } catch (const Error&) {
         }
     }
@@ -528,6 +545,7 @@ Record Table::append(const Changes& values)
         if (d.count == std::numeric_limits<quint32>::max())
             throw Error(QString("DbfWrite(): Tabela %1 jest pełna.").arg(d.fileName));
         const quint32 number = d.count + 1;
+        const bool keysWereCurrent = d.keysAreCurrent();
         QByteArray bytes = blankRecord(*d.schema);
 
         // Auto-increment values move on before the row is written, so that no value is ever given twice.
@@ -575,7 +593,7 @@ Record Table::append(const Changes& values)
         d.file.write(header::updated, counts);
         d.file.sync();
         d.count = number;
-        d.refreshIndex();
+        d.refreshIndex(keysWereCurrent ? std::optional(d.patchedKeys(number, {}, bytes)) : std::nullopt);
         return Record(d.schema, number, bytes);
     });
 }
@@ -589,6 +607,7 @@ void Table::update(quint32 number, const Changes& values)
         const Lock lock = d.writeLock();
         const Lock row = d.rowGuard(number);
         const Record old = d.readRecord(number, false);
+        const bool keysWereCurrent = d.keysAreCurrent();
         QByteArray bytes = old.bytes();
         d.applyChanges(bytes, values);
         // A handle that was not told the tags cannot know which columns are keys: any change may move one.
@@ -607,7 +626,9 @@ void Table::update(quint32 number, const Changes& values)
         d.file.write(d.recordOffset(number), bytes);
         d.file.sync();
         if (keysChanged)
-            d.refreshIndex();
+            d.refreshIndex(keysWereCurrent ? std::optional(d.patchedKeys(number, old.bytes(), bytes)) : std::nullopt);
+        else if (keysWereCurrent)
+            d.remember(d.cachedKeys);
     });
 }
 
