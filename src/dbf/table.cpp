@@ -370,6 +370,13 @@ struct Table::Impl {
                 keys = collectKeys();
             writeIndex(indexPath, *keys, currentStamp());
             remember(std::move(*keys));
+            if (!hasIndexFile) {
+                // Other programs open the index only when the header says there is one.
+                const char flags = char(readHeader()[header::flags] | 0x01);
+                file.write(header::flags, QByteArrayView(&flags, 1));
+                file.sync();
+                hasIndexFile = true;
+            }
         } catch (const Error&) {
         }
     }

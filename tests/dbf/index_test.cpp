@@ -86,8 +86,12 @@ TEST(Index, IsBuiltAnewWhenStale)
     folder.open();
     EXPECT_EQ(types(), QStringList({"CIT-2 2", "NIP-1 1"}));
     QFile::remove(folder.file("frm.cdx"));
+    QByteArray unflagged = readFile(folder.path());
+    unflagged[28] = 0x02;
+    writeFile(folder.path(), unflagged);
     folder.open();
     EXPECT_EQ(types(), QStringList({"CIT-2 2", "NIP-1 1"}));
+    EXPECT_EQ(readFile(folder.path())[28], 0x03);
     // Other tags make the index stale too.
     Table table(folder.path(), OpenMode::Shared, {{"rodzaj", "typ"}});
     EXPECT_EQ(test::indexDump(folder.file("frm.cdx"), "RODZAJ", "char"), QStringList({"CIT-2 2", "NIP-1 1"}));
