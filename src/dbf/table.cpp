@@ -258,7 +258,8 @@ struct Table::Impl {
                 stored = *encoded;
             } else
                 throw Error(QString("DbfWrite(): Pole %1: niewłaściwy rodzaj wartości.").arg(field.name));
-            if (field.type == FieldType::General)
+            // General columns, and memo columns of the older format that number their blocks in digits.
+            if (field.type == FieldType::General || field.width != 4)
                 throw Error(QString("DbfWrite(): Pole %1: pole tego rodzaju można tylko odczytać.").arg(field.name));
             const quint32 block = stored.isEmpty() ? 0 : memoFile().append(stored, field.type == FieldType::Memo);
             wroteMemo |= block != 0;

@@ -101,6 +101,7 @@ public:
     Lock lockTable();
 
     /// The numbers of the rows, deleted included, whose key in the tag is that of the value, in ascending order.
+    /// Answers from keys read from the rows, not from the index file; reads them again only after a change.
     QList<quint32> find(QStringView tag, const Value& key);
 
 private:
