@@ -157,15 +157,20 @@ struct Table::Impl {
         return Lock([this] { releaseWriteLock(); });
     }
 
+    void lockRow(quint32 number)
+    {
+        if (!file.tryLock(writeLockOffset - number, 1, true))
+            throw Error(QString("DbfLock(): Wiersz %1 tabeli %2 jest zablokowany przez innego użytkownika.")
+                            .arg(number)
+                            .arg(fileName));
+    }
+
     /// Keeps others' record locks from being broken; our own are welcome.
     Lock rowGuard(quint32 number)
     {
         if (lockedRecords.count(number))
             return {};
-        if (!file.tryLock(writeLockOffset - number, 1, true))
-            throw Error(QString("DbfLock(): Wiersz %1 tabeli %2 jest zablokowany przez innego użytkownika.")
-                            .arg(number)
-                            .arg(fileName));
+        lockRow(number);
         return Lock([this, number] { file.unlock(writeLockOffset - number, 1); });
     }
 
@@ -662,8 +667,7 @@ Lock Table::lockRecord(quint32 number)
             throw Error(QString("DbfLock(): Tabela %1 jest otwarta tylko do odczytu.").arg(d.fileName));
         if (d.lockedRecords.count(number))
             throw Error(QString("DbfLock(): Wiersz %1 tabeli %2 jest już zablokowany.").arg(number).arg(d.fileName));
-        Lock guard = d.rowGuard(number);
-        guard.release_ = nullptr; // kept until the returned lock goes
+        d.lockRow(number);
         d.lockedRecords.insert(number);
         return Lock([&d, number] {
             d.lockedRecords.erase(number);

@@ -37,7 +37,7 @@ using Changes = QList<std::pair<QString, Value>>;
 
 class Table;
 
-/// Holds a lock for as long as it lives.
+/// Holds a lock for as long as it lives; it must not outlive the table that gave it.
 class Lock {
 public:
     Lock() = default;
