@@ -106,6 +106,8 @@ TEST(Table, RefusesValuesItCannotKeepWhole)
     EXPECT_ERROR(table.update(1, {{"kwota", Decimal::fromUnits(1234567890123, 2)}}), "nie mieści się");
     EXPECT_ERROR(table.update(1, {{"brak", QString()}}), "nie ma pola brak");
     EXPECT_ERROR(table.update(3, {{"typ", QString()}}), "nie ma wiersza 3");
+    EXPECT_ERROR(table.read(1).value(13), "nie ma pola numer 13");
+    EXPECT_ERROR(Record().value(0), "nie ma pola");
     EXPECT_EQ(readFile(folder.path()), before);
     EXPECT_EQ(table.codePage().firstUnencodable(u"ąę\u0416"), 2);
 }
