@@ -196,14 +196,22 @@ struct Table::Impl {
         }
     }
 
+    void checkMemoColumn(int column) const
+    {
+        if (column < 0 || column >= schema->fields().size() || !schema->fields()[column].isMemo())
+            throw Error(QString("DbfRead(): Pole numer %1 tabeli %2 nie jest polem memo.").arg(column).arg(fileName));
+    }
+
     QByteArray memoBytes(const Record& record, int column)
     {
+        checkMemoColumn(column);
         const quint32 block = record.memoBlock(column);
         return block == 0 ? QByteArray() : memoFile().read(block);
     }
 
     Value memoValue(const Record& record, int column)
     {
+        checkMemoColumn(column);
         if (record.isNull(column))
             return Null();
         const Field& field = schema->fields()[column];

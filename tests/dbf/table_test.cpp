@@ -108,6 +108,7 @@ TEST(Table, RefusesValuesItCannotKeepWhole)
     EXPECT_ERROR(table.update(3, {{"typ", QString()}}), "nie ma wiersza 3");
     EXPECT_ERROR(table.read(1).value(13), "nie ma pola numer 13");
     EXPECT_ERROR(Record().value(0), "nie ma pola");
+    EXPECT_ERROR(table.memoBytes(table.read(1), 0), "nie jest polem memo");
     EXPECT_EQ(readFile(folder.path()), before);
     EXPECT_EQ(table.codePage().firstUnencodable(u"ąę\u0416"), 2);
 }
