@@ -21,7 +21,7 @@ struct Input {
         Field,
         /// A field summed over every sheet of its cursor.
         FieldOfEverySheet,
-        /// Which sheets of a cursor there are: counts and running numbers.
+        /// Which sheets of a cursor there are: counts and running numbers; no cursor names the rule's own.
         Sheets,
         /// Which sheets of an attachment kind, named by its key, there are.
         SheetsOfKind,

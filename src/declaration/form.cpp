@@ -1,6 +1,7 @@
 #include "declaration/form.h"
 
 #include "core/error.h"
+#include "declaration/document.h"
 
 #include <algorithm>
 
@@ -52,6 +53,20 @@ Form& Form::companyMapping(XmlMapping mapping)
 {
     companyMapping_ = std::move(mapping);
     return *this;
+}
+
+Form& Form::periodKey(PeriodKey key)
+{
+    periodKey_ = std::move(key);
+    return *this;
+}
+
+Form::PeriodKey monthOf(const QString& dateField)
+{
+    return [dateField](const Row& main) -> std::optional<QString> {
+        const QDate date = main[dateField].date();
+        return date.isNull() ? QString(6, u' ') : date.toString(QStringLiteral("yyyyMM"));
+    };
 }
 
 std::vector<const Layout*> Form::layouts() const

@@ -9,6 +9,9 @@
 
 #include <QDate>
 
+#include <functional>
+#include <optional>
+
 namespace tarvo::declaration {
 
 /// What the form-type registry holds of a form, and the window shows of it.
@@ -54,6 +57,9 @@ public:
     const Page& page() const { return page_; }
     const std::optional<OwnXml>& ownXml() const { return ownXml_; }
     const std::optional<ministry::MinistryXml>& ministryXml() const { return ministryXml_; }
+    /// The period key stored with the declaration: six digits YYYYMM or a year; nothing when the form has none.
+    using PeriodKey = std::function<std::optional<QString>(const Row& main)>;
+    const PeriodKey& periodKey() const { return periodKey_; }
     /// What a new declaration takes from the company register's `FIRMA/DANE`.
     const std::optional<XmlMapping>& companyMapping() const { return companyMapping_; }
 
@@ -62,6 +68,7 @@ public:
     Form& ownXml(OwnXml own);
     Form& ministryXml(ministry::MinistryXml ministry);
     Form& companyMapping(XmlMapping mapping);
+    Form& periodKey(PeriodKey key);
     /// Rules in the order their dependants run; a list, as clearEachOther gives, counts as its rules in order.
     template <typename... Items>
     Form& rules(const Items&... items)
@@ -85,6 +92,10 @@ private:
     std::optional<OwnXml> ownXml_;
     std::optional<ministry::MinistryXml> ministryXml_;
     std::optional<XmlMapping> companyMapping_;
+    PeriodKey periodKey_;
 };
+
+/// The year and month of a date field as YYYYMM; six blanks when the date is empty.
+Form::PeriodKey monthOf(const QString& dateField);
 
 } // namespace tarvo::declaration

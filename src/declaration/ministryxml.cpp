@@ -34,9 +34,10 @@ struct Place {
     int row;
 };
 
-Value evaluate(const Expr& expr, const Place& place, const Document& document)
+Value evaluate(const Expr& expr, const Place& place, const Declaration& declaration)
 {
-    return expr.compile(*place.resolver)(Scope{document, place.cursor, place.row, nullptr});
+    return expr.compile(*place.resolver)(
+        Scope{declaration.document(), place.cursor, place.row, declaration.dictionaries()});
 }
 
 XmlValue xmlOf(const Node& node, const Value& value, const Place& place)
@@ -88,7 +89,7 @@ public:
         const Place place{&resolver_, Document::mainCursor, 0};
         xml_.createDocument(root.name(), root.nameSpace());
         for (const auto& [name, value] : root.attributes())
-            xml_.addAttribute(name, xmlOf(root, evaluate(value, place, document()), place));
+            xml_.addAttribute(name, xmlOf(root, evaluate(value, place, declaration_), place));
         for (const Node& child : root.children())
             write(child, root.nameSpace(), place);
     }
@@ -99,7 +100,7 @@ private:
     void write(const Node& node, const QString& inherited, const Place& place)
     {
         if (node.kind() != Node::Kind::Slots && node.condition()
-            && !evaluate(*node.condition(), place, document()).logical())
+            && !evaluate(*node.condition(), place, declaration_).logical())
             return;
         const QString nameSpace = node.nameSpace().isEmpty() ? inherited : node.nameSpace();
         switch (node.kind()) {
@@ -124,7 +125,7 @@ private:
                 for (const int slot : node.slotNumbers()) {
                     const SlotResolver resolver(*place.resolver, slot);
                     const Place inSlot{&resolver, cursor, row};
-                    if (!evaluate(*node.condition(), inSlot, document()).logical())
+                    if (!evaluate(*node.condition(), inSlot, declaration_).logical())
                         continue;
                     for (const Node& child : node.children())
                         write(child, nameSpace, inSlot);
@@ -138,14 +139,14 @@ private:
     {
         if (node.content() && node.attributes().empty()) {
             xml_.addTextElement(
-                node.name(), xmlOf(node, evaluate(*node.content(), place, document()), place), nameSpace);
+                node.name(), xmlOf(node, evaluate(*node.content(), place, declaration_), place), nameSpace);
             return;
         }
         xml_.addElement(node.name(), nameSpace);
         for (const auto& [name, value] : node.attributes())
-            xml_.addAttribute(name, xmlOf(node, evaluate(value, place, document()), place));
+            xml_.addAttribute(name, xmlOf(node, evaluate(value, place, declaration_), place));
         if (node.content()) {
-            xml_.addText(xmlOf(node, evaluate(*node.content(), place, document()), place));
+            xml_.addText(xmlOf(node, evaluate(*node.content(), place, declaration_), place));
             xml_.closeElement(true);
             return;
         }

@@ -43,6 +43,14 @@ void loadStoredXml(
     });
 }
 
+StoredTexts textsToStore(const Declaration& declaration)
+{
+    const Form& form = declaration.form();
+    QsXml ministry;
+    return {form.periodKey() ? form.periodKey()(declaration.document().main()) : std::nullopt,
+        form.ownXml() ? writeOwnXml(declaration) : writeFormEx(declaration), ministry::write(declaration, ministry)};
+}
+
 QString writeFormEx(const Declaration& declaration)
 {
     const Row& main = declaration.document().main();

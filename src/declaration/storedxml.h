@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace tarvo {
 class QsXml;
 }
@@ -17,6 +19,17 @@ class Declaration;
 /// Nieprawidłowa postać dokumentu XML:" and its first 25 characters. Nothing is computed; all of it or nothing is read.
 void loadStoredXml(
     Declaration& declaration, const QString& ministryText, const QString& ownText, bool identificationOnly);
+
+/// What a save stores of a declaration.
+struct StoredTexts {
+    /// `okres`; nothing when the form gives no period key.
+    std::optional<QString> period;
+    /// `form`: the own document, or `FormEx` for a form without one.
+    QString own;
+    /// `formmf`: empty when the form writes no Ministry document, and the stored one is then kept.
+    QString ministry;
+};
+StoredTexts textsToStore(const Declaration& declaration);
 
 /// `FormEx`: the contact data of `Info`, for a form that has no own document.
 QString writeFormEx(const Declaration& declaration);

@@ -68,7 +68,22 @@ bool isBlank(const xmlChar* content)
     return true;
 }
 
-/// A copy of the element in a document of its own, with every namespace in scope declared on it.
+QByteArray saved(xmlNodePtr node)
+{
+    Buffer buffer(xmlBufferCreate());
+    xmlSaveCtxtPtr context = xmlSaveToBuffer(buffer.get(), "UTF-8", XML_SAVE_NO_DECL);
+    if (!context)
+        throw Error("Brak pamięci dla dokumentu XML.");
+    if (node->type == XML_DOCUMENT_NODE)
+        xmlSaveDoc(context, reinterpret_cast<xmlDocPtr>(node));
+    else
+        xmlSaveTree(context, node);
+    xmlSaveClose(context);
+    return QByteArray(reinterpret_cast<const char*>(xmlBufferContent(buffer.get())), xmlBufferLength(buffer.get()));
+}
+
+} // namespace
+
 Document standalone(xmlNodePtr element)
 {
     Document document(xmlNewDoc(BAD_CAST "1.0"));
@@ -90,22 +105,6 @@ Document standalone(xmlNodePtr element)
     }
     return document;
 }
-
-QByteArray saved(xmlNodePtr node)
-{
-    Buffer buffer(xmlBufferCreate());
-    xmlSaveCtxtPtr context = xmlSaveToBuffer(buffer.get(), "UTF-8", XML_SAVE_NO_DECL);
-    if (!context)
-        throw Error("Brak pamięci dla dokumentu XML.");
-    if (node->type == XML_DOCUMENT_NODE)
-        xmlSaveDoc(context, reinterpret_cast<xmlDocPtr>(node));
-    else
-        xmlSaveTree(context, node);
-    xmlSaveClose(context);
-    return QByteArray(reinterpret_cast<const char*>(xmlBufferContent(buffer.get())), xmlBufferLength(buffer.get()));
-}
-
-} // namespace
 
 QString takeText(xmlChar* chars)
 {
@@ -172,11 +171,13 @@ ExternalSource::ExternalSource(Lookup lookup)
     : lookup_(std::move(lookup))
     , outer_(innermostSource)
 {
-    static std::once_flag installed;
-    std::call_once(installed, [] {
-        libraryLoader = xmlGetExternalEntityLoader();
+    // Put back in front whenever someone else in the process has set a loader of their own since.
+    static std::mutex installing;
+    const std::lock_guard lock(installing);
+    if (xmlExternalEntityLoader current = xmlGetExternalEntityLoader(); current != &ExternalSource::load) {
+        libraryLoader = current;
         xmlSetExternalEntityLoader(&ExternalSource::load);
-    });
+    }
     innermostSource = this;
 }
 
@@ -210,8 +211,10 @@ xmlParserInputPtr ExternalSource::load(const char* address, const char* id, xmlP
     return input;
 }
 
-Document parse(const QByteArray& bytes, const ParseOptions& options, QString& reason)
+Document parse(const QByteArray& bytes, const ParseOptions& options, QString& reason, int* code)
 {
+    if (code)
+        *code = XML_ERR_DOCUMENT_EMPTY;
     if (bytes.isEmpty() || bytes.size() > INT_MAX) {
         reason = bytes.isEmpty() ? "Document is empty" : "Document is too large";
         return {};
@@ -244,6 +247,14 @@ Document parse(const QByteArray& bytes, const ParseOptions& options, QString& re
         reason = !state.refusal.isEmpty() ? state.refusal : log.firstError();
         if (reason.isEmpty())
             reason = "Document is not well-formed";
+        if (code) {
+            *code = XML_ERR_USER_STOP;
+            for (const Report& report : log.reports())
+                if (report.isError()) {
+                    *code = report.code;
+                    break;
+                }
+        }
         return {};
     }
     if (!options.keepBlankText)

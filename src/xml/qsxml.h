@@ -1,6 +1,8 @@
 // The XML document class through which every document of the application is built, read, saved and checked.
 #pragma once
 
+#include "xml/schemasource.h"
+#include "xml/xmlvalidationerror.h"
 #include "xml/xmlvalue.h"
 
 #include <QByteArray>
@@ -42,9 +44,10 @@ public:
     /// Makes the document's first child the declaration "version='1.0'", with the encoding when one is given.
     void addXmlPi(const QString& encoding = {});
 
-    // Building. Line breaks (a carriage return) and one blank per level go into the document as text, so that the
-    // stored text reads as an indented tree. A name may carry a prefix ("etd:NIP"); an empty namespace is the default
-    // namespace of the builder.
+    // Building. A line break (a carriage return) and one blank per level go into the document as text before each
+    // element, so that the document is an indented tree. Written out, each carriage return is a character reference,
+    // so that the text reads back, and canonicalises, exactly as it was built. A name may carry a prefix ("etd:NIP");
+    // an empty namespace is the default namespace of the builder.
 
     void createDocument(const QString& name, const QString& nameSpace = {});
     void addElement(const QString& name, const QString& nameSpace = {});
@@ -81,6 +84,10 @@ public:
     bool readNext(const QString& path);
     /// Makes the next node in document order current (text nodes included); false at the end of the document.
     bool selectNextElement();
+    /// The output of an XSLT 1.0 stylesheet, given as text, applied to a copy of the current node (of the document
+    /// when there is none). The stylesheet reads and writes nothing outside: no import, include, document() of a
+    /// file or address, or written document.
+    QString transform(const QString& xslt) const;
 
     bool hasCurrentNode() const;
     /// The qualified name of the current node.
@@ -123,6 +130,25 @@ public:
     /// document when the path is empty. The exclusive form renders the namespaces of the given prefixes as the
     /// inclusive one does. Raises when the path has no match.
     QByteArray canonicalXml(Canonical form, const QString& path = {}, const QStringList& inclusivePrefixes = {}) const;
+
+    // Schema validation of the document itself; the validator class checks texts.
+
+    /// Builds the schema set of the address from the source, as the validator does, and keeps it for validate().
+    void loadSchema(const SchemaSource& schemas, const QString& schemaUrl);
+    void clearSchema();
+    /// Checks the document against the loaded schema set and collects its errors; true when there is none.
+    bool validate();
+    /// The same for the subtree of the current element.
+    bool validateNode();
+    const QList<XmlValidationError>& xmlErrors() const;
+    /// The lower-case addresses of the loaded schemas, each followed by a carriage return.
+    QString schemaList() const;
+    QString getXmlErrSummary() const { return xmlErrorSummary(xmlErrors()); }
+    static QString getXmlErrDesc(const XmlValidationError& error) { return xmlErrorDescription(error); }
+    /// Checks a text against the schema in one file, which includes nothing; fills the count and the summary below.
+    bool validate1(const QString& schemaFile, const QString& xmlData);
+    int validationErrorCount() const;
+    QString validationErrorSummary() const;
 
 protected:
     /// Hooks for a subclass that keeps its data in members: after loading, before writing, after emptying.

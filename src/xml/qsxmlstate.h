@@ -3,6 +3,7 @@
 
 #include "xml/libxml.h"
 #include "xml/qsxml.h"
+#include "xml/schemacheck.h"
 
 #include <optional>
 #include <vector>
@@ -27,6 +28,10 @@ struct QsXml::State {
     QString defaultPrefix;
     std::optional<Walk> walk;
     std::vector<Walk> suspended;
+    std::unique_ptr<xml::SchemaSetCheck> schema;
+    QList<XmlValidationError> errors;
+    int validationErrorCount = 0;
+    QString validationErrorSummary;
 
     State();
 

@@ -65,6 +65,22 @@ TEST(StoredXml, ExtraDataIsWrittenFromTheFourFields)
         "<FormEx><Info><Data></Data><Nazwisko>Kowalski</Nazwisko><Imie></Imie><Telefon></Telefon></Info></FormEx>");
 }
 
+TEST(StoredXml, ASaveStoresThePeriodAndBothDocuments)
+{
+    Declaration declaration = toyDeclaration();
+    declaration.enter("c_form.info_okresdo", QDate(2013, 6, 30));
+    StoredTexts texts = textsToStore(declaration);
+    EXPECT_EQ(texts.period, "201306");
+    EXPECT_TRUE(texts.own.startsWith("<FORM ")) << texts.own.toStdString();
+    EXPECT_TRUE(texts.ministry.startsWith("<Deklaracja xmlns=\"urn:tarvo:test:toy:1\""))
+        << texts.ministry.toStdString();
+
+    declaration.enter("c_form.info_okresdo", QDate());
+    texts = textsToStore(declaration);
+    EXPECT_EQ(texts.period, "      ");
+    EXPECT_TRUE(texts.ministry.startsWith("<Deklaracja>")) << "an empty period is written in the older generation";
+}
+
 TEST(StoredXml, FillingFromTheCompanyIsNoChange)
 {
     Declaration declaration = toyDeclaration();

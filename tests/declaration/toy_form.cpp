@@ -111,6 +111,7 @@ Form makeForm()
         f("info_cel") = when(count("ORD") > 0, 2, 1), clearEachOther(p(10), p(11)),
         (p(12) = rounded(p(3) * 100 / p(4), 2)).unchangedWhen(p(4) == 0));
     form.ownXml(ownXml()).ministryXml(toyMinistryXml()).page(page());
+    form.periodKey(monthOf("info_okresdo"));
     form.companyMapping(
         XmlMapping({value("NIP", "dane_nip"), value("NAZWA", "dane_nazwa"), named("US", "info_us", "info_uskid")}));
     return form;
