@@ -2,7 +2,6 @@
 
 #include "cit8_fixture.h"
 #include "core/clock.h"
-#include "forms/cit8/cit8.h"
 #include "forms/registry.h"
 
 namespace tarvo::forms {
@@ -152,9 +151,9 @@ TEST(Cit8Definition, PeriodKeyIsTheYearAndMonthOfTheEnd)
 {
     Declaration declaration = test::newCit8();
     declaration.enter("c_form.info_okresDo", QDate(2013, 6, 30));
-    EXPECT_EQ(cit8::periodKey(declaration.document()), "201306");
+    EXPECT_EQ(cit8().periodKey()(declaration.document().main()), "201306");
     declaration.enter("c_form.info_okresDo", QDate());
-    EXPECT_EQ(cit8::periodKey(declaration.document()), "      ");
+    EXPECT_EQ(cit8().periodKey()(declaration.document().main()), "      ");
 }
 
 } // namespace

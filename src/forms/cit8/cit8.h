@@ -7,10 +7,6 @@ namespace tarvo::forms::cit8 {
 
 declaration::Form version21();
 
-/// The period under which the declaration is stored: the year and month of the end of the tax year, as "201306";
-/// six blanks while that date is empty.
-QString periodKey(const declaration::Document& document);
-
 /// What the window's print job takes beyond the report templates.
 struct Printing {
     QString title;
