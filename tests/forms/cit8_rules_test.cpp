@@ -87,6 +87,25 @@ TEST(Cit8Rules, AChangeRecomputesOnlyWhatFollowsFromIt)
     EXPECT_EQ(declaration.value("c_form.p98"), 5) << "untouched by the ripple";
 }
 
+TEST(Cit8Rules, AFilledReturnIsRecomputedWhole)
+{
+    Declaration declaration = test::newCit8();
+    const QString sheet = declaration.addSheet("CIT-D");
+    // As the company register or another declaration fills it: values stored, nothing reported.
+    declaration.main().set("p27", 1000);
+    declaration.main().set("p31", 400);
+    declaration.main().set("p53", 19);
+    declaration.main().set("dane_krajid", "DE");
+    declaration.main().set("info_nazwisko", "Jan Kowalski");
+    declaration.recalculate();
+    EXPECT_EQ(declaration.value("c_form.p35"), 600);
+    EXPECT_EQ(declaration.value("c_form.p56"), 114);
+    EXPECT_EQ(declaration.value("c_form.p95"), 114);
+    EXPECT_EQ(declaration.value("c_form.dane_kraj"), "Niemcy");
+    EXPECT_EQ(test::sheetValue(declaration, sheet, "c_citd.dane_kraj"), "Niemcy");
+    EXPECT_EQ(test::sheetValue(declaration, sheet, "c_citd.info_imie"), "Jan");
+}
+
 TEST(Cit8Rules, CodesAreNamed)
 {
     Declaration declaration = test::newCit8();

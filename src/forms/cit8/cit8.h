@@ -7,7 +7,7 @@ namespace tarvo::forms::cit8 {
 
 declaration::Form version21();
 
-/// What the window's print job takes beyond the report templates.
+/// What the window's print job takes beyond the report templates, which the form's description has no place for.
 struct Printing {
     QString title;
     /// 2: both sides, turned along the long edge.

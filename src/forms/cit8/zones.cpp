@@ -22,7 +22,7 @@ Expr taxBase(const Expr& income, const Expr& loss, const Expr& reductions, const
         when(income == 0 && loss < increases, rounded(increases - (loss + reductions)), 0)));
 }
 
-/// The income that would be exempt, by a percentage or by an amount of the income outside the exemption.
+/// The income that would be exempt: its exempt percentage, or the exempt amount as far as the income reaches.
 Expr exemptIncome(const Expr& percent, const Expr& amount, const Expr& income)
 {
     return when(percent > 0, rounded(percent / 100 * income, 2),
