@@ -70,9 +70,10 @@ TEST(Cit8OwnDocument, EmptySlotsAreWrittenLikeFilledOnes)
 {
     const FixedClock clock(QDateTime(QDate(2015, 3, 1), QTime(9, 0)));
     Declaration declaration = newCit8();
-    for (const char* kind : {"SSE-R", "SSE/A", "CIT-ST/A", "CIT-ST", "SPR/MT"})
+    for (const char* kind : {"SSE-R", "SSE/A", "CIT-ST/A", "CIT-ST", "SPR/MT", "ORD-ZU"})
         declaration.readSheet(kind);
     const_cast<Row&>(sheet(declaration, "SSE/A")).set("sp1_udzial", 12.5_dec);
+    const_cast<Row&>(sheet(declaration, "ORD-ZU")).set("p13", "  Korekta z powodu błędu.   ");
     const QString text = writeOwnXml(declaration);
     const QString settlement = "/FORM/ZALACZNIKI/ZALACZNIK[1]/";
     const QString list = "/FORM/ZALACZNIKI/ZALACZNIK[2]/SPOLKI/";
@@ -87,7 +88,8 @@ TEST(Cit8OwnDocument, EmptySlotsAreWrittenLikeFilledOnes)
         {establishments + "ZAKLAD[5]/KRAJ/@ID", "PL"}, {establishments + "ZAKLAD[5]/KRAJ", "Polska"},
         {establishments + "ZAKLAD[5]/DATA", ""}, {employees + "ZAKLAD[18]/GMINA/@ID", ""},
         {employees + "ZAKLAD[18]/GMINA", ""}, {employees + "ZAKLAD[18]/ILOSC", "0"}, {report + "DECYZJA/RODZAJ", "1"},
-        {report + "MEMA/CENA1", ""}, {report + "MEMA/SKUTKI", ""}, {report + "PODMIOT/ADRES/KRAJ/@ID", ""}};
+        {report + "MEMA/CENA1", ""}, {report + "MEMA/SKUTKI", ""}, {report + "PODMIOT/ADRES/KRAJ/@ID", ""},
+        {"/FORM/ZALACZNIKI/ZALACZNIK[6]/POLA/P13", "Korekta z powodu błędu."}};
     for (const auto& [path, expected] : values)
         EXPECT_EQ(nodeText(text, path), QString::fromUtf8(expected)) << path.toStdString();
     for (const QString& beyond :

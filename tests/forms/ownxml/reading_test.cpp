@@ -40,7 +40,7 @@ TEST(Cit8OwnXmlReading, AKindIsFoundByTheBeginningOfItsTyp)
 {
     const Declaration declaration = reopened(formWith({},
         "<ZALACZNIK TYP=\"CIT-ST/A\"/><ZALACZNIK TYP=\"SSE-R4\"/><ZALACZNIK TYP=\"SSE-R/A\"/>"
-        "<ZALACZNIK TYP=\"SSE-R\"/><ZALACZNIK TYP=\"CIT-ST\"/><ZALACZNIK TYP=\"CIT-STX\"/>"
+        "<ZALACZNIK TYP=\"SSE-R\" WERSJA=\"3\"/><ZALACZNIK TYP=\"CIT-ST\"/><ZALACZNIK TYP=\"CIT-STX\"/>"
         "<ZALACZNIK TYP=\"SSE/A\"/><ZALACZNIK TYP=\"CIT-D\"/><ZALACZNIK TYP=\"SPR/MT\"/>"
         "<ZALACZNIK TYP=\"CIT-8/O\"/><ZALACZNIK TYP=\"PIT-36\"/><ZALACZNIK TYP=\"\"/>"));
     const std::pair<const char*, int> counts[] = {{"CIT-ST/A", 1}, {"SSE-R4", 1}, {"SSE-R/A", 1}, {"SSE-R", 1},
@@ -80,7 +80,7 @@ TEST(Cit8OwnXmlReading, AMissingPartReadsAsEmptyNeverAsTheDefaultOrThePreviousSh
         "<ZALACZNIK TYP=\"CIT-D\"><INFO><RODZAJ>3</RODZAJ></INFO></ZALACZNIK>"
         "<ZALACZNIK TYP=\"CIT-ST/A\"><ZAKLADY><ZAKLAD><NAZWA>Zakład</NAZWA></ZAKLAD></ZAKLADY></ZALACZNIK>"
         "<ZALACZNIK TYP=\"SSE-R\"><SPOLKI><SPOLKA><NIP>12</NIP><UDZIAL>40.5</UDZIAL></SPOLKA></SPOLKI>"
-        "</ZALACZNIK>"));
+        "</ZALACZNIK><ZALACZNIK TYP=\"SPR/MT\"><PODMIOT><KRAJ ID=\"DE\">Niemcy</KRAJ></PODMIOT></ZALACZNIK>"));
     // The main record: no INFO at all, a DANE without most of its elements.
     EXPECT_EQ(declaration.value("c_form.info_okresod"), QDate());
     EXPECT_EQ(declaration.value("c_form.info_data"), QDate());
@@ -110,6 +110,12 @@ TEST(Cit8OwnXmlReading, AMissingPartReadsAsEmptyNeverAsTheDefaultOrThePreviousSh
     EXPECT_EQ(settlement["sp2_udzial"], 0);
     EXPECT_EQ(settlement["p6a"], 0) << "its default is 2";
     EXPECT_EQ(settlement["p12"], 0) << "its default is 2";
+
+    const Row& report = sheet(declaration, "SPR/MT");
+    EXPECT_EQ(report["podm_krajid"], "DE");
+    EXPECT_EQ(report["podm_kraj"], "Niemcy");
+    EXPECT_EQ(report["adre_krajid"], "") << "the address's country is its own";
+    EXPECT_EQ(report["poro_rodzaj"], 0) << "its default is 1";
 }
 
 TEST(Cit8OwnXmlReading, SheetsInAnyOrderKeepTheirOwnDatesAndTheirStoredCounts)
@@ -134,6 +140,7 @@ TEST(Cit8OwnXmlReading, SheetsInAnyOrderKeepTheirOwnDatesAndTheirStoredCounts)
     EXPECT_EQ(sheet(declaration, "CIT-ST", 0)["p22"], 4);
     EXPECT_EQ(declaration.value("c_form.info_citst"), 2) << "the counts of the return follow the sheets read";
     EXPECT_EQ(declaration.value("c_form.info_citd"), 1);
+    EXPECT_EQ(sheet(declaration, "CIT-D")["info_data"], QDate(2015, 3, 31)) << "a CIT-D sheet shows the return's date";
     EXPECT_EQ(sheet(declaration, "SSE-R")["info_ssea"], 2) << "the settlement keeps the count it was stored with";
     EXPECT_EQ(declaration.value("c_form.info_cel"), 1) << "the purpose as stored, whatever the sheets";
     EXPECT_EQ(sheet(declaration, "ORD-ZU")["p13"], "Korekta.");
