@@ -9,11 +9,11 @@ using namespace declaration;
 namespace {
 
 /// The tree that both versions share, around the boxes of each.
-AttachmentKind settlement(AttachmentKind kind, const QString& version, std::vector<XmlEntry> boxes)
+AttachmentKind settlement(AttachmentKind kind, const QString& version, std::vector<XmlEntry> ownBoxes)
 {
     return std::move(kind.ownXml(version,
         {group("INFO", {value("SSEA", "info_ssea"), value("SSERA", "info_ssera")}),
-            slotted("SPOLKI", "SPOLKA", {1, 2}, "sp{}_", partnership()), group("POLA", std::move(boxes))}));
+            slotted("SPOLKI", "SPOLKA", {1, 2}, "sp{}_", partnership()), group("POLA", std::move(ownBoxes))}));
 }
 
 } // namespace
