@@ -53,6 +53,19 @@ TEST(Cit8CompanyFill, AFirmaWithoutDaneEmptiesTheIdentification)
     EXPECT_EQ(declaration.value("c_form.info_nazwisko"), "");
 }
 
+// The company that the recogniser makes of a declaration file names its country and office by their codes alone; the
+// return's names follow the codes when it is recomputed after the fill.
+TEST(Cit8CompanyFill, CodesWithoutNamesAreNamedFromTheDictionaries)
+{
+    Declaration declaration = newCit8();
+    fillFromCompany(declaration,
+        "<FIRMA><DANE><NIP>5261020300</NIP><KRAJ ID=\"DE\"/><US ID=\"1471\"/></DANE>"
+        "<OSOBA/></FIRMA>");
+    EXPECT_EQ(declaration.value("c_form.dane_krajid"), "DE");
+    EXPECT_EQ(declaration.value("c_form.dane_kraj"), "Niemcy");
+    EXPECT_EQ(declaration.value("c_form.info_us"), "Pierwszy Urząd Skarbowy Warszawa-Śródmieście");
+}
+
 TEST(Cit8CompanyFill, TheRegisterNamesACompanyWhoseInfoIsEmpty)
 {
     Declaration named = newCit8();
