@@ -66,7 +66,7 @@ HttpReply HttpTransport::call(const HttpRequest& request)
     });
     running_ = reply.get();
     cancelled_ = false;
-    deadline.start(timeout_);
+    deadline.start(request.deadline.value_or(timeout_));
     if (!reply->isFinished())
         loop.exec();
     running_ = nullptr;

@@ -23,6 +23,8 @@ struct HttpRequest {
     QByteArray contentType;
     QByteArray body;
     QList<std::pair<QByteArray, QByteArray>> headers;
+    /// The longest the whole call may take, for a large transfer; the transport's time-out when not given.
+    std::optional<std::chrono::milliseconds> deadline;
 };
 
 /// An answer of the server, whatever its status.
