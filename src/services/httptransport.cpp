@@ -4,17 +4,28 @@
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>
+#include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSslConfiguration>
 #include <QTimer>
 
 namespace tarvo::services {
+namespace {
+
+/// The proxies that the user set for the system, asked anew for each request, as a browser of the same user does.
+class SystemProxies : public QNetworkProxyFactory {
+public:
+    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override { return systemProxyForQuery(query); }
+};
+
+} // namespace
 
 HttpTransport::HttpTransport()
     : manager_(std::make_unique<QNetworkAccessManager>())
 {
     manager_->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    manager_->setProxyFactory(new SystemProxies);
 }
 
 HttpTransport::~HttpTransport() = default;

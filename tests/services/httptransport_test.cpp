@@ -82,6 +82,20 @@ TEST(HttpTransport, TakesOnlyWebAddresses)
             << address;
 }
 
+TEST(HttpTransport, GoesThroughTheProxyThatTheUserSet)
+{
+    LoopbackServer proxy([](const ReceivedRequest&) { return Answer{.body = "przez serwer pośredniczący"}; });
+    const QByteArray previous = qgetenv("http_proxy");
+    qputenv("http_proxy", proxy.url().toString().toUtf8());
+    HttpTransport transport;
+    const HttpReply reply = transport.call({.url = QUrl(QStringLiteral("http://uslugi.example/sprawdz"))});
+    previous.isNull() ? qunsetenv("http_proxy") : qputenv("http_proxy", previous);
+
+    EXPECT_EQ(QString::fromUtf8(reply.body), QStringLiteral("przez serwer pośredniczący"));
+    ASSERT_EQ(proxy.requests().size(), 1);
+    EXPECT_EQ(proxy.requests()[0].target, "http://uslugi.example/sprawdz");
+}
+
 TEST(HttpTransport, AServerMustShowACertificateThatVerifies)
 {
     LoopbackServer server(
