@@ -2,6 +2,11 @@
 
 #include "core/error.h"
 
+#include <QtGlobal>
+
+// Windows has its own installer, in packageinstaller_windows.cpp.
+#ifndef Q_OS_WIN
+
 namespace tarvo::services {
 namespace {
 
@@ -29,3 +34,5 @@ std::unique_ptr<PackageInstaller> systemInstaller()
 }
 
 } // namespace tarvo::services
+
+#endif
