@@ -89,9 +89,10 @@ QByteArray QsUpdater::fetch(const QString& package)
     return reply.body;
 }
 
-QString QsUpdater::verifiedCopy(const QString& package, const QString& extension, const QTemporaryDir& folder)
+QString QsUpdater::verifiedCopy(
+    const QString& package, const QString& extension, Source source, const QTemporaryDir& folder)
 {
-    if (isAddress(package) && QUrl(package).scheme().toLower() != u"https")
+    if ((isAddress(package) || source == Source::Service) && QUrl(package).scheme().toLower() != u"https")
         throw Error(QStringLiteral("Pakiet aktualizacji można pobrać tylko przez HTTPS: ") + package);
     if (settings().updateKey.trimmed().isEmpty())
         throw Error(QStringLiteral("Brak klucza, którym można sprawdzić podpis pakietu aktualizacji."));
@@ -106,10 +107,11 @@ QString QsUpdater::verifiedCopy(const QString& package, const QString& extension
     return copy;
 }
 
-void QsUpdater::installByExtension(PackageInstaller& installer, const QString& package, const QString& extension)
+void QsUpdater::installByExtension(
+    PackageInstaller& installer, const QString& package, const QString& extension, Source source)
 {
     const QTemporaryDir folder;
-    const QString copy = verifiedCopy(package, extension, folder);
+    const QString copy = verifiedCopy(package, extension, source, folder);
     if (extension == u"msi")
         installer.installProduct(copy);
     else
@@ -126,7 +128,7 @@ void QsUpdater::install(const QString& file, const QString& logFile, const QStri
             installer->enableLog(logMode.isEmpty() ? QString::fromLatin1(defaultLogMode) : logMode, logFile);
         if (extension != u"msi" && extension != u"msp")
             throw Error(QStringLiteral("Brak aktualizacji ") + package);
-        installByExtension(*installer, package, extension);
+        installByExtension(*installer, package, extension, file.isEmpty() ? Source::Service : Source::Caller);
     } catch (const Error& error) {
         throw Error(QStringLiteral("Install(): ") + error.message());
     }
@@ -164,7 +166,7 @@ void QsUpdater::updatePkeep(const QString& installId)
     const QString extension = extensionOf(url);
     if (extension != u"msi" && extension != u"msp")
         throw Error(QStringLiteral("Nieprawidłowy plik aktualizacji: ") + url);
-    installByExtension(*installer, url, extension);
+    installByExtension(*installer, url, extension, Source::Service);
 }
 
 void QsUpdater::installPkeep(const QString& package)
@@ -172,7 +174,7 @@ void QsUpdater::installPkeep(const QString& package)
     try {
         const std::unique_ptr<PackageInstaller> installer = installer_();
         const QTemporaryDir folder;
-        installer->installProduct(verifiedCopy(package, extensionOf(package), folder));
+        installer->installProduct(verifiedCopy(package, extensionOf(package), Source::Caller, folder));
     } catch (const Error& error) {
         throw Error(QStringLiteral("InstallPkeep(): ") + error.message());
     }

@@ -10,8 +10,9 @@ class QTemporaryDir;
 
 namespace tarvo::services {
 
-/// Every package is installed only when it came from a local file or an HTTPS address and its detached signature,
-/// found at the package's name or address followed by ".sig", verifies with the configured key.
+/// Every package is installed only when its detached signature, found at the package's name or address followed by
+/// ".sig", verifies with the configured key. A package that the service names must come from an HTTPS address; one
+/// that the caller gives may also be a local file.
 class QsUpdater : public QsAppServices {
 public:
     using InstallerFactory = std::function<std::unique_ptr<PackageInstaller>()>;
@@ -59,9 +60,11 @@ private:
     bool askCheckUpdate(const QString& app, const QString& version, const QString& installId);
     Update askGetUpdate(const QString& app, const QString& version, const QString& installId);
     /// A copy of the package in the folder, after its signature has verified.
-    QString verifiedCopy(const QString& package, const QString& extension, const QTemporaryDir& folder);
+    enum class Source { Caller, Service };
+    QString verifiedCopy(const QString& package, const QString& extension, Source source, const QTemporaryDir& folder);
     QByteArray fetch(const QString& package);
-    void installByExtension(PackageInstaller& installer, const QString& package, const QString& extension);
+    void installByExtension(
+        PackageInstaller& installer, const QString& package, const QString& extension, Source source);
 
     InstallerFactory installer_;
     QString description_;

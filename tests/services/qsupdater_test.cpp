@@ -214,6 +214,20 @@ TEST_F(QsUpdaterTest, RefusesAPackageThatIsNotTheMakers)
     EXPECT_TRUE(log.calls.isEmpty());
 }
 
+TEST_F(QsUpdaterTest, APackageThatTheServiceNamesMustComeOverHttps)
+{
+    const QTemporaryDir folder;
+    const QString package = folder.filePath(QStringLiteral("tarvo.msi"));
+    writeFile(package, "produkt");
+    writeFile(package + QStringLiteral(".sig"), maker.sign("produkt"));
+    const auto updater = makeUpdater(maker.publicKeyPem());
+    service.update = {{QStringLiteral("FileUrl"), package}};
+    updater->getUpdate();
+    EXPECT_ERROR(updater->install(), "Install(): Pakiet aktualizacji można pobrać tylko przez HTTPS: ");
+    EXPECT_ERROR(updater->updatePkeep(), "Pakiet aktualizacji można pobrać tylko przez HTTPS: ");
+    EXPECT_TRUE(log.calls.isEmpty());
+}
+
 TEST_F(QsUpdaterTest, ALocalPackageNeedsItsSignatureBesideIt)
 {
     const QTemporaryDir folder;
