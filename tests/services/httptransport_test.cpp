@@ -101,7 +101,7 @@ TEST(HttpTransport, AServerMustShowACertificateThatVerifies)
     LoopbackServer server(
         [](const ReceivedRequest&) { return Answer{.body = "tajne"}; }, LoopbackServer::Security::Tls);
     HttpTransport untrusting;
-    EXPECT_ERROR(untrusting.call({.url = server.url()}), "Błąd połączenia z serwerem");
+    EXPECT_ERROR(untrusting.call({.url = server.url()}), "SSL");
 
     HttpTransport trusting;
     trusting.setCaCertificates({LoopbackServer::certificate()});
