@@ -71,8 +71,7 @@ QString OdbcString::toString() const
 {
     QStringList parts;
     for (const auto& [name, value] : items_) {
-        const bool plain =
-            !value.contains(';') && !value.contains('{') && !value.contains('}') && value.trimmed() == value;
+        const bool plain = !value.contains(';') && !value.contains('{') && !value.contains('}') && !value.contains(' ');
         parts << name + '=' + (plain ? value : '{' + QString(value).replace("}", "}}") + '}');
     }
     return parts.join(';');
