@@ -4,6 +4,7 @@
 #include "store/sql/administration.h"
 #include "store/sql/dialect.h"
 #include "store/sql/odbc_string.h"
+#include "store/sql/scripts.h"
 
 using namespace tarvo::store::sql;
 
@@ -54,4 +55,18 @@ TEST(SqlDialect, ServerScriptsSplitAtGo)
     const Dialect sqlite(Dialect::Kind::sqlite);
     EXPECT_EQ(sqlite.splitBatches("create table a (x int);\n-- note\ncreate table b (y int);\n"),
         (QStringList{"create table a (x int)", "-- note\ncreate table b (y int)"}));
+}
+
+TEST(SqlScripts, EveryStepHasItsScriptBuiltIn)
+{
+    const Dialect server(Dialect::Kind::sqlServer);
+    for (const char* name : {"CreateTables.sql", "upgrage31.sql", "upgrage32.sql", "upgrage4.sql", "upgrage5.sql",
+             "upgrage6.sql", "upgrage7.sql", "upgrade8a.sql", "upgrade8b.sql", "upgrade8c.sql"})
+        EXPECT_FALSE(server.splitBatches(script(name)).isEmpty()) << name;
+    // Step 3 appends the countries outside the EU and writes every tax office.
+    const QString offices = script("upgrage32.sql");
+    EXPECT_EQ(offices.count("null)"), 221);
+    EXPECT_EQ(offices.count("(N'0") + offices.count("(N'1") + offices.count("(N'2") + offices.count("(N'3"), 401);
+    EXPECT_TRUE(offices.contains("(N'3016', N'Urząd Skarbowy w Nowym Tomyślu', N'Tomyśl')"));
+    EXPECT_ERROR(script("none.sql"), "none.sql");
 }

@@ -1,0 +1,10 @@
+-- Step 8 of the upgrade, last part: the old send status goes, and so do the store's own dictionaries, which the
+-- program now supplies itself.
+
+alter table [frm] drop column [status];
+
+drop table [kra];
+
+drop table [usk];
+
+create index [okres] on [frm] ([okres] desc, [typ]);

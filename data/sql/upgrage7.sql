@@ -1,0 +1,5 @@
+-- Step 7 of the upgrade: two seats of tax offices are corrected.
+
+update [usk] set [miasto] = N'Nowy Tomyśl' where [miasto] like N'Tomyśl%';
+
+update [usk] set [miasto] = N'Gryfino' where [miasto] like N'Gryfin%';
