@@ -10,6 +10,13 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 
+if(TARVO_DEBUG_MODE)
+    add_compile_definitions(TARVO_DEBUG_MODE)
+endif()
+
+# Programs export their symbols so that an error report can name the routines of its call stack.
+set(CMAKE_ENABLE_EXPORTS ON)
+
 if(TARVO_SANITIZE)
     add_compile_options(-O1 -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
