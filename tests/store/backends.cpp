@@ -1,5 +1,6 @@
 #include "backends.h"
 
+#include "store/folder/folder_store.h"
 #include "store/sql/administration.h"
 #include "store/sql/connection.h"
 #include "store/sql/dialect.h"
@@ -17,6 +18,23 @@ QString sqliteConnectionString(const QString& file)
 }
 
 namespace {
+
+class FolderBackend final : public StoreBackend {
+public:
+    QString name() const override { return "folder"; }
+    std::unique_ptr<store::Store> create() override
+    {
+        store::folder::createFolderStore(folder_.filePath("dane"));
+        return reopen();
+    }
+    std::unique_ptr<store::Store> reopen() override
+    {
+        return std::make_unique<store::folder::FolderStore>(folder_.filePath("dane"));
+    }
+
+private:
+    QTemporaryDir folder_;
+};
 
 class SqliteOdbcBackend final : public StoreBackend {
 public:
@@ -83,6 +101,11 @@ private:
 };
 
 } // namespace
+
+std::unique_ptr<StoreBackend> folderBackend()
+{
+    return std::make_unique<FolderBackend>();
+}
 
 std::unique_ptr<StoreBackend> sqliteOdbcBackend()
 {

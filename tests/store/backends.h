@@ -21,6 +21,8 @@ public:
     virtual std::unique_ptr<store::Store> reopen() = 0;
 };
 
+/// A folder of table files.
+std::unique_ptr<StoreBackend> folderBackend();
 /// SQLite through unixODBC and Qt's ODBC driver: the dialect of the tests.
 std::unique_ptr<StoreBackend> sqliteOdbcBackend();
 /// A real SQL Server, when TARVO_TEST_SQLSERVER holds an ODBC connection string without a database.
