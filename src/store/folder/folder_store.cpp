@@ -4,6 +4,7 @@
 #include "dbf/file.h"
 #include "store/folder/layout.h"
 #include "store/folder/list_query.h"
+#include "store/folder/swap.h"
 #include "store/folder/text_encoding.h"
 
 #include <QDir>
@@ -25,6 +26,8 @@ QString checkedFolder(const QString& folder)
 {
     if (folder.trimmed().isEmpty() || !QFileInfo(folder).isDir())
         throw Error("DBOpenDbf(): Brak lub niewłaściwa ścieżka do danych: " + QDir::toNativeSeparators(folder));
+    // A replacement of the files that a crash interrupted is finished before anything reads them.
+    recoverSwap(folder);
     const QDir dir(folder);
     if (dbf::findIgnoringCase(dir.filePath(companiesFile)).isEmpty()
         || dbf::findIgnoringCase(dir.filePath(declarationsFile)).isEmpty())
