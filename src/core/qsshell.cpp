@@ -65,6 +65,12 @@ bool QsShell::canCreate(const QString& folder)
     return existing.isDir() && existing.isWritable();
 }
 
+QString QsShell::commonOrOwnAppData(const QString& relativePath)
+{
+    const QString common = QDir::cleanPath(commonAppData() + u'/' + relativePath);
+    return canCreate(common) ? common : QDir::cleanPath(appData() + u'/' + relativePath);
+}
+
 qint64 QsShell::shellExec(const QString& program, const QStringList& arguments, const QString& workingFolder)
 {
     QProcess process;

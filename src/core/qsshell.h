@@ -28,6 +28,9 @@ public:
 
     /// Whether the folder can be written, or created: the folder itself or the nearest folder above it that exists.
     static bool canCreate(const QString& folder);
+    /// The folder of that relative path below commonAppData(), or below appData() where this user cannot create it
+    /// there.
+    static QString commonOrOwnAppData(const QString& relativePath);
 
     /// Starts the program and does not wait for it. Each argument reaches it as given: nothing passes through a
     /// shell. The working folder is the current one when empty. Returns the process's number.

@@ -118,24 +118,36 @@ void QsZip::saveZip(const QString& zipPath) const
         return;
     }
 
-    int code = 0;
-    // libzip writes the archive to a temporary file beside it, and renames that only after a complete write.
-    Archive archive(zip_open(nativeName(zipPath).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code));
-    if (!archive)
-        throw failed(openFailure(code));
-    for (const QString& path : files_) {
-        zip_source_t* source = zip_source_file(archive.get(), nativeName(path).constData(), 0, -1); // to its end
-        const QByteArray name = QFileInfo(path).fileName().toUtf8();
-        if (!source)
-            throw failed(QString::fromUtf8(zip_strerror(archive.get())));
-        if (zip_file_add(archive.get(), name.constData(), source, ZIP_FL_ENC_UTF_8) < 0) {
-            zip_source_free(source);
-            throw failed(QString::fromUtf8(zip_strerror(archive.get())));
+    // libzip's own replacement of the file does not reach the disk before the rename: it writes a file beside the
+    // archive, which then takes the archive's name through replaceFile().
+    const QString written = reserveFileBeside(zipPath);
+    try {
+        int code = 0;
+        Archive archive(zip_open(nativeName(written).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code));
+        if (!archive)
+            throw failed(openFailure(code));
+        for (const QString& path : files_) {
+            zip_source_t* source = zip_source_file(archive.get(), nativeName(path).constData(), 0, -1); // to its end
+            const QByteArray name = QFileInfo(path).fileName().toUtf8();
+            if (!source)
+                throw failed(QString::fromUtf8(zip_strerror(archive.get())));
+            if (zip_file_add(archive.get(), name.constData(), source, ZIP_FL_ENC_UTF_8) < 0) {
+                zip_source_free(source);
+                throw failed(QString::fromUtf8(zip_strerror(archive.get())));
+            }
         }
+        if (zip_close(archive.get()) != 0)
+            throw failed(QString::fromUtf8(zip_strerror(archive.get())));
+        archive.release();
+        try {
+            replaceFile(written, zipPath);
+        } catch (const Error& error) {
+            throw failed(error.message());
+        }
+    } catch (...) {
+        QFile::remove(written);
+        throw;
     }
-    if (zip_close(archive.get()) != 0)
-        throw failed(QString::fromUtf8(zip_strerror(archive.get())));
-    archive.release();
 }
 
 void QsZip::unzipFiles(const QString& zipPath, const QString& folder)

@@ -1,7 +1,10 @@
 #include "ui/error_handler.h"
 
+#include "core/error.h"
+
 #include <QFile>
 #include <QMessageBox>
+#include <QScopedValueRollback>
 
 #if defined(Q_OS_WIN)
 #define NOMINMAX
@@ -46,8 +49,10 @@ QString messageOf(const std::exception_ptr& error)
 {
     try {
         std::rethrow_exception(error);
+    } catch (const Error& raised) {
+        return raised.message();
     } catch (const std::exception& raised) {
-        return QString::fromUtf8(raised.what());
+        return QString::fromLocal8Bit(raised.what());
     } catch (...) {
         return {};
     }
@@ -85,6 +90,9 @@ ErrorInfo QsError::getErrorInfo(const std::exception_ptr& error) const
 
 void QsError::handleError(const std::exception_ptr& error) noexcept
 {
+    if (reporting_)
+        return;
+    const QScopedValueRollback reporting(reporting_, true);
     try {
         const ErrorInfo info = getErrorInfo(error);
         const ErrorAction action = errorBox(QStringLiteral("Nieobsłużony wyjątek."),

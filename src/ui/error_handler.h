@@ -45,7 +45,9 @@ public:
         }
     }
 
-    /// Collects the error's facts and shows them. Nothing escapes it.
+    /// Collects the error's facts and shows them. Nothing escapes it. While a report is shown, an error in an event
+    /// that its window lets through is abandoned without a report of its own, so that a window that fails on every
+    /// repaint cannot stack reports without end.
     void handleError(const std::exception_ptr& error) noexcept;
     ErrorInfo getErrorInfo(const std::exception_ptr& error) const;
 
@@ -64,6 +66,7 @@ private:
     QString appMode_ = QStringLiteral("D");
     QString appName_;
     QString appVersion_;
+    bool reporting_ = false;
     QPointer<QWidget> mainWindow_;
     QString mainMode_;
     QString mainName_;

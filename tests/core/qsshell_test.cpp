@@ -43,6 +43,18 @@ TEST(QsShell, TellsWhetherAFolderCanBeCreated)
 }
 
 #ifndef Q_OS_WIN
+TEST(QsShell, FallsBackToTheUsersOwnDataWhereAllUsersCannotBeWritten)
+{
+    const QString common = QsShell::commonAppData();
+    EXPECT_EQ(QsShell::commonOrOwnAppData("Quorvan Software/Tarvo"), common + "/Quorvan Software/Tarvo");
+    // A file where the folder for all users would be.
+    writeFile(common + "/Quorvan Software", "");
+    EXPECT_EQ(QsShell::commonOrOwnAppData("Quorvan Software/Tarvo"), QsShell::appData() + "/Quorvan Software/Tarvo");
+    QFile::remove(common + "/Quorvan Software");
+}
+#endif
+
+#ifndef Q_OS_WIN
 QByteArray awaitFile(const QString& path)
 {
     const QDeadlineTimer deadline(10000);

@@ -8,6 +8,10 @@
 #include <QPushButton>
 #include <QTest>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace tarvo::ui {
 namespace {
 
@@ -25,6 +29,8 @@ public:
     {
         if (fails)
             throw Error("DialogShow(): Okno nie powstało.");
+        if (whileShown)
+            whileShown();
         shown.push_back({title, description, details, developmentChoices});
         return answer;
     }
@@ -32,6 +38,7 @@ public:
     std::vector<Shown> shown;
     ErrorAction answer = ErrorAction::Cancel;
     bool fails = false;
+    std::function<void()> whileShown;
 };
 
 /// The text of the next message box, which it then closes.
@@ -65,6 +72,25 @@ TEST(AppError, ReportsTheErrorAndAbandonsTheOperation)
     EXPECT_THAT(reporter.shown[0].details.toStdString(),
         testing::MatchesRegex("Opis: DataOpen\\(\\): Błąd podczas otwierania danych.\rNumer: 0\rMetoda: .+\rLinia: "
                               "[0-9]+\rStos wywołań: .+\r"));
+}
+
+TEST(AppError, ErrorsWhileAReportIsShownDoNotStackReports)
+{
+    RecordingReporter reporter;
+    AppError handler(reporter);
+    int failures = 0;
+    const auto fail = [&] {
+        ++failures;
+        throw Error("Paint(): Nie można narysować okna.");
+    };
+    reporter.whileShown = [&] { EXPECT_FALSE(handler.run(fail)); };
+    EXPECT_FALSE(handler.run(fail));
+    EXPECT_EQ(failures, 2);
+    EXPECT_EQ(reporter.shown.size(), 1u);
+
+    reporter.whileShown = nullptr;
+    EXPECT_FALSE(handler.run(fail));
+    EXPECT_EQ(reporter.shown.size(), 2u);
 }
 
 TEST(AppError, OffersDebugAndIgnoreOnlyInDebugModeOrBeforeTheMainWindow)
@@ -114,6 +140,10 @@ TEST(QsError, ShowsAPlainStopMessage)
 
 TEST(AppError, AnErrorInAButtonsHandlerLeavesTheButtonUsable)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // The widgets library unwinds without running its destructors: what it held for the event and the button leaks.
+    const __lsan::ScopedDisabler toolkitLeaks;
+#endif
     RecordingReporter reporter;
     AppError handler(reporter);
     QPushButton button("Dodaj");

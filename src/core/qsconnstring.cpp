@@ -1,0 +1,228 @@
+#include "core/qsconnstring.h"
+
+#include "core/error.h"
+
+#include <array>
+
+namespace tarvo {
+namespace {
+
+/// Newest first. The old "SQL Server" driver that every Windows carries comes last: it lacks the newer column types.
+constexpr std::array<const char*, 10> sqlServerDrivers = {"ODBC Driver 18 for SQL Server",
+    "ODBC Driver 17 for SQL Server", "ODBC Driver 13.1 for SQL Server", "ODBC Driver 13 for SQL Server",
+    "ODBC Driver 11 for SQL Server", "SQL Server Native Client 11.0", "SQL Server Native Client 10.0",
+    "SQL Native Client", "FreeTDS", "SQL Server"};
+
+/// The items that a data-source string sets, in the order in which an item's name is matched against them.
+enum class Key { Driver, Server, Database, TrustedConnection, Uid, Pwd, App, Wsid };
+constexpr std::array<std::pair<const char*, Key>, 8> keys = {{{"DRIVER", Key::Driver}, {"SERVER", Key::Server},
+    {"DATABASE", Key::Database}, {"TRUSTED_CONNECTION", Key::TrustedConnection}, {"UID", Key::Uid}, {"PWD", Key::Pwd},
+    {"APP", Key::App}, {"WSID", Key::Wsid}}};
+
+struct Item {
+    /// Blank items end the string.
+    bool blank = false;
+    bool hasValue = false;
+    QString name;
+    QString value;
+    /// Where the next item begins.
+    qsizetype next = 0;
+};
+
+/// A value in braces runs to the first "}" that is not doubled; anything between it and the next ";" is dropped.
+std::optional<QString> readBraced(QStringView text, qsizetype& position)
+{
+    QString value;
+    for (qsizetype at = position + 1; at < text.size(); ++at) {
+        if (text[at] != u'}') {
+            value += text[at];
+        } else if (at + 1 < text.size() && text[at + 1] == u'}') {
+            value += u'}';
+            ++at;
+        } else {
+            position = at + 1;
+            return value;
+        }
+    }
+    return std::nullopt;
+}
+
+qsizetype afterSemicolon(QStringView text, qsizetype from)
+{
+    const qsizetype semicolon = text.indexOf(u';', from);
+    return semicolon < 0 ? text.size() + 1 : semicolon + 1;
+}
+
+Item readItem(QStringView text, qsizetype start)
+{
+    Item item;
+    qsizetype at = start;
+    while (at < text.size() && text[at] != u'=' && text[at] != u';')
+        ++at;
+    if (at >= text.size() || text[at] == u';') {
+        item.blank = text.sliced(start, at - start).trimmed().isEmpty();
+        item.next = at + 1;
+        return item;
+    }
+    item.hasValue = true;
+    item.name = text.sliced(start, at - start).trimmed().toString().toUpper();
+    qsizetype valueStart = at + 1;
+    while (valueStart < text.size() && text[valueStart] == u' ')
+        ++valueStart;
+    if (valueStart < text.size() && text[valueStart] == u'{') {
+        qsizetype end = valueStart;
+        if (const std::optional<QString> braced = readBraced(text, end)) {
+            item.value = *braced;
+            item.next = afterSemicolon(text, end);
+            return item;
+        }
+    }
+    item.next = afterSemicolon(text, at + 1);
+    item.value = text.sliced(at + 1, std::min(item.next - 1, text.size()) - at - 1).trimmed().toString();
+    return item;
+}
+
+QString quoted(const QString& value)
+{
+    QString text = value.trimmed();
+    if (!text.contains(u';') && !text.contains(u'{') && !text.contains(u'}'))
+        return text;
+    return u'{' + text.replace(QStringLiteral("}"), QStringLiteral("}}")) + u'}';
+}
+
+QString itemText(const char* name, const QString& value)
+{
+    return QLatin1StringView(name) + u'=' + quoted(value) + u';';
+}
+
+} // namespace
+
+QsConnString::QsConnString(DriverList installedDrivers)
+    : installedDrivers_(std::move(installedDrivers))
+{
+}
+
+void QsConnString::clear()
+{
+    DriverList drivers = std::move(installedDrivers_);
+    *this = QsConnString(std::move(drivers));
+    dataType = DataType::Native;
+}
+
+void QsConnString::parse(QStringView text)
+{
+    clear();
+    const qsizetype firstSemicolon = text.indexOf(u';');
+    if (text.startsWith(u"NATIVE")) {
+        // Without a ";" there is no folder.
+        dbfPath = firstSemicolon < 0 ? QString() : text.sliced(firstSemicolon + 1).toString();
+        return;
+    }
+    if (!text.startsWith(u"ODBC"))
+        throw Error("Parse(): Niewłaściwy typ danych.");
+    dataType = DataType::Odbc;
+    for (qsizetype start = firstSemicolon < 0 ? text.size() + 1 : firstSemicolon + 1; start <= text.size();) {
+        const Item read = readItem(text, start);
+        if (read.blank)
+            break;
+        start = read.next;
+        if (!read.hasValue)
+            continue;
+        const auto key = std::find_if(keys.begin(), keys.end(),
+            [&](const auto& candidate) { return read.name.startsWith(QLatin1StringView(candidate.first)); });
+        if (key == keys.end())
+            continue;
+        switch (key->second) {
+        case Key::Driver:
+            odbcDriver = read.value;
+            break;
+        case Key::Server:
+            odbcServer = read.value;
+            break;
+        case Key::Database:
+            odbcDatabase = read.value;
+            break;
+        case Key::TrustedConnection:
+            odbcTrustedConnection = read.value.toUpper().startsWith(u"YES");
+            break;
+        case Key::Uid:
+            odbcUid = read.value;
+            break;
+        case Key::Pwd:
+            odbcPwd = read.value;
+            break;
+        case Key::App:
+            odbcApp = read.value;
+            break;
+        case Key::Wsid:
+            odbcWsid = read.value;
+            break;
+        }
+    }
+}
+
+std::optional<QString> QsConnString::toString(Password password) const
+{
+    switch (dataType) {
+    case DataType::Native:
+        return "NATIVE;" + dbfPath;
+    case DataType::Odbc:
+        return "ODBC;" + odbcConnectionString(password);
+    case DataType::None:
+        break;
+    }
+    return std::nullopt;
+}
+
+QString QsConnString::odbcConnectionString(Password password) const
+{
+    if (dataType != DataType::Odbc)
+        return {};
+    QString text = itemText("Driver", odbcDriver.trimmed().isEmpty() ? getOdbcDriver() : odbcDriver);
+    text += itemText("Server", odbcServer);
+    if (!odbcDatabase.trimmed().isEmpty())
+        text += itemText("Database", odbcDatabase);
+    if (odbcTrustedConnection) {
+        text += "Trusted_Connection=yes;";
+    } else {
+        text += itemText("Uid", odbcUid);
+        if (password == Password::Included)
+            text += itemText("Pwd", odbcPwd);
+    }
+    if (!odbcApp.trimmed().isEmpty())
+        text += itemText("App", odbcApp);
+    if (!odbcWsid.trimmed().isEmpty())
+        text += itemText("Wsid", odbcWsid);
+    return text;
+}
+
+QString QsConnString::getSummary() const
+{
+    const auto lines = [](std::initializer_list<std::pair<QString, QString>> pairs) {
+        QString text;
+        for (const auto& [caption, value] : pairs)
+            text += caption + u'\r' + value + QStringLiteral("\r\r");
+        return text;
+    };
+    switch (dataType) {
+    case DataType::Native:
+        return lines({{"Baza danych:", "Tabele lokalne (Pliki DBF)"}, {"Lokalizacja:", dbfPath}});
+    case DataType::Odbc:
+        return lines({{"Baza danych:", "Microsoft SQL Server"}, {"Nazwa serwera:", odbcServer},
+            {"Nazwa bazy danych:", odbcDatabase}});
+    case DataType::None:
+        break;
+    }
+    return {};
+}
+
+QString QsConnString::getOdbcDriver() const
+{
+    const QStringList installed = installedDrivers_ ? installedDrivers_() : QStringList();
+    for (const char* driver : sqlServerDrivers)
+        if (installed.contains(QLatin1StringView(driver), Qt::CaseInsensitive))
+            return QString::fromLatin1(driver);
+    throw Error("Nie znaleziono właściwego sterownika ODBC dla SQL Server'a");
+}
+
+} // namespace tarvo
