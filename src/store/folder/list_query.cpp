@@ -1,8 +1,8 @@
 #include "store/folder/list_query.h"
 
+#include "core/collation.h"
 #include "core/error.h"
 
-#include <QCollator>
 #include <QHash>
 
 #include <algorithm>
@@ -156,14 +156,6 @@ bool sameText(const QString& stored, const QString& wanted)
     return withoutTrailingBlanks(stored).compare(withoutTrailingBlanks(wanted), Qt::CaseInsensitive) == 0;
 }
 
-QCollator polishCollator()
-{
-    QCollator collator{QLocale(QLocale::Polish, QLocale::Poland)};
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    collator.setNumericMode(false);
-    return collator;
-}
-
 /// Each row's value of one sort column as a number that orders as the value does; null lowest.
 template <typename Row, typename Column>
 std::vector<qint64> sortNumbers(const std::vector<Row>& rows, Column sortColumn)
@@ -267,9 +259,8 @@ void sortRows(std::vector<CompanyListRow>& rows, const QList<SortKey<CompanyColu
 
 void sortTexts(QStringList& texts)
 {
-    const QCollator collator = polishCollator();
     std::sort(texts.begin(), texts.end(), [&](const QString& a, const QString& b) {
-        const int order = collator.compare(a, b);
+        const int order = polishCompare(a, b);
         // Texts that differ only in letter case keep one order, whichever the collator's.
         return order != 0 ? order < 0 : a < b;
     });
