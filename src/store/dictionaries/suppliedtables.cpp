@@ -2,12 +2,68 @@
 #include "store/dictionaries/suppliedtables.h"
 
 #include "core/error.h"
+#include "dbf/table.h"
+#include "store/dictionaries/dictionarytable.h"
+
+#include <QDir>
+#include <QFile>
 
 namespace tarvo::dictionaries {
 namespace {
 
 constexpr auto fixed = ColumnType::Character;
 constexpr auto variable = ColumnType::VariableCharacter;
+
+dbf::Field tableField(const SuppliedColumn& column)
+{
+    dbf::Field field;
+    field.name = column.name;
+    switch (column.type) {
+    case ColumnType::Character:
+        field.type = dbf::FieldType::Character;
+        break;
+    case ColumnType::VariableCharacter:
+        field.type = dbf::FieldType::Varchar;
+        break;
+    case ColumnType::Logical:
+        field.type = dbf::FieldType::Logical;
+        break;
+    }
+    field.width = column.width;
+    return field;
+}
+
+dbf::Value tableValue(const SuppliedColumn& column, const QString& text)
+{
+    if (column.type != ColumnType::Logical)
+        return text;
+    if (text != "T" && text != "F")
+        throw Error(QStringLiteral("WriteSuppliedTables(): Wartość \"%1\" kolumny %2 nie jest T ani F.")
+                        .arg(text, column.name));
+    return text == "T";
+}
+
+void writeTable(const SuppliedTableLayout& layout, const QString& path)
+{
+    const DictionaryTable& table = suppliedDictionary(layout.name);
+    QStringList names;
+    dbf::TableDefinition definition;
+    for (const SuppliedColumn& column : layout.columns) {
+        names.append(column.name);
+        definition.fields.append(tableField(column));
+    }
+    if (table.columns() != names)
+        throw Error(QStringLiteral("WriteSuppliedTables(): Kolumny słownika %1 nie odpowiadają opisowi tabeli.")
+                        .arg(layout.name));
+    dbf::Table::create(path, definition);
+    dbf::Table file(path, dbf::OpenMode::Exclusive);
+    for (const QStringList& row : table.rows()) {
+        dbf::Changes values;
+        for (qsizetype i = 0; i < row.size(); ++i)
+            values.append({layout.columns[i].name, tableValue(layout.columns[i], row[i])});
+        file.append(values);
+    }
+}
 
 } // namespace
 
@@ -37,6 +93,23 @@ const SuppliedTableLayout& suppliedTableLayout(const QString& name)
             return layout;
     }
     throw Error(QStringLiteral("SuppliedTableLayout(): Brak opisu tabeli %1.").arg(name));
+}
+
+void writeSuppliedTables(const QString& folder)
+{
+    for (const SuppliedTableLayout& layout : suppliedTableLayouts()) {
+        const QString path = QDir(folder).filePath(layout.name + ".dbf");
+        if (QFile::exists(path))
+            throw Error(
+                QStringLiteral("WriteSuppliedTables(): Tabela %1 już istnieje.").arg(QDir::toNativeSeparators(path)));
+        try {
+            writeTable(layout, path);
+        } catch (...) {
+            // Half a dictionary is worse than none: the program would offer a pick list that lacks rows.
+            QFile::remove(path);
+            throw;
+        }
+    }
 }
 
 } // namespace tarvo::dictionaries

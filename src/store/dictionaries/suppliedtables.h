@@ -30,4 +30,8 @@ const QList<SuppliedTableLayout>& suppliedTableLayouts();
 /// The layout of one supplied dictionary; raises for a name that has none.
 const SuppliedTableLayout& suppliedTableLayout(const QString& name);
 
+/// Writes every supplied dictionary as a table file NAME.dbf into the folder, in its stored order. Refuses to
+/// replace a table that is there already; a table that fails part-way is removed again.
+void writeSuppliedTables(const QString& folder);
+
 } // namespace tarvo::dictionaries
