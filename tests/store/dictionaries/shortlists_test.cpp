@@ -1,6 +1,9 @@
 #include "support/testing.h"
 
 #include "store/dictionaries/builtinlists.h"
+#include "store/dictionaries/dictionarytable.h"
+
+#include <map>
 
 namespace tarvo::dictionaries {
 namespace {
@@ -81,6 +84,23 @@ TEST(Currencies, MarkThoseOfTheEuropeanUnion)
             european.append(codes[row]);
     }
     EXPECT_EQ(european.join(' '), "BGN CZK DKK EEK EUR GBP HUF LTL LVL PLN RON SEK");
+}
+
+TEST(CurrencyTable, NamesEachCurrencyAndWhereItIsPaid)
+{
+    const DictionaryTable& cur = suppliedDictionary("cur");
+    std::map<QString, QString> shown;
+    for (const QStringList& row : cur.rows()) {
+        EXPECT_FALSE(row[cur.column("nazwa")].isEmpty()) << row[0].toStdString();
+        // Palladium is no country's money.
+        EXPECT_EQ(row[cur.column("kraj")].isEmpty(), row[0] == "XPD") << row[0].toStdString();
+        shown[row[cur.column("kod")]] =
+            row[cur.column("kraj")] + " (" + row[0] + " - " + row[cur.column("nazwa")] + ")";
+    }
+    EXPECT_EQ(shown["PLN"], "Polska (PLN - złoty polski)");
+    EXPECT_EQ(shown["EUR"], "Unia Europejska (EUR - euro)");
+    EXPECT_EQ(shown["USD"], "Stany Zjednoczone (USD - dolar amerykański)");
+    EXPECT_EQ(shown["CHF"], "Szwajcaria (CHF - frank szwajcarski)");
 }
 
 TEST(BuiltInLists, ACursorBelongsToTheSetThatBuiltIt)
