@@ -28,7 +28,7 @@ QByteArray encodeText(const Schema& schema, const Field& field, const Value& val
 {
     const QString* text = std::get_if<QString>(&value);
     if (!text)
-        refuse(field, "wartość nie jest tekstem");
+        refuse(field, "niewłaściwy rodzaj wartości");
     std::optional<QByteArray> bytes = schema.codePage().encode(*text);
     if (!bytes) {
         const QChar character = (*text)[schema.codePage().firstUnencodable(*text)];
@@ -68,7 +68,7 @@ bool Record::isDeleted() const
     return !bytes_.isEmpty() && bytes_[0] == '*';
 }
 
-int Record::column(QStringView name) const
+int Record::column(const QString& name) const
 {
     const int column = schema_->column(name);
     if (column < 0)
@@ -108,7 +108,7 @@ bool Record::hasMemo(int column) const
     return std::any_of(memos_.begin(), memos_.end(), [column](const auto& memo) { return memo.first == column; });
 }
 
-Value Record::value(QStringView name) const
+Value Record::value(const QString& name) const
 {
     return value(column(name));
 }

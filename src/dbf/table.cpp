@@ -6,6 +6,7 @@
 #include "dbf/file.h"
 #include "dbf/index.h"
 #include "dbf/memo.h"
+#include "dbf/recovery.h"
 #include "dbf/schema.h"
 
 #include <QDir>
@@ -19,13 +20,7 @@
 namespace tarvo::dbf {
 namespace {
 
-/// Lock bytes lie far beyond any data, where the older engines of the format put theirs: the header's byte, taken by
-/// every writer, and below it one byte a row.
-constexpr qint64 writeLockOffset = 0x7FFFFFFE;
-/// Taken shared by every handle that has the table open and exclusively by one that uses it alone.
-constexpr qint64 openLockOffset = 0x7FFFFFFF;
 constexpr int writeLockTimeoutMs = 10'000;
-constexpr char endOfFile = 0x1A;
 constexpr qint64 scanBlockSize = 1 << 20;
 
 QString withSuffix(const QString& tablePath, const char* lowerSuffix)
@@ -103,14 +98,7 @@ struct Table::Impl {
         return schema->headerLength() + qint64(number - 1) * schema->recordLength();
     }
 
-    QByteArray readHeader() const
-    {
-        const QByteArray start = file.read(0, header::fields);
-        if (start.size() < header::fields)
-            throw Error(QString("DbfOpen(): Plik tabeli %1 jest uszkodzony: za krótki nagłówek.").arg(fileName));
-        const int length = qFromLittleEndian<quint16>(start.constData() + header::headerLength);
-        return file.read(0, std::max(length, header::fields + 1));
-    }
+    QByteArray readHeader() const { return readHeaderBytes(file, fileName); }
 
     /// Rereads the counts that other processes change; the layout of the rows must stay as it was.
     void refresh()
@@ -177,33 +165,8 @@ struct Table::Impl {
         return Lock([this, number] { file.unlock(writeLockOffset - number, 1); });
     }
 
-    /// Cuts what an append left behind when it did not reach the header, and lowers a count above the rows the
-    /// file holds. Needs the write lock. Returns whether it changed anything.
-    bool recover()
-    {
-        const QByteArray bytes = readHeader();
-        const quint32 declared = qFromLittleEndian<quint32>(bytes.constData() + header::recordCount);
-        const qint64 whole = wholeRecords();
-        bool repaired = false;
-        if (declared > whole) {
-            QByteArray value(4, '\0');
-            qToLittleEndian<quint32>(quint32(whole), value.data());
-            file.write(header::recordCount, value);
-            file.sync();
-            repaired = true;
-        }
-        count = quint32(std::min<qint64>(declared, whole));
-        const qint64 end = recordOffset(count + 1);
-        const qint64 size = file.size();
-        const bool onlyMarker = size == end + 1 && file.read(end, 1) == QByteArray(1, endOfFile);
-        if (size != end && !onlyMarker) {
-            file.truncate(end);
-            file.write(end, QByteArray(1, endOfFile));
-            file.sync();
-            repaired = true;
-        }
-        return repaired;
-    }
+    /// Needs the write lock.
+    bool recover() { return repairLength(file, *schema, count); }
 
     MemoFile& memoFile()
     {

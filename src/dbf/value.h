@@ -70,9 +70,9 @@ public:
     bool isDeleted() const;
     bool isNull(int column) const;
     Value value(int column) const;
-    Value value(QStringView name) const;
+    Value value(const QString& name) const;
     /// Raises when the table has no such column.
-    int column(QStringView name) const;
+    int column(const QString& name) const;
     const Schema& schema() const { return *schema_; }
 
     /// What the memo column holds; filled by the table when it reads memos.
