@@ -4,15 +4,21 @@ namespace tarvo::store {
 
 namespace {
 
-QString withoutTrailingBlanks(const QString& text)
+QStringView withoutTrailingBlanks(QStringView text)
 {
     qsizetype end = text.size();
-    while (end > 0 && text[end - 1] == ' ')
+    while (end > 0 && text[end - 1] == u' ')
         --end;
     return text.left(end);
 }
 
-/// Classic glob matching with "*" only; backtracks to the last star, so it runs in linear time for a single star.
+bool sameLetter(QChar a, QChar b)
+{
+    return a == b || a.toCaseFolded() == b.toCaseFolded();
+}
+
+/// Classic glob matching with "*" only, letter case aside; backtracks to the last star, so it runs in linear time for
+/// a single star.
 bool globMatches(QStringView pattern, QStringView text)
 {
     qsizetype p = 0, t = 0, star = -1, resume = 0;
@@ -20,7 +26,7 @@ bool globMatches(QStringView pattern, QStringView text)
         if (p < pattern.size() && pattern[p] == '*') {
             star = p++;
             resume = t;
-        } else if (p < pattern.size() && pattern[p] == text[t]) {
+        } else if (p < pattern.size() && sameLetter(pattern[p], text[t])) {
             ++p;
             ++t;
         } else if (star >= 0) {
@@ -46,7 +52,7 @@ bool Pattern::matches(const QString& value) const
 {
     if (matchesAll())
         return true;
-    return globMatches(text_.toCaseFolded(), withoutTrailingBlanks(value).toCaseFolded());
+    return globMatches(text_, withoutTrailingBlanks(value));
 }
 
 CompanyScope CompanyScope::fromKey(const QString& key)

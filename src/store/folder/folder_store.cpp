@@ -2,6 +2,7 @@
 
 #include "core/error.h"
 #include "dbf/file.h"
+#include "dbf/schema.h"
 #include "store/folder/layout.h"
 #include "store/folder/list_query.h"
 #include "store/folder/swap.h"
@@ -10,6 +11,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QtEndian>
+
+#include <limits>
 
 namespace tarvo::store::folder {
 
@@ -35,10 +39,12 @@ QString checkedFolder(const QString& folder)
     return folder;
 }
 
-dbf::Table openTable(const QString& folder, const QString& file, const QList<dbf::Tag>& tags)
+/// Opened without index tags: the table layer rebuilds a tag at every append, which would make a save cost as much
+/// as the whole table. Rows are found by their key instead (FolderStore::rowOf).
+dbf::Table openTable(const QString& folder, const QString& file)
 {
     try {
-        return dbf::Table(QDir(folder).filePath(file), dbf::OpenMode::Shared, tags);
+        return dbf::Table(QDir(folder).filePath(file), dbf::OpenMode::Shared);
     } catch (const Error& error) {
         throw Error(openFailure + '\r' + error.message());
     }
@@ -119,6 +125,11 @@ public:
     int integer() { return optionalInteger().value_or(0); }
     std::optional<QDateTime> optionalTime()
     {
+        const int column = columns_.at[index_];
+        if (column >= 0 && record_.schema().fields()[column].type == dbf::FieldType::DateTime) {
+            ++index_;
+            return timeAt(column);
+        }
         const Value value = next();
         if (const auto* t = std::get_if<QDateTime>(&value); t && t->isValid())
             return *t;
@@ -136,6 +147,29 @@ public:
     }
 
 private:
+    /// Read from the row's bytes as the table layer reads it, but without its shift from midnight, which asks the
+    /// system's time zone anew and costs a list of many rows most of its time.
+    std::optional<QDateTime> timeAt(int column) const
+    {
+        if (record_.isNull(column))
+            return std::nullopt;
+        const char* raw = record_.bytes().constData() + record_.schema().offset(column);
+        const qint32 day = qFromLittleEndian<qint32>(raw);
+        const qint32 milliseconds = qFromLittleEndian<qint32>(raw + 4);
+        if (day == 0 && milliseconds == 0)
+            return std::nullopt;
+        if (day < 0 || milliseconds < 0 || milliseconds >= 86'400'000) {
+            // The table layer raises for the damaged value.
+            const Value value = record_.value(column);
+            const auto* time = std::get_if<QDateTime>(&value);
+            return time && time->isValid() ? std::optional<QDateTime>(*time) : std::nullopt;
+        }
+        const int seconds = (milliseconds + 500) / 1000;
+        if (seconds >= 86400)
+            return QDateTime(QDate::fromJulianDay(day + 1), QTime(0, 0));
+        return QDateTime(QDate::fromJulianDay(day), QTime::fromMSecsSinceStartOfDay(seconds * 1000));
+    }
+
     const dbf::Record& record_;
     const Columns& columns_;
     size_t index_ = 0;
@@ -213,8 +247,8 @@ Value textValue(const QString& text)
 
 FolderStore::FolderStore(const QString& folder)
     : folder_(checkedFolder(folder))
-    , companies_(openTable(folder_, companiesFile, companiesTags()))
-    , declarations_(openTable(folder_, declarationsFile, declarationsTags()))
+    , companies_(openTable(folder_, companiesFile))
+    , declarations_(openTable(folder_, declarationsFile))
 {
     for (const char* name : declarationNames) {
         if (declarations_.column(QString::fromLatin1(name)) < 0)
@@ -222,15 +256,38 @@ FolderStore::FolderStore(const QString& folder)
     }
 }
 
-std::optional<quint32> FolderStore::rowOf(dbf::Table& table, const QString& tag, int key) const
+std::optional<quint32> FolderStore::rowOf(dbf::Table& table, const QString& keyColumn, int key) const
 {
-    const int column = table.column(tag);
-    for (const quint32 number : table.find(tag, qint32(key))) {
-        const dbf::Record record = table.read(number);
-        if (!record.isDeleted() && record.value(column) == Value(qint32(key)))
-            return number;
+    const int column = table.column(keyColumn);
+    const auto keyAt = [&](quint32 number) {
+        const Value value = table.read(number).value(column);
+        return std::holds_alternative<qint32>(value) ? std::get<qint32>(value) : std::numeric_limits<qint32>::min();
+    };
+    // Keys count up as rows are appended and rows never move, so the key's row is found by halving; a table whose
+    // keys are out of order is searched through.
+    quint32 low = 1, high = table.recordCount();
+    while (low <= high) {
+        const quint32 middle = low + (high - low) / 2;
+        const qint32 found = keyAt(middle);
+        if (found == key) {
+            if (table.read(middle).isDeleted())
+                break;
+            return middle;
+        }
+        if (found < key)
+            low = middle + 1;
+        else if (middle == 1)
+            break;
+        else
+            high = middle - 1;
     }
-    return std::nullopt;
+    std::optional<quint32> result;
+    table.scan([&](const dbf::Record& record) {
+        if (!record.isDeleted() && record.value(column) == Value(qint32(key)))
+            result = record.number();
+        return !result;
+    });
+    return result;
 }
 
 std::vector<CompanyListRow> FolderStore::companies(const CompanyQuery& query) const
@@ -350,7 +407,13 @@ void FolderStore::deleteCompany(const Company& asRead)
         const auto number = rowOf(companies_, "firid", asRead.firid);
         if (!number || readCompany(companies_.read(*number, true), Columns(companies_, companyNames)) != asRead)
             rules::failChangedMeanwhile(Operation::deleteCompany);
-        if (rowOf(declarations_, "firid", asRead.firid))
+        const int firid = declarations_.column(u"firid");
+        bool used = false;
+        declarations_.scan([&](const dbf::Record& record) {
+            used = !record.isDeleted() && record.value(firid) == Value(qint32(asRead.firid));
+            return !used;
+        });
+        if (used)
             rules::failCompanyHasDeclarations();
         companies_.setDeleted(*number, true);
     });
@@ -374,9 +437,34 @@ std::vector<DeclarationListRow> FolderStore::declarations(const DeclarationQuery
             });
         }
         const Columns columns(declarations_, declarationListNames);
+        const int firid = declarations_.column(u"firid");
+        const int okres = declarations_.column(u"okres");
+        const int sendstat = declarations_.column(u"sendstat");
+        // The conditions that most lists carry are tested on the row's bytes before the row is made.
+        const auto mayMatch = [&](const dbf::Record& record) {
+            if (!query.company.isAll()) {
+                const Value value = record.value(firid);
+                const auto* key = std::get_if<qint32>(&value);
+                if (!query.company.matches(key ? std::optional<int>(*key) : std::nullopt))
+                    return false;
+            }
+            if (!query.okres.matchesAll()) {
+                const Value value = record.value(okres);
+                const auto* text = std::get_if<QString>(&value);
+                if (!text || !query.okres.matches(*text))
+                    return false;
+            }
+            if (!query.sendstats.isEmpty()) {
+                const Value value = record.value(sendstat);
+                const auto* state = std::get_if<qint32>(&value);
+                if (!state || !query.sendstats.contains(*state))
+                    return false;
+            }
+            return true;
+        };
         std::vector<DeclarationListRow> rows;
         declarations_.scan([&](const dbf::Record& record) {
-            if (record.isDeleted())
+            if (record.isDeleted() || !mayMatch(record))
                 return true;
             RowReader r(record, columns);
             DeclarationListRow row;

@@ -38,7 +38,7 @@ public:
 
 private:
     /// The number of the live row with the key; nothing when there is none.
-    std::optional<quint32> rowOf(dbf::Table& table, const QString& tag, int key) const;
+    std::optional<quint32> rowOf(dbf::Table& table, const QString& keyColumn, int key) const;
     std::optional<Company> findCompany(int firid) const;
     std::optional<Declaration> findDeclaration(int frmid, quint32* number = nullptr) const;
     bool companyNameTaken(const QString& firma, int exceptFirid) const;

@@ -268,14 +268,19 @@ void upgradeFolder(const QString& folder)
     try {
         const QString target = QDir(staging).filePath(declarationsFile);
         dbf::Table::create(target, {upgradedFields(oldFields, version, nextKey), declarationsTags()});
-        dbf::Table upgraded(target, dbf::OpenMode::Exclusive, declarationsTags());
-        frm.scan(
-            [&](const dbf::Record& record) {
-                if (!record.isDeleted())
-                    upgraded.append(upgradedRow(record, oldFields, version));
-                return true;
-            },
-            true);
+        {
+            // Without its tags while it fills: the table layer would rebuild them at every row.
+            dbf::Table upgraded(target, dbf::OpenMode::Exclusive);
+            frm.scan(
+                [&](const dbf::Record& record) {
+                    if (!record.isDeleted())
+                        upgraded.append(upgradedRow(record, oldFields, version));
+                    return true;
+                },
+                true);
+        }
+        // Opening it with its tags builds them once.
+        const dbf::Table indexed(target, dbf::OpenMode::Exclusive, declarationsTags());
     } catch (...) {
         abandonStaging(folder);
         throw;
