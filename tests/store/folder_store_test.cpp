@@ -2,6 +2,7 @@
 #include "support/testing.h"
 
 #include "core/files.h"
+#include "dbf/table.h"
 #include "store/folder/folder_store.h"
 #include "store/folder/layout.h"
 #include "store/folder/text_encoding.h"
@@ -75,6 +76,27 @@ TEST(FolderStoreOpen, ADamagedTableIsReportedAndLeftAsItIs)
         EXPECT_ERROR(FolderStore(temporary.path()), "DBOpenDbf(): Bład podczas otwierania danych.");
         EXPECT_EQ(readFile(frm), whole.left(length));
     }
+}
+
+TEST(FolderStoreKeys, RowsAreFoundWhateverTheOrderOfTheirKeys)
+{
+    QTemporaryDir temporary;
+    createFolderStore(temporary.path());
+    {
+        // Keys out of order, as a repaired or imported table may hold them.
+        dbf::Table frm(QDir(temporary.path()).filePath("frm.dbf"));
+        for (const qint32 key : {7, 3, 9, 1})
+            frm.append({{"frmid", key}, {"grupa", QString("CIT")}, {"typ", QString("CIT-8")}, {"wer", QString("21")},
+                {"opis", QString::number(key)}, {"data", QDateTime(QDate(2024, 1, 1), QTime(0, 0))},
+                {"form", QString("<FORM/>")}, {"sendstat", qint32(1)}});
+    }
+    FolderStore store(temporary.path());
+    for (const int key : {7, 3, 9, 1})
+        EXPECT_EQ(store.declaration(key).opis, QString::number(key));
+    EXPECT_ERROR(store.declaration(5), "rekord nie znaleziony");
+    store.deleteDeclaration(store.declaration(3));
+    EXPECT_ERROR(store.declaration(3), "rekord nie znaleziony");
+    EXPECT_GT(store.addDeclaration(declaration()), 9);
 }
 
 TEST(FolderStoreText, XmlMemosKeepEveryCharacterAsAReference)
