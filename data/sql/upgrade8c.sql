@@ -3,8 +3,10 @@
 
 alter table [frm] drop column [status];
 
-drop table [kra];
+if object_id(N'[kra]', N'U') is not null
+    drop table [kra];
 
-drop table [usk];
+if object_id(N'[usk]', N'U') is not null
+    drop table [usk];
 
 create index [okres] on [frm] ([okres] desc, [typ]);

@@ -20,4 +20,5 @@ update [frm] set [formmf] = null where [formmf] = N'';
 
 update [frm] set [firid] = null where [firid] = 0;
 
-update [kra] set [ue] = null where [ue] = N'';
+if object_id(N'[kra]', N'U') is not null
+    update [kra] set [ue] = null where [ue] = N'';
