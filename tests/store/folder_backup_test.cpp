@@ -4,6 +4,7 @@
 #include "core/files.h"
 #include "core/qszip.h"
 #include "dbf/file.h"
+#include "failing_file_operation.h"
 #include "store/folder/backup.h"
 #include "store/folder/file_steps.h"
 #include "store/folder/folder_store.h"
@@ -15,6 +16,7 @@
 using namespace tarvo;
 using namespace tarvo::store;
 using namespace tarvo::store::folder;
+using tarvo::test::FailingFileOperation;
 
 namespace {
 
@@ -141,32 +143,6 @@ TEST(FolderRestore, RefusesAStoreInUse)
     EXPECT_ERROR(restoreFolder(f.store.path(), f.zip(), restoreTime), "jest używana przez innego użytkownika");
     EXPECT_EQ(files(f.store.path()), before);
 }
-
-/// Fails the N-th change of a file, whether the table layer or the store itself makes it.
-class FailingFileOperation {
-public:
-    explicit FailingFileOperation(int failing)
-        : failing_(failing)
-        , tables_([this](dbf::FileOperation, const QString&) { count(); })
-        , steps_([this](FileStep, const QString&) { count(); })
-    {
-    }
-    bool failed() const { return failed_; }
-
-private:
-    void count()
-    {
-        if (++seen_ == failing_) {
-            failed_ = true;
-            throw Error("Awaria dysku");
-        }
-    }
-    int failing_;
-    int seen_ = 0;
-    bool failed_ = false;
-    dbf::FileOperationHookScope tables_;
-    FileStepHookScope steps_;
-};
 
 TEST(FolderBackupFailing, AtAnyFileOperationLeavesStoreAndOldBackupWhole)
 {

@@ -2,6 +2,7 @@
 #include "support/testing.h"
 
 #include "dbf/file.h"
+#include "failing_file_operation.h"
 #include "old_stores.h"
 #include "store/folder/file_steps.h"
 #include "store/folder/folder_store.h"
@@ -13,6 +14,7 @@
 using namespace tarvo;
 using namespace tarvo::store;
 using namespace tarvo::store::folder;
+using tarvo::test::FailingFileOperation;
 using tarvo::test::makeOldStore;
 using tarvo::test::oldDeclarations;
 
@@ -130,32 +132,6 @@ TEST(FolderUpgradeRefuses, AStoreInUseOrWithoutPeriods)
     dbf::Table::create(QDir(withoutPeriods.path()).filePath("frm.dbf"), {{{"frmid", dbf::FieldType::Integer}}, {}});
     EXPECT_ERROR(folderVersion(withoutPeriods.path()), "DBUpdateDbf(): Brak pola OKRES w tabeli FRM!");
 }
-
-/// Fails the N-th change of a file, whether the table layer or the store itself makes it.
-class FailingFileOperation {
-public:
-    explicit FailingFileOperation(int failing)
-        : failing_(failing)
-        , tables_([this](dbf::FileOperation, const QString& path) { count(path); })
-        , steps_([this](FileStep, const QString& path) { count(path); })
-    {
-    }
-    bool failed() const { return failed_; }
-
-private:
-    void count(const QString& path)
-    {
-        if (++seen_ == failing_) {
-            failed_ = true;
-            throw Error("Awaria dysku przy " + path);
-        }
-    }
-    int failing_;
-    int seen_ = 0;
-    bool failed_ = false;
-    dbf::FileOperationHookScope tables_;
-    FileStepHookScope steps_;
-};
 
 TEST(FolderUpgradeFailing, AtAnyFileOperationLeavesTheStoreOldOrNew)
 {
