@@ -31,6 +31,7 @@ public:
     {
         return std::make_unique<store::folder::FolderStore>(folder_.filePath("dane"));
     }
+    QString dataSource() const override { return "NATIVE;" + folder_.filePath("dane"); }
 
 private:
     QTemporaryDir folder_;
@@ -48,6 +49,8 @@ public:
     {
         return std::make_unique<store::sql::SqlStore>(connectionString());
     }
+
+    QString dataSource() const override { return "ODBC;" + connectionString(); }
 
 private:
     QString connectionString() const { return sqliteConnectionString(folder_.filePath("store.db")); }
@@ -87,6 +90,8 @@ public:
     {
         return std::make_unique<store::sql::SqlStore>(connectionString());
     }
+
+    QString dataSource() const override { return "ODBC;" + connectionString(); }
 
 private:
     QString connectionString() const

@@ -19,6 +19,8 @@ public:
     virtual QString unavailable() const { return {}; }
     virtual std::unique_ptr<store::Store> create() = 0;
     virtual std::unique_ptr<store::Store> reopen() = 0;
+    /// The data-source string by which another process opens the same store.
+    virtual QString dataSource() const = 0;
 };
 
 /// A folder of table files.

@@ -3,9 +3,12 @@
 
 #include "backends.h"
 #include "core/clock.h"
+#include "store/data_store.h"
 #include "store/rules.h"
 #include "store/store.h"
 
+#include <QCoreApplication>
+#include <QProcess>
 #include <QThread>
 
 using namespace tarvo;
@@ -376,7 +379,55 @@ TEST_P(StoreContract, TwoWritersAppendingAtOnceGetDistinctKeys)
     EXPECT_EQ(store().declarations({}).size(), size_t(2 * perWriter));
 }
 
+constexpr const char* appendToVariable = "TARVO_TEST_APPEND_TO";
+constexpr int appendedByEachProcess = 150;
+
+TEST_P(StoreContract, TwoProcessesAppendingAtOnceGetDistinctKeys)
+{
+    std::vector<std::unique_ptr<QProcess>> processes;
+    for (int p = 0; p < 2; ++p) {
+        auto process = std::make_unique<QProcess>();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(appendToVariable, backend_->dataSource());
+        process->setProcessEnvironment(environment);
+        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process->start(QCoreApplication::applicationFilePath(), {"--gtest_filter=StoreAppender.AppendsForAnotherTest"});
+        processes.push_back(std::move(process));
+    }
+    QSet<QString> keys;
+    for (auto& process : processes) {
+        ASSERT_TRUE(process->waitForFinished(120'000));
+        EXPECT_EQ(process->exitCode(), 0);
+        for (const QByteArray& line : process->readAllStandardOutput().split('\n')) {
+            if (line.startsWith("key "))
+                keys.insert(QString::fromLatin1(line.mid(4)));
+        }
+    }
+    EXPECT_EQ(keys.size(), 2 * appendedByEachProcess);
+    EXPECT_EQ(store().declarations({}).size(), size_t(2 * appendedByEachProcess));
+}
+
 } // namespace
+
+/// The other process of TwoProcessesAppendingAtOnceGetDistinctKeys; does nothing when run on its own.
+TEST(StoreAppender, AppendsForAnotherTest)
+{
+    const QString dataSource = qEnvironmentVariable(appendToVariable);
+    if (dataSource.isEmpty())
+        GTEST_SKIP() << "run by TwoProcessesAppendingAtOnceGetDistinctKeys";
+    auto store = openStore(dataSource);
+    Declaration d;
+    d.grupa = "CIT";
+    d.typ = "CIT-8";
+    d.wer = "21";
+    d.opis = "Z innego procesu";
+    d.data = QDateTime(QDate(2024, 1, 1), QTime(0, 0));
+    d.form = "<FORM/>";
+    d.sendstat = sendstate::editable;
+    for (int i = 0; i < appendedByEachProcess; ++i)
+        printf("key %d\n", store->addDeclaration(d));
+    fflush(stdout);
+}
 
 INSTANTIATE_TEST_SUITE_P(Backends, StoreContract,
     testing::Values(NamedFactory{"folder", test::folderBackend}, NamedFactory{"sqliteOdbc", test::sqliteOdbcBackend},
