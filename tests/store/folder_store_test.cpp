@@ -78,6 +78,26 @@ TEST(FolderStoreOpen, ADamagedTableIsReportedAndLeftAsItIs)
     }
 }
 
+TEST(FolderStoreOpen, ADamagedMemoIsReportedAndLeftAsItIs)
+{
+    QTemporaryDir temporary;
+    createFolderStore(temporary.path());
+    Declaration d = declaration();
+    d.form = "<FORM>" + QString(2000, 'x') + "</FORM>";
+    const int frmid = FolderStore(temporary.path()).addDeclaration(d);
+    const QString fpt = QDir(temporary.path()).filePath("frm.fpt");
+    writeFile(fpt, readFile(fpt).left(600));
+    const auto before = readFile(fpt);
+
+    FolderStore store(temporary.path());
+    // A list reads no memo; the declaration itself cannot be read.
+    EXPECT_EQ(store.declarations({}).size(), 1u);
+    EXPECT_ERROR(store.declaration(frmid), "DataRequery(): Błąd przy odczycie danych.");
+    d.frmid = frmid;
+    EXPECT_ERROR(store.saveDeclaration(d, d), "DataSave() : Błąd przy zapisie rekordu.\rDbfRead()");
+    EXPECT_EQ(readFile(fpt), before);
+}
+
 TEST(FolderStoreKeys, RowsAreFoundWhateverTheOrderOfTheirKeys)
 {
     QTemporaryDir temporary;

@@ -1,6 +1,7 @@
 // Folder stores of every older version reach the current structure with their data, or stay as they were.
 #include "support/testing.h"
 
+#include "core/files.h"
 #include "dbf/file.h"
 #include "failing_file_operation.h"
 #include "old_stores.h"
@@ -131,6 +132,23 @@ TEST(FolderUpgradeRefuses, AStoreInUseOrWithoutPeriods)
     QTemporaryDir withoutPeriods;
     dbf::Table::create(QDir(withoutPeriods.path()).filePath("frm.dbf"), {{{"frmid", dbf::FieldType::Integer}}, {}});
     EXPECT_ERROR(folderVersion(withoutPeriods.path()), "DBUpdateDbf(): Brak pola OKRES w tabeli FRM!");
+}
+
+TEST(FolderUpgradeRefuses, ADamagedMemoAndLeavesTheStoreAsItWas)
+{
+    QTemporaryDir folder;
+    makeOldStore(folder.path(), 5, oldDeclarations());
+    const QString fpt = QDir(folder.path()).filePath("frm.fpt");
+    writeFile(fpt, readFile(fpt).left(700));
+    QMap<QString, QByteArray> before;
+    for (const QString& name : QDir(folder.path()).entryList(QDir::Files))
+        before.insert(name, readFile(QDir(folder.path()).filePath(name)));
+    EXPECT_ERROR(upgradeFolder(folder.path()), "DbfRead()");
+    for (const QString& name : QDir(folder.path()).entryList(QDir::Files))
+        EXPECT_EQ(readFile(QDir(folder.path()).filePath(name)), before.value(name)) << name.toStdString();
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), before.size());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    EXPECT_EQ(folderVersion(folder.path()), 5);
 }
 
 TEST(FolderUpgradeFailing, AtAnyFileOperationLeavesTheStoreOldOrNew)
