@@ -9,8 +9,10 @@ namespace tarvo::test {
 
 class FailingFileOperation {
 public:
-    explicit FailingFileOperation(int failing)
+    /// With `andAfter`, every later change fails too, as if the machine stopped there.
+    explicit FailingFileOperation(int failing, bool andAfter = false)
         : failing_(failing)
+        , andAfter_(andAfter)
         , tables_([this](dbf::FileOperation, const QString&) { count(); })
         , steps_([this](store::folder::FileStep, const QString&) { count(); })
     {
@@ -21,12 +23,13 @@ public:
 private:
     void count()
     {
-        if (++seen_ == failing_) {
+        if (++seen_ == failing_ || (andAfter_ && seen_ > failing_)) {
             failed_ = true;
             throw Error("Awaria dysku");
         }
     }
     int failing_;
+    bool andAfter_;
     int seen_ = 0;
     bool failed_ = false;
     dbf::FileOperationHookScope tables_;

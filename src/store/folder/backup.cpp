@@ -77,23 +77,23 @@ void restoreFolder(const QString& folder, const QString& zipFile, const QDateTim
             throw Error("Brak foldera " + QDir::toNativeSeparators(folder) + '.');
         if (!QFileInfo(zipFile).isFile())
             throw Error("Brak pliku " + QDir::toNativeSeparators(zipFile) + '.');
-        const QString staging = prepareStaging(folder);
+        Staging staging(folder);
         SwapPlan plan;
         std::optional<dbf::Table> companiesInUse, declarationsInUse;
-        try {
-            const QString unpacked = QDir(staging).filePath("unpacked");
+        {
+            const QString unpacked = QDir(staging.path()).filePath("unpacked");
             makeFolder(unpacked);
             QsZip::unzipFiles(zipFile, unpacked);
             for (const QString& name : storeFiles()) {
                 if (const QString found = existingName(unpacked, name); !found.isEmpty()) {
-                    moveFile(QDir(unpacked).filePath(found), QDir(staging).filePath(name));
+                    moveFile(QDir(unpacked).filePath(found), QDir(staging.path()).filePath(name));
                     plan.newFiles << name;
                 }
             }
             if (!plan.newFiles.contains(companiesFile) || !plan.newFiles.contains(declarationsFile))
                 throw Error("Kopia nie zawiera tabel danych.");
-            readThrough(QDir(staging).filePath(companiesFile), {});
-            readThrough(QDir(staging).filePath(declarationsFile), {});
+            readThrough(QDir(staging.path()).filePath(companiesFile), {});
+            readThrough(QDir(staging.path()).filePath(declarationsFile), {});
             removeFolder(unpacked);
 
             for (const QString& name : storeFiles()) {
@@ -110,11 +110,8 @@ void restoreFolder(const QString& folder, const QString& zipFile, const QDateTim
                 if (!existingName(folder, companiesFile).isEmpty())
                     companiesInUse.emplace(QDir(folder).filePath(companiesFile), dbf::OpenMode::Exclusive);
             }
-        } catch (...) {
-            abandonStaging(folder);
-            throw;
         }
-        commitSwap(folder, plan);
+        staging.commit(plan);
     } catch (const Error& error) {
         throw Error(restoreFailure + '\r' + error.message());
     }

@@ -2,6 +2,7 @@
 
 #include "core/error.h"
 #include "core/files.h"
+#include "dbf/file.h"
 #include "store/folder/file_steps.h"
 
 #include <QDir>
@@ -12,6 +13,7 @@ namespace tarvo::store::folder {
 namespace {
 
 const QString planFile = "plan.txt";
+const QString lockFile = "lock";
 const QString planEnd = "end";
 const QString discardedFolder = "old";
 
@@ -65,6 +67,23 @@ bool isOld(const QString& folder, const SwapPlan& plan, const QString& name)
     return !plan.newFiles.contains(name) || QFileInfo::exists(join(stagingFolder(folder), name));
 }
 
+/// Whether another process holds the staging folder's lock.
+bool inUse(const QString& staging)
+{
+    const QString path = join(staging, lockFile);
+    if (!QFileInfo::exists(path))
+        return false;
+    try {
+        dbf::File file(path, dbf::File::Access::Read);
+        if (!file.tryLock(0, 1, false))
+            return true;
+        file.unlock(0, 1);
+    } catch (const Error&) {
+        // A lock file that cannot be opened is no sign of a working process.
+    }
+    return false;
+}
+
 void rollForward(const QString& folder, const SwapPlan& plan)
 {
     const QString staging = stagingFolder(folder);
@@ -79,9 +98,8 @@ void rollForward(const QString& folder, const SwapPlan& plan)
         if (QFileInfo::exists(join(staging, name)))
             moveFile(join(staging, name), join(folder, name));
     }
-    // Once the plan is gone nothing is left to finish.
+    // Once the plan is gone nothing is left to finish; the staging folder is the caller's to remove.
     removeFile(join(staging, planFile));
-    removeFolder(staging);
 }
 
 void rollBack(const QString& folder, const SwapPlan& plan)
@@ -99,7 +117,15 @@ void rollBack(const QString& folder, const SwapPlan& plan)
     removeFile(join(staging, planFile));
     if (!plan.asideFolder.isEmpty())
         removeFolder(aside);
-    removeFolder(staging);
+}
+
+/// Removes what is left of a staging folder; one that stays is removed by the next recovery, as it has no plan.
+void removeQuietly(const QString& staging) noexcept
+{
+    try {
+        removeFolder(staging);
+    } catch (const Error&) {
+    }
 }
 
 } // namespace
@@ -109,43 +135,68 @@ QString stagingFolder(const QString& folder)
     return join(folder, ".tarvo-staging");
 }
 
-QString prepareStaging(const QString& folder)
+struct Staging::Lock {
+    dbf::File file;
+};
+
+Staging::Staging(const QString& folder)
+    : folder_(folder)
+    , path_(stagingFolder(folder))
 {
     recoverSwap(folder);
-    const QString staging = stagingFolder(folder);
-    makeFolder(staging);
-    return staging;
+    if (QFileInfo::exists(path_))
+        throw Error("Dane są właśnie zmieniane przez inny program.");
+    makeFolder(path_);
+    try {
+        lock_ = std::make_unique<Lock>(Lock{dbf::File(join(path_, lockFile), dbf::File::Access::CreateNew)});
+        if (!lock_->file.tryLock(0, 1, true))
+            throw Error("Dane są właśnie zmieniane przez inny program.");
+    } catch (...) {
+        lock_.reset();
+        removeFolder(path_);
+        throw;
+    }
 }
 
-void commitSwap(const QString& folder, const SwapPlan& plan)
+Staging::~Staging()
 {
-    writeNewFile(join(stagingFolder(folder), planFile), planText(plan));
+    if (!lock_)
+        return;
+    lock_.reset();
+    removeQuietly(path_);
+}
+
+void Staging::commit(const SwapPlan& plan)
+{
+    writeNewFile(join(path_, planFile), planText(plan));
     try {
-        rollForward(folder, plan);
+        rollForward(folder_, plan);
     } catch (const Error&) {
+        bool undone = false;
         try {
-            rollBack(folder, plan);
+            rollBack(folder_, plan);
+            undone = true;
         } catch (const Error&) {
             // The plan stays: the next recovery finishes the replacement.
         }
+        // The lock goes first: an open file keeps some systems from removing its folder.
+        lock_.reset();
+        if (undone)
+            removeQuietly(path_);
         throw;
     }
+    lock_.reset();
+    removeQuietly(path_);
 }
 
 void recoverSwap(const QString& folder)
 {
     const QString staging = stagingFolder(folder);
-    if (!QFileInfo::exists(staging))
+    if (!QFileInfo::exists(staging) || inUse(staging))
         return;
     if (const auto plan = readPlan(staging))
         rollForward(folder, *plan);
-    else
-        removeFolder(staging);
-}
-
-void abandonStaging(const QString& folder)
-{
-    removeFolder(stagingFolder(folder));
+    removeFolder(staging);
 }
 
 } // namespace tarvo::store::folder

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 namespace tarvo::store::folder {
 
 /// The new files are prepared in the staging folder of the store's folder (stagingFolder()); committing moves the
@@ -18,15 +20,31 @@ struct SwapPlan {
     QString asideFolder;
 };
 
-/// The folder in which the new files are prepared. Any earlier staging is recovered or removed first.
-QString prepareStaging(const QString& folder);
-/// Replaces the files; raises after undoing every move when a step fails.
-void commitSwap(const QString& folder, const SwapPlan& plan);
+/// The staging folder of one replacement, locked for as long as this lives so that no other process takes it for
+/// the leftover of a crash. Going without a commit removes it.
+class Staging {
+public:
+    /// Recovers or removes any earlier staging first; raises when another process is replacing the files.
+    explicit Staging(const QString& folder);
+    ~Staging();
+    Staging(const Staging&) = delete;
+    Staging& operator=(const Staging&) = delete;
+
+    /// The folder in which the new files are prepared.
+    const QString& path() const { return path_; }
+    /// Replaces the files; raises after undoing every move when a step fails.
+    void commit(const SwapPlan& plan);
+
+private:
+    QString folder_;
+    QString path_;
+    struct Lock;
+    std::unique_ptr<Lock> lock_;
+};
+
 /// Finishes a replacement that a crash interrupted after its plan was written, or removes a staging folder whose
-/// plan was never written.
+/// plan was never written; leaves alone a staging folder that another process is working in.
 void recoverSwap(const QString& folder);
-/// Removes the staging folder of a replacement given up before its commit.
-void abandonStaging(const QString& folder);
 
 QString stagingFolder(const QString& folder);
 

@@ -264,9 +264,9 @@ void upgradeFolder(const QString& folder)
         return true;
     });
 
-    const QString staging = prepareStaging(folder);
-    try {
-        const QString target = QDir(staging).filePath(declarationsFile);
+    Staging staging(folder);
+    {
+        const QString target = QDir(staging.path()).filePath(declarationsFile);
         dbf::Table::create(target, {upgradedFields(oldFields, version, nextKey), declarationsTags()});
         {
             // Without its tags while it fills: the table layer would rebuild them at every row.
@@ -281,14 +281,11 @@ void upgradeFolder(const QString& folder)
         }
         // Opening it with its tags builds them once.
         const dbf::Table indexed(target, dbf::OpenMode::Exclusive, declarationsTags());
-    } catch (...) {
-        abandonStaging(folder);
-        throw;
     }
 
     SwapPlan plan;
     for (const QString& name : QStringList{"frm.dbf", "frm.fpt", "frm.cdx"}) {
-        if (QFileInfo::exists(QDir(staging).filePath(name)))
+        if (QFileInfo::exists(QDir(staging.path()).filePath(name)))
             plan.newFiles << name;
         const QString existing = existingName(folder, name);
         if (!existing.isEmpty() && existing != name)
@@ -298,7 +295,7 @@ void upgradeFolder(const QString& folder)
         if (const QString existing = existingName(folder, name); !existing.isEmpty())
             plan.removedFiles << existing;
     }
-    commitSwap(folder, plan);
+    staging.commit(plan);
 }
 
 } // namespace tarvo::store::folder
