@@ -7,26 +7,27 @@ namespace tarvo::store::rules {
 QString failureText(Operation operation)
 {
     switch (operation) {
-    case Operation::addCompany:
-    case Operation::saveCompany:
     case Operation::addDeclaration:
     case Operation::saveDeclaration:
     case Operation::recordSending:
-        return "DataSave() : Błąd przy zapisie rekordu.";
+        return "dataSave() : Błąd przy zapisie rekordu.\r";
+    case Operation::addCompany:
+    case Operation::saveCompany:
+        return "DataSave() : Błąd przy zapisie rekordu. ";
     case Operation::deleteCompany:
     case Operation::deleteDeclaration:
-        return "dataDelete(): Błąd podczas usuwania wiersza.";
+        return "dataDelete(): Błąd podczas usuwania wiersza: ";
     case Operation::handOver:
-        return "SendMF() : Błąd przy zapisie danych.";
+        return "SendMF() : Błąd przy zapisie danych: ";
     case Operation::withdraw:
-        return "DataSave() : Błąd przy usuwaniu danych wysyłkowych rekordu.";
+        return "DataSave() : Błąd przy usuwaniu danych wysyłkowych rekordu. ";
     }
     return {};
 }
 
 void fail(Operation operation, const QString& reason)
 {
-    throw Error(failureText(operation) + '\r' + reason);
+    throw Error(failureText(operation) + reason);
 }
 
 QString notFoundText()

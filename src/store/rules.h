@@ -20,9 +20,9 @@ enum class Operation {
     recordSending
 };
 
-/// "dataSave() : Błąd przy zapisie rekordu." and the like; a reason follows it after a carriage return.
+/// "dataSave() : Błąd przy zapisie rekordu." and the like, with what parts it from the reason that follows.
 QString failureText(Operation operation);
-/// The failure text, a carriage return and the reason.
+/// The failure text and the reason.
 [[noreturn]] void fail(Operation operation, const QString& reason);
 
 QString notFoundText();

@@ -94,7 +94,7 @@ TEST(FolderStoreOpen, ADamagedMemoIsReportedAndLeftAsItIs)
     EXPECT_EQ(store.declarations({}).size(), 1u);
     EXPECT_ERROR(store.declaration(frmid), "DataRequery(): Błąd przy odczycie danych.");
     d.frmid = frmid;
-    EXPECT_ERROR(store.saveDeclaration(d, d), "DataSave() : Błąd przy zapisie rekordu.\rDbfRead()");
+    EXPECT_ERROR(store.saveDeclaration(d, d), "dataSave() : Błąd przy zapisie rekordu.\rDbfRead()");
     EXPECT_EQ(readFile(fpt), before);
 }
 

@@ -23,6 +23,13 @@ QString driverMessage(const QSqlError& error)
     return text.isEmpty() ? QString("Nieznany błąd sterownika.") : text;
 }
 
+/// The operation's text and the driver's message, on a line of its own unless the text already ends in its parting.
+QString failure(const QString& text, const QSqlError& error)
+{
+    const bool parted = text.endsWith('\r') || text.endsWith(' ') || text.endsWith(':');
+    return text + (parted ? QString() : QString('\r')) + driverMessage(error);
+}
+
 } // namespace
 
 Connection::Connection(const QString& connectionString, const QString& failureText)
@@ -66,11 +73,11 @@ QSqlQuery Connection::exec(const QString& statement, const QVariantList& values,
     QSqlQuery query(QSqlDatabase::database(name_, false));
     query.setForwardOnly(true);
     if (!query.prepare(statement))
-        throw Error(failureText + '\r' + driverMessage(query.lastError()));
+        throw Error(failure(failureText, query.lastError()));
     for (const QVariant& value : values)
         query.addBindValue(value);
     if (!query.exec())
-        throw Error(failureText + '\r' + driverMessage(query.lastError()));
+        throw Error(failure(failureText, query.lastError()));
     return query;
 }
 
@@ -83,7 +90,8 @@ int Connection::insert(const QString& statement, const QVariantList& values, con
     }
     const int key = query.next() ? query.value(0).toInt() : 0;
     if (key <= 0)
-        throw Error(failureText + '\r' + "Nie można odczytać klucza nowego rekordu.");
+        throw Error(failureText + (failureText.endsWith('\r') || failureText.endsWith(' ') ? "" : "\r")
+            + "Nie można odczytać klucza nowego rekordu.");
     return key;
 }
 
@@ -93,12 +101,12 @@ void Connection::execBatch(const QString& script, const QString& failureText) co
     query.setForwardOnly(true);
     for (const QString& batch : dialect_->splitBatches(script)) {
         if (!query.exec(batch))
-            throw Error(failureText + '\r' + driverMessage(query.lastError()));
+            throw Error(failure(failureText, query.lastError()));
         // Drain every result so that a failing later statement of the batch is reported too.
         while (query.nextResult()) {
         }
         if (query.lastError().isValid())
-            throw Error(failureText + '\r' + driverMessage(query.lastError()));
+            throw Error(failure(failureText, query.lastError()));
     }
 }
 
@@ -106,14 +114,14 @@ void Connection::begin(const QString& failureText)
 {
     QSqlDatabase database = QSqlDatabase::database(name_, false);
     if (!database.transaction())
-        throw Error(failureText + '\r' + driverMessage(database.lastError()));
+        throw Error(failure(failureText, database.lastError()));
 }
 
 void Connection::commit(const QString& failureText)
 {
     QSqlDatabase database = QSqlDatabase::database(name_, false);
     if (!database.commit())
-        throw Error(failureText + '\r' + driverMessage(database.lastError()));
+        throw Error(failure(failureText, database.lastError()));
 }
 
 void Connection::rollback() noexcept
