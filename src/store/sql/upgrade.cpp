@@ -66,6 +66,8 @@ void runStep(Connection& connection, int step)
 void upgradeDatabase(const QString& connectionString)
 {
     const int version = databaseVersion(connectionString);
+    if (version >= currentVersion)
+        return;
     Connection connection(connectionString, "dbUpdateSql(): Wystapił błąd podczas łączenia się z serwerem.");
     if (connection.dialect().kind() != Dialect::Kind::sqlServer)
         throw Error(stepFailure({}) + "\rAktualizacja wymaga serwera SQL Server.");
