@@ -18,6 +18,10 @@ CodePage::CodePage(int number, quint8 mark, const char16_t* upperHalf)
         characters_[byte] = character;
         bytes_[character] = quint8(byte);
     }
+    for (int byte = 0; byte < 256; ++byte) {
+        const char16_t upper = QChar::toUpper(characters_[byte]);
+        upper_[byte] = upper < bytes_.size() && (bytes_[upper] != 0 || upper == 0) ? bytes_[upper] : quint8(byte);
+    }
 }
 
 const CodePage& CodePage::forMark(quint8 mark)

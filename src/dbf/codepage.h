@@ -26,6 +26,8 @@ public:
     std::optional<QByteArray> encode(QStringView text) const;
     /// The position of the first character that has no byte in this code page; -1 when there is none.
     qsizetype firstUnencodable(QStringView text) const;
+    /// The byte of the character's upper case where this code page has one, else the byte itself.
+    quint8 upper(quint8 byte) const { return upper_[byte]; }
 
     /// upperHalf holds the characters of bytes 128 to 255, 0 for a byte without one; such a byte reads as the
     /// control character of its number, so that it is written back unchanged.
@@ -35,7 +37,8 @@ private:
     int number_;
     quint8 mark_;
     std::array<char16_t, 256> characters_;
-    std::vector<quint8> bytes_; ///< by character; 0 for none, since only the character 0 has the byte 0
+    std::vector<quint8> bytes_;
+    std::array<quint8, 256> upper_; ///< by character; 0 for none, since only the character 0 has the byte 0
 };
 
 } // namespace tarvo::dbf

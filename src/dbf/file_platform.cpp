@@ -5,6 +5,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 #ifdef _WIN32
 #include <windows.h>
 #else

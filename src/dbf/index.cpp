@@ -107,16 +107,17 @@ private:
             QList<std::pair<int, int>> counts; // shared beginning, trailing blanks
             while (end < keys.size()) {
                 const QByteArray& key = keys[end].first;
+                // Trailing blanks are left out first; the shared beginning is counted within what remains.
+                int trailing = 0;
+                if (isText_) {
+                    while (trailing < keyLength_ && key[keyLength_ - 1 - trailing] == ' ')
+                        ++trailing;
+                }
                 int duplicate = 0;
                 if (end > at) {
                     const QByteArray& previous = keys[end - 1].first;
-                    while (duplicate < keyLength_ && key[duplicate] == previous[duplicate])
+                    while (duplicate < keyLength_ - trailing && key[duplicate] == previous[duplicate])
                         ++duplicate;
-                }
-                int trailing = 0;
-                if (isText_) {
-                    while (trailing < keyLength_ - duplicate && key[keyLength_ - 1 - trailing] == ' ')
-                        ++trailing;
                 }
                 const int size = entryBytes + keyLength_ - duplicate - trailing;
                 if (used + size > capacity)
@@ -214,34 +215,43 @@ bool canCarryTag(const Field& field)
     return field.type == FieldType::Character || field.type == FieldType::Integer;
 }
 
-QByteArray indexKey(const Schema& schema, int column, const Value& value)
+QByteArray indexKey(const Schema& schema, int column, QByteArrayView record)
 {
     const Field& field = schema.fields()[column];
+    const bool isNull = schema.flag(record, schema.nullBit(column));
+    const char* value = record.data() + schema.offset(column);
     if (field.type == FieldType::Integer) {
-        QByteArray key(4, '\0');
         // Null sorts before every number.
-        if (const qint32* number = std::get_if<qint32>(&value))
-            qToBigEndian<quint32>(quint32(*number) ^ 0x80000000u, key.data());
+        QByteArray key(4, '\0');
+        if (!isNull)
+            qToBigEndian<quint32>(qFromLittleEndian<quint32>(value) ^ 0x80000000u, key.data());
         return key;
     }
     if (field.type != FieldType::Character)
         throw Error(QString("DbfIndex(): Pole %1 nie może być kluczem indeksu.").arg(field.name));
     QByteArray key(field.width, ' ');
-    if (const QString* text = std::get_if<QString>(&value)) {
-        qsizetype at = 0;
-        for (const QChar character : *text) {
-            if (at == field.width)
-                break;
-            const QChar upper = character.toUpper();
-            std::optional<QByteArray> byte = schema.codePage().encode(QStringView(&upper, 1));
-            if (!byte)
-                byte = schema.codePage().encode(QStringView(&character, 1));
-            if (byte)
-                key[at] = byte->at(0);
-            ++at;
-        }
+    if (!isNull) {
+        for (int i = 0; i < field.width; ++i)
+            key[i] = char(schema.codePage().upper(quint8(value[i])));
     }
     return key;
+}
+
+QByteArray indexKey(const Schema& schema, int column, const Value& value)
+{
+    QByteArray record = blankRecord(schema);
+    const Field& field = schema.fields()[column];
+    if (field.type == FieldType::Character) {
+        // A key sought may be longer than the column or hold what it cannot: such a key matches nothing stored.
+        if (const QString* text = std::get_if<QString>(&value)) {
+            const std::optional<QByteArray> bytes = schema.codePage().encode(*text);
+            if (!bytes || bytes->size() > field.width)
+                return QByteArray(field.width + 1, ' ');
+        }
+    }
+    if (!std::holds_alternative<Null>(value) || field.nullable)
+        encodeValue(schema, record, column, value);
+    return indexKey(schema, column, QByteArrayView(record));
 }
 
 quint16 tagsChecksum(const QList<std::pair<QString, QString>>& tags)
@@ -271,14 +281,15 @@ std::optional<IndexStamp> readIndexStamp(const QString& path)
 
 void writeIndex(const QString& path, QList<TagKeys> tags, const IndexStamp& stamp)
 {
-    std::sort(tags.begin(), tags.end(), [](const TagKeys& a, const TagKeys& b) { return a.name < b.name; });
+    std::stable_sort(tags.begin(), tags.end(), [](const TagKeys& a, const TagKeys& b) { return a.name < b.name; });
 
     // The tag of tags fits one leaf for the few tags a table has; the tags' headers follow it.
     QList<std::pair<QByteArray, quint32>> tagEntries;
     QByteArray body;
     qint64 offset = headerSize + nodeSize;
     for (TagKeys& tag : tags) {
-        sortKeys(tag.keys);
+        if (!std::is_sorted(tag.keys.cbegin(), tag.keys.cend()))
+            sortKeys(tag.keys);
         TreeBuilder tree(tag.keyLength, tag.isText, offset + headerSize);
         const qint64 root = tree.build(tag.keys);
         QByteArray name = tag.name.toUpper().toLatin1().leftJustified(tagNameLength, ' ', true);

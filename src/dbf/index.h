@@ -27,6 +27,8 @@ struct TagKeys {
 /// The key a row has in a tag on the column: text upper-cased and padded to the width, integers as unsigned
 /// big-endian numbers that sort as the signed ones do. Raises for a column that cannot carry a tag.
 QByteArray indexKey(const Schema& schema, int column, const Value& value);
+/// The key of the column of a row as the file holds it.
+QByteArray indexKey(const Schema& schema, int column, QByteArrayView record);
 bool canCarryTag(const Field& field);
 quint16 tagsChecksum(const QList<std::pair<QString, QString>>& tags);
 

@@ -78,6 +78,8 @@ int Record::column(const QString& name) const
 
 bool Record::isNull(int column) const
 {
+    if (!schema_ || column < 0 || column >= schema_->fields().size())
+        throw Error(QString("DbfRead(): Wiersz nie ma pola numer %1.").arg(column));
     return schema_->flag(bytes_, schema_->nullBit(column));
 }
 
@@ -115,9 +117,9 @@ Value Record::value(const QString& name) const
 
 Value Record::value(int column) const
 {
-    const Field& field = schema_->fields()[column];
     if (isNull(column))
         return Null();
+    const Field& field = schema_->fields()[column];
     if (field.isMemo()) {
         for (const auto& [at, memo] : memos_) {
             if (at == column)

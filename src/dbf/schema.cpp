@@ -85,7 +85,8 @@ Schema Schema::parse(QByteArrayView bytes, const QString& fileName)
         const quint32 declaredOffset = qFromLittleEndian<quint32>(item.data() + 12);
         if (name.isEmpty() || width == 0)
             damaged(fileName, "pole bez nazwy lub szerokości");
-        if (declaredOffset != 0 && declaredOffset != quint32(offset))
+        // The oldest writers leave memory addresses where the newer ones put the column's place in the row.
+        if (schema.version_ >= 0x30 && declaredOffset != 0 && declaredOffset != quint32(offset))
             damaged(fileName, QString("niezgodne położenie pola %1").arg(name));
         if ((flags & systemColumn) && name.compare("_NullFlags", Qt::CaseInsensitive) == 0) {
             schema.nullFlagsOffset_ = offset;

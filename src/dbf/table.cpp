@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QThread>
 #include <QtEndian>
 
@@ -91,6 +92,9 @@ struct Table::Impl {
     int writeLockDepth = 0;
     std::set<quint32> lockedRecords;
     quint32 count = 0;
+    bool hasIndexFile = false;
+    QList<TagKeys> cachedKeys;
+    std::optional<std::pair<quint32, quint32>> cacheStamp;
 
     bool writable() const { return mode != OpenMode::ReadOnly; }
     qint64 recordOffset(quint32 number) const
@@ -153,15 +157,20 @@ struct Table::Impl {
         return Lock([this] { releaseWriteLock(); });
     }
 
+    void lockRow(quint32 number)
+    {
+        if (!file.tryLock(writeLockOffset - number, 1, true))
+            throw Error(QString("DbfLock(): Wiersz %1 tabeli %2 jest zablokowany przez innego użytkownika.")
+                            .arg(number)
+                            .arg(fileName));
+    }
+
     /// Keeps others' record locks from being broken; our own are welcome.
     Lock rowGuard(quint32 number)
     {
         if (lockedRecords.count(number))
             return {};
-        if (!file.tryLock(writeLockOffset - number, 1, true))
-            throw Error(QString("DbfLock(): Wiersz %1 tabeli %2 jest zablokowany przez innego użytkownika.")
-                            .arg(number)
-                            .arg(fileName));
+        lockRow(number);
         return Lock([this, number] { file.unlock(writeLockOffset - number, 1); });
     }
 
@@ -187,14 +196,22 @@ struct Table::Impl {
         }
     }
 
+    void checkMemoColumn(int column) const
+    {
+        if (column < 0 || column >= schema->fields().size() || !schema->fields()[column].isMemo())
+            throw Error(QString("DbfRead(): Pole numer %1 tabeli %2 nie jest polem memo.").arg(column).arg(fileName));
+    }
+
     QByteArray memoBytes(const Record& record, int column)
     {
+        checkMemoColumn(column);
         const quint32 block = record.memoBlock(column);
         return block == 0 ? QByteArray() : memoFile().read(block);
     }
 
     Value memoValue(const Record& record, int column)
     {
+        checkMemoColumn(column);
         if (record.isNull(column))
             return Null();
         const Field& field = schema->fields()[column];
@@ -254,7 +271,8 @@ struct Table::Impl {
                 stored = *encoded;
             } else
                 throw Error(QString("DbfWrite(): Pole %1: niewłaściwy rodzaj wartości.").arg(field.name));
-            if (field.type == FieldType::General)
+            // General columns, and memo columns of the older format that number their blocks in digits.
+            if (field.type == FieldType::General || field.width != 4)
                 throw Error(QString("DbfWrite(): Pole %1: pole tego rodzaju można tylko odczytać.").arg(field.name));
             const quint32 block = stored.isEmpty() ? 0 : memoFile().append(stored, field.type == FieldType::Memo);
             wroteMemo |= block != 0;
@@ -264,11 +282,7 @@ struct Table::Impl {
             memoFile().sync();
     }
 
-    QByteArray keyOf(QByteArrayView bytes, int column) const
-    {
-        const Record record(schema, 0, bytes.toByteArray());
-        return indexKey(*schema, column, record.value(column));
-    }
+    QByteArray keyOf(QByteArrayView bytes, int column) const { return indexKey(*schema, column, bytes); }
 
     IndexStamp currentStamp() const
     {
@@ -278,32 +292,105 @@ struct Table::Impl {
         return {keyGeneration(), count, tagsChecksum(definitions)};
     }
 
-    /// Writes the index anew from the rows. Needs the write lock.
-    void rebuildIndex()
+    /// Every tag's keys, sorted, as the rows hold them now. Needs exclusion from writers.
+    QList<TagKeys> collectKeys()
     {
         QList<TagKeys> keys;
         for (int i = 0; i < tags.size(); ++i) {
             const Field& field = schema->fields()[tagColumns[i]];
             keys.append({tags[i].name, tags[i].field.toLower(), field.width, field.type == FieldType::Character, {}});
+            keys.back().keys.reserve(count);
         }
-        scanRecords(
-            [&](const Record& record) {
-                for (int i = 0; i < tags.size(); ++i)
-                    keys[i].keys.append({keyOf(record.bytes(), tagColumns[i]), record.number()});
-                return true;
-            },
-            false);
-        writeIndex(indexPath, keys, currentStamp());
+        scanBytes([&](quint32 number, QByteArrayView bytes) {
+            for (int i = 0; i < tags.size(); ++i)
+                keys[i].keys.append({keyOf(bytes, tagColumns[i]), number});
+            return true;
+        });
+        for (TagKeys& tag : keys)
+            std::sort(tag.keys.begin(), tag.keys.end());
+        return keys;
     }
 
+    std::pair<quint32, quint32> changeStamp() const
+    {
+        char bytes[header::updateCount + 4];
+        file.read(0, bytes, sizeof bytes);
+        return {qFromLittleEndian<quint32>(bytes + header::updateCount),
+            qFromLittleEndian<quint32>(bytes + header::recordCount)};
+    }
+
+    /// Remembers the keys for lookups until the table changes.
+    void remember(QList<TagKeys> keys)
+    {
+        cachedKeys = std::move(keys);
+        cacheStamp = changeStamp();
+    }
+
+    /// The keys of every tag, read anew only when the table has changed since they were.
+    const QList<TagKeys>& currentKeys()
+    {
+        // Writers are kept out while the keys are checked and read, so that no half-made change is remembered.
+        bool shared = false;
+        if (writeLockDepth == 0) {
+            QDeadlineTimer deadline(writeLockTimeoutMs);
+            while (!file.tryLock(writeLockOffset, 1, false)) {
+                if (deadline.hasExpired())
+                    throw Error(
+                        QString("DbfLock(): Tabela %1 jest zablokowana przez innego użytkownika.").arg(fileName));
+                QThread::msleep(10);
+            }
+            shared = true;
+        }
+        const auto unlock = qScopeGuard([&] {
+            if (shared)
+                file.unlock(writeLockOffset, 1);
+        });
+        refresh();
+        if (!cacheStamp || *cacheStamp != changeStamp())
+            remember(collectKeys());
+        return cachedKeys;
+    }
+
+    /// Whether the remembered keys are those of the table as it stands; asked under the write lock before a change.
+    bool keysAreCurrent() const { return cacheStamp && *cacheStamp == changeStamp(); }
+
+    /// The remembered keys with a row's old keys taken out and its new ones put in, each where it sorts.
+    QList<TagKeys> patchedKeys(quint32 number, QByteArrayView oldBytes, QByteArrayView newBytes) const
+    {
+        QList<TagKeys> keys = cachedKeys;
+        for (qsizetype i = 0; i < keys.size(); ++i) {
+            auto& list = keys[i].keys;
+            if (!oldBytes.isEmpty()) {
+                const std::pair<QByteArray, quint32> old(keyOf(oldBytes, tagColumns[i]), number);
+                const auto at = std::lower_bound(list.begin(), list.end(), old);
+                if (at != list.end() && *at == old)
+                    list.erase(at);
+            }
+            const std::pair<QByteArray, quint32> fresh(keyOf(newBytes, tagColumns[i]), number);
+            list.insert(std::upper_bound(list.begin(), list.end(), fresh), fresh);
+        }
+        return keys;
+    }
+
+    /// Writes the index anew, from the given keys or else from the rows, and remembers them. Needs the write lock.
     /// The index is derived data: a failure to write it leaves it stale, to be built at the next chance, and does
     /// not undo the change that the table already holds.
-    void refreshIndex() noexcept
+    void refreshIndex(std::optional<QList<TagKeys>> keys = std::nullopt) noexcept
     {
         if (tags.isEmpty())
             return;
         try {
-            rebuildIndex();
+            if (!keys)
+                keys = collectKeys();
+            writeIndex(indexPath, *keys, currentStamp());
+            remember(std::move(*keys));
+            if (!hasIndexFile) {
+                // Other programs open the index only when the header says there is one.
+                const char flags = char(readHeader()[header::flags] | 0x01);
+                file.write(header::flags, QByteArrayView(&flags, 1));
+                file.sync();
+                hasIndexFile = true;
+            }
         } catch (const Error&) {
         }
     }
@@ -315,7 +402,8 @@ struct Table::Impl {
         file.write(header::keyGeneration, value);
     }
 
-    void scanRecords(const std::function<bool(const Record&)>& visit, bool withMemos)
+    /// Visits the rows' bytes in file order, read in large blocks.
+    void scanBytes(const std::function<bool(quint32, QByteArrayView)>& visit)
     {
         refresh();
         const int length = schema->recordLength();
@@ -326,13 +414,20 @@ struct Table::Impl {
             if (block.size() != qint64(rows) * length)
                 throw Error(QString("DbfRead(): Tabela %1 jest niepełna.").arg(fileName));
             for (quint32 i = 0; i < rows; ++i) {
-                Record record(schema, first + i, block.mid(qsizetype(i) * length, length));
-                if (withMemos)
-                    loadMemos(record);
-                if (!visit(record))
+                if (!visit(first + i, QByteArrayView(block).sliced(qsizetype(i) * length, length)))
                     return;
             }
         }
+    }
+
+    void scanRecords(const std::function<bool(const Record&)>& visit, bool withMemos)
+    {
+        scanBytes([&](quint32 number, QByteArrayView bytes) {
+            Record record(schema, number, bytes.toByteArray());
+            if (withMemos)
+                loadMemos(record);
+            return visit(record);
+        });
     }
 };
 
@@ -384,6 +479,7 @@ Table::Table(const QString& path, OpenMode mode, const QList<Tag>& tags)
         if (!d.file.tryLock(openLockOffset, 1, mode == OpenMode::Exclusive))
             throw Error(QString("DbfOpen(): Tabela %1 jest używana przez innego użytkownika.").arg(d.fileName));
         d.schema = std::make_shared<Schema>(Schema::parse(d.readHeader(), d.fileName));
+        d.hasIndexFile = d.readHeader()[header::flags] & 0x01;
         d.memoPath = withSuffix(d.path, "fpt");
         d.indexPath = withSuffix(d.path, "cdx");
         if (d.schema->hasMemo() && findIgnoringCase(d.memoPath).isEmpty())
@@ -470,6 +566,7 @@ Record Table::append(const Changes& values)
         if (d.count == std::numeric_limits<quint32>::max())
             throw Error(QString("DbfWrite(): Tabela %1 jest pełna.").arg(d.fileName));
         const quint32 number = d.count + 1;
+        const bool keysWereCurrent = d.keysAreCurrent();
         QByteArray bytes = blankRecord(*d.schema);
 
         // Auto-increment values move on before the row is written, so that no value is ever given twice.
@@ -517,7 +614,7 @@ Record Table::append(const Changes& values)
         d.file.write(header::updated, counts);
         d.file.sync();
         d.count = number;
-        d.refreshIndex();
+        d.refreshIndex(keysWereCurrent ? std::optional(d.patchedKeys(number, {}, bytes)) : std::nullopt);
         return Record(d.schema, number, bytes);
     });
 }
@@ -531,9 +628,11 @@ void Table::update(quint32 number, const Changes& values)
         const Lock lock = d.writeLock();
         const Lock row = d.rowGuard(number);
         const Record old = d.readRecord(number, false);
+        const bool keysWereCurrent = d.keysAreCurrent();
         QByteArray bytes = old.bytes();
         d.applyChanges(bytes, values);
-        bool keysChanged = false;
+        // A handle that was not told the tags cannot know which columns are keys: any change may move one.
+        bool keysChanged = d.tags.isEmpty() && d.hasIndexFile;
         for (const int column : std::as_const(d.tagColumns))
             keysChanged |= d.keyOf(bytes, column) != d.keyOf(old.bytes(), column);
         if (keysChanged) {
@@ -542,10 +641,15 @@ void Table::update(quint32 number, const Changes& values)
             d.bumpKeyGeneration();
             d.file.sync();
         }
+        QByteArray updates(4, '\0');
+        qToLittleEndian<quint32>(d.changeStamp().first + 1, updates.data());
+        d.file.write(header::updateCount, updates);
         d.file.write(d.recordOffset(number), bytes);
         d.file.sync();
         if (keysChanged)
-            d.refreshIndex();
+            d.refreshIndex(keysWereCurrent ? std::optional(d.patchedKeys(number, old.bytes(), bytes)) : std::nullopt);
+        else if (keysWereCurrent)
+            d.remember(d.cachedKeys);
     });
 }
 
@@ -571,8 +675,7 @@ Lock Table::lockRecord(quint32 number)
             throw Error(QString("DbfLock(): Tabela %1 jest otwarta tylko do odczytu.").arg(d.fileName));
         if (d.lockedRecords.count(number))
             throw Error(QString("DbfLock(): Wiersz %1 tabeli %2 jest już zablokowany.").arg(number).arg(d.fileName));
-        Lock guard = d.rowGuard(number);
-        guard.release_ = nullptr; // kept until the returned lock goes
+        d.lockRow(number);
         d.lockedRecords.insert(number);
         return Lock([&d, number] {
             d.lockedRecords.erase(number);
@@ -594,22 +697,19 @@ QList<quint32> Table::find(QStringView tag, const Value& key)
 {
     return guarded("DbfRead", [&] {
         Impl& d = *impl_;
-        int column = -1;
-        for (int i = 0; i < d.tags.size(); ++i) {
+        qsizetype index = -1;
+        for (qsizetype i = 0; i < d.tags.size(); ++i) {
             if (d.tags[i].name.compare(tag, Qt::CaseInsensitive) == 0)
-                column = d.tagColumns[i];
+                index = i;
         }
-        if (column < 0)
+        if (index < 0)
             throw Error(QString("DbfRead(): Tabela %1 nie ma znacznika indeksu %2.").arg(d.fileName, tag));
-        const QByteArray wanted = indexKey(*d.schema, column, key);
+        const QByteArray wanted = indexKey(*d.schema, d.tagColumns[index], key);
+        const auto& keys = d.currentKeys()[index].keys;
+        auto at = std::lower_bound(keys.begin(), keys.end(), std::pair<QByteArray, quint32>(wanted, 0));
         QList<quint32> found;
-        d.scanRecords(
-            [&](const Record& record) {
-                if (d.keyOf(record.bytes(), column) == wanted)
-                    found.append(record.number());
-                return true;
-            },
-            false);
+        for (; at != keys.end() && at->first == wanted; ++at)
+            found.append(at->second);
         return found;
     });
 }

@@ -37,7 +37,7 @@ using Changes = QList<std::pair<QString, Value>>;
 
 class Table;
 
-/// Holds a lock for as long as it lives.
+/// Holds a lock for as long as it lives; it must not outlive the table that gave it.
 class Lock {
 public:
     Lock() = default;
@@ -101,6 +101,7 @@ public:
     Lock lockTable();
 
     /// The numbers of the rows, deleted included, whose key in the tag is that of the value, in ascending order.
+    /// Answers from keys read from the rows, not from the index file; reads them again only after a change.
     QList<quint32> find(QStringView tag, const Value& key);
 
 private:

@@ -3,7 +3,10 @@
 
 #include "dbf/table.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
+
+#include <gtest/gtest.h>
 
 namespace tarvo::dbf::test {
 
@@ -49,6 +52,21 @@ inline Changes sampleRow(const QString& type, const QString& form)
         {"data", QDateTime(QDate(2024, 3, 31), QTime(12, 30, 15))}, {"form", form},
         {"kwota", Decimal::fromUnits(-123456, 2)}, {"dzien", QDate(2024, 1, 2)}, {"stawka", Decimal::fromUnits(15, 2)},
         {"ok", true}};
+}
+
+/// The keys and row numbers of a tag as an independent reader lists them, blanks after a key left out.
+inline QStringList indexDump(const QString& index, const QString& tag, const char* type)
+{
+    QProcess process;
+    process.start("index_dump", {QString("--type=") + type, index, tag});
+    EXPECT_TRUE(process.waitForFinished());
+    EXPECT_EQ(QString::fromLocal8Bit(process.readAllStandardError()), "");
+    QStringList lines = QString::fromLatin1(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    for (QString& line : lines) {
+        const qsizetype blank = line.lastIndexOf(' ');
+        line = line.left(blank).trimmed() + line.mid(blank);
+    }
+    return lines;
 }
 
 } // namespace tarvo::dbf::test

@@ -1,7 +1,12 @@
 #include "support/testing.h"
 
 #include "dbf/table.h"
+#include "fixture.h"
 #include "support/folders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <QRegularExpression>
 
@@ -10,7 +15,7 @@ namespace {
 
 QString referenceTable(const QString& name)
 {
-    return test::referenceFile("dbf/" + name);
+    return tarvo::test::referenceFile("dbf/" + name);
 }
 
 QStringList plain(Table& table, const QStringList& columns)
@@ -133,6 +138,24 @@ TEST(ReferenceTables, ReadsTablesBesideCompoundIndexes)
     contacts.scan([](const Record&) { return true; }, true);
     Table setup(referenceTable("setup.dbf"), OpenMode::ReadOnly);
     EXPECT_EQ(plain(setup, {"key_name"}).size(), 3);
+}
+
+TEST(ReferenceTables, IndexesAsTheirOwnWriterDid)
+{
+    SKIP_WITHOUT_REFERENCE_FILES();
+    const QTemporaryDir folder;
+    for (const char* name : {"calls.dbf", "calls.FPT", "setup.dbf"})
+        ASSERT_TRUE(QFile::copy(referenceTable(name), folder.filePath(name)));
+    for (const QString& name : QDir(folder.path()).entryList(QDir::Files))
+        QFile(folder.filePath(name)).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const Table calls(
+        folder.filePath("calls.dbf"), OpenMode::Shared, {{"call_id", "call_id"}, {"contact_id", "contact_id"}});
+    const Table setup(folder.filePath("setup.dbf"), OpenMode::Shared, {{"key_name", "key_name"}});
+    for (const char* tag : {"CALL_ID", "CONTACT_ID"})
+        EXPECT_EQ(test::indexDump(folder.filePath("calls.cdx"), tag, "num"),
+            test::indexDump(referenceTable("calls.CDX"), tag, "num"));
+    EXPECT_EQ(test::indexDump(folder.filePath("setup.cdx"), "KEY_NAME", "char"),
+        test::indexDump(referenceTable("setup.CDX"), "KEY_NAME", "char"));
 }
 
 } // namespace

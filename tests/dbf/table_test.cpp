@@ -55,6 +55,23 @@ TEST(Table, KeepsEveryKindOfValue)
     EXPECT_FALSE(std::get<bool>(second.value("ok")));
 }
 
+TEST(Table, KeepsSignedDocumentsByteForByte)
+{
+    SampleFolder folder;
+    QByteArray receipt = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Potwierdzenie>\xC5\x81\xC3\xB3"
+                         "d\xC5\xBA";
+    receipt += QByteArray(1 << 20, 'x') + "\r\n</Potwierdzenie>";
+    {
+        Table table = folder.open();
+        table.append(sampleRow("CIT-8", ""));
+        table.update(1, {{"form", receipt}});
+    }
+    Table table = folder.open(OpenMode::ReadOnly);
+    const Record record = table.read(1);
+    EXPECT_EQ(table.memoBytes(record, record.column("form")), receipt);
+    EXPECT_EQ(std::get<QString>(table.memo(record, record.column("form"))).size(), receipt.size());
+}
+
 TEST(Table, ChangesAndMarksRows)
 {
     SampleFolder folder;
@@ -89,6 +106,9 @@ TEST(Table, RefusesValuesItCannotKeepWhole)
     EXPECT_ERROR(table.update(1, {{"kwota", Decimal::fromUnits(1234567890123, 2)}}), "nie mieści się");
     EXPECT_ERROR(table.update(1, {{"brak", QString()}}), "nie ma pola brak");
     EXPECT_ERROR(table.update(3, {{"typ", QString()}}), "nie ma wiersza 3");
+    EXPECT_ERROR(table.read(1).value(13), "nie ma pola numer 13");
+    EXPECT_ERROR(Record().value(0), "nie ma pola");
+    EXPECT_ERROR(table.memoBytes(table.read(1), 0), "nie jest polem memo");
     EXPECT_EQ(readFile(folder.path()), before);
     EXPECT_EQ(table.codePage().firstUnencodable(u"ąę\u0416"), 2);
 }
