@@ -4,9 +4,9 @@
 #include "dbf/file.h"
 #include "dbf/schema.h"
 #include "store/folder/layout.h"
-#include "store/folder/list_query.h"
 #include "store/folder/swap.h"
 #include "store/folder/text_encoding.h"
+#include "store/list_rows.h"
 
 #include <QDir>
 #include <QFileInfo>

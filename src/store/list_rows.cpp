@@ -1,4 +1,4 @@
-#include "store/folder/list_query.h"
+#include "store/list_rows.h"
 
 #include "core/collation.h"
 #include "core/error.h"
@@ -10,7 +10,7 @@
 #include <numeric>
 #include <variant>
 
-namespace tarvo::store::folder {
+namespace tarvo::store {
 
 namespace {
 
@@ -266,4 +266,31 @@ void sortTexts(QStringList& texts)
     });
 }
 
-} // namespace tarvo::store::folder
+namespace {
+
+template <typename Row, typename Column>
+std::optional<size_t> findIn(
+    const std::vector<Row>& rows, const TextCondition<Column>& test, std::optional<size_t> after)
+{
+    for (size_t i = after ? *after + 1 : 0; i < rows.size(); ++i) {
+        if (passes(rows[i], test))
+            return i;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<size_t> findRow(const std::vector<DeclarationListRow>& rows, const TextCondition<DeclarationColumn>& test,
+    std::optional<size_t> after)
+{
+    return findIn(rows, test, after);
+}
+
+std::optional<size_t> findRow(
+    const std::vector<CompanyListRow>& rows, const TextCondition<CompanyColumn>& test, std::optional<size_t> after)
+{
+    return findIn(rows, test, after);
+}
+
+} // namespace tarvo::store
