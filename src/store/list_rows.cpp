@@ -272,6 +272,8 @@ template <typename Row, typename Column>
 std::optional<size_t> findIn(
     const std::vector<Row>& rows, const TextCondition<Column>& test, std::optional<size_t> after)
 {
+    if (!isTextColumn(test.column))
+        throw Error("caFind(): Niewłaściwy parametr.");
     for (size_t i = after ? *after + 1 : 0; i < rows.size(); ++i) {
         if (passes(rows[i], test))
             return i;
