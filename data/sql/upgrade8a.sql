@@ -1,4 +1,4 @@
--- Step 8 of the upgrade, first part: the columns that take the place of the old send status.
+-- Step 8 of the upgrade, first script: the columns that take the place of the old send status.
 
 alter table [frm] add [attach] varbinary(max) null;
 

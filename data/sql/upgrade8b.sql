@@ -1,4 +1,4 @@
--- Step 8 of the upgrade, second part: the old send status mapped onto the new columns; any other value leaves them
+-- Step 8 of the upgrade, second script: the old send status mapped onto the new columns; any other value leaves them
 -- null.
 
 update [frm] set

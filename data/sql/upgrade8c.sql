@@ -1,4 +1,4 @@
--- Step 8 of the upgrade, last part: the old send status goes, and so do the store's own dictionaries, which the
+-- Step 8 of the upgrade, last script: the old send status goes, and so do the store's own dictionaries, which the
 -- program now supplies itself.
 
 alter table [frm] drop column [status];

@@ -1,4 +1,4 @@
--- Step 3 of the upgrade, second part: the country codes of ISO 3166 with the EU codes beside them, the countries
+-- Step 3 of the upgrade, second script: the country codes of ISO 3166 with the EU codes beside them, the countries
 -- outside the EU, and the store's own table of the 401 tax offices; each only where the table is as step 3 finds it.
 
 if object_id(N'[kra]', N'U') is not null

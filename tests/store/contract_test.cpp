@@ -219,6 +219,10 @@ TEST_P(StoreContract, CompaniesListFilterAndKeepTheirNamesUnique)
     EXPECT_EQ(store().companyGroups(), (QStringList{"A", "B"}));
 
     EXPECT_ERROR(addCompany("alfa"), "Już istnieje firma o takiej nazwie skróconej.");
+    // Values are bound, never written into the statement.
+    const int quoted = addCompany("O'Brien'); --", "'");
+    EXPECT_EQ(store().company(quoted).firma, "O'Brien'); --");
+    EXPECT_EQ(store().companies({.grupa = Pattern("'")}).size(), 1u);
     const Company read = store().company(beta);
     Company renamed = read;
     renamed.firma = "ALFA";
