@@ -99,30 +99,6 @@ ColumnValue column(const CompanyListRow& row, CompanyColumn column)
     return {};
 }
 
-bool isTextColumn(DeclarationColumn column)
-{
-    switch (column) {
-    case DeclarationColumn::firma:
-    case DeclarationColumn::grupa:
-    case DeclarationColumn::typ:
-    case DeclarationColumn::wer:
-    case DeclarationColumn::okres:
-    case DeclarationColumn::opis:
-    case DeclarationColumn::valid:
-    case DeclarationColumn::sigtype:
-    case DeclarationColumn::gate:
-    case DeclarationColumn::refid:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool isTextColumn(CompanyColumn column)
-{
-    return column != CompanyColumn::firid;
-}
-
 QString withoutTrailingBlanks(const QString& text)
 {
     qsizetype end = text.size();
@@ -134,7 +110,7 @@ QString withoutTrailingBlanks(const QString& text)
 template <typename Row, typename Column>
 bool passes(const Row& row, const TextCondition<Column>& condition)
 {
-    if (!isTextColumn(condition.column))
+    if (!holdsText(condition.column))
         throw Error("caFilter(): Niewłaściwy parametr.");
     const ColumnValue value = column(row, condition.column);
     const QString* text = std::get_if<QString>(&value);
@@ -162,7 +138,7 @@ std::vector<qint64> sortNumbers(const std::vector<Row>& rows, Column sortColumn)
 {
     constexpr qint64 nullNumber = std::numeric_limits<qint64>::min();
     std::vector<qint64> numbers(rows.size(), nullNumber);
-    if (isTextColumn(sortColumn)) {
+    if (holdsText(sortColumn)) {
         // Ranking the distinct texts once is far cheaper than collating at every comparison.
         QHash<QString, qint64> ranks;
         for (const Row& row : rows) {
@@ -272,7 +248,7 @@ template <typename Row, typename Column>
 std::optional<size_t> findIn(
     const std::vector<Row>& rows, const TextCondition<Column>& test, std::optional<size_t> after)
 {
-    if (!isTextColumn(test.column))
+    if (!holdsText(test.column))
         throw Error("caFind(): Niewłaściwy parametr.");
     for (size_t i = after ? *after + 1 : 0; i < rows.size(); ++i) {
         if (passes(rows[i], test))

@@ -76,4 +76,28 @@ bool CompanyScope::matches(std::optional<int> firid) const
     return firid == firid_;
 }
 
+bool holdsText(DeclarationColumn column)
+{
+    switch (column) {
+    case DeclarationColumn::firma:
+    case DeclarationColumn::grupa:
+    case DeclarationColumn::typ:
+    case DeclarationColumn::wer:
+    case DeclarationColumn::okres:
+    case DeclarationColumn::opis:
+    case DeclarationColumn::valid:
+    case DeclarationColumn::sigtype:
+    case DeclarationColumn::gate:
+    case DeclarationColumn::refid:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool holdsText(CompanyColumn column)
+{
+    return column != CompanyColumn::firid;
+}
+
 } // namespace tarvo::store

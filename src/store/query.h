@@ -103,6 +103,10 @@ enum class DeclarationColumn {
     mfstatus
 };
 
+/// Whether the column holds text: only such a column takes a text test.
+bool holdsText(DeclarationColumn column);
+bool holdsText(CompanyColumn column);
+
 struct DeclarationQuery {
     CompanyScope company = CompanyScope::all();
     Pattern grupa;

@@ -248,25 +248,6 @@ QString declarationColumnSql(DeclarationColumn column)
     return {};
 }
 
-bool isText(DeclarationColumn column)
-{
-    switch (column) {
-    case DeclarationColumn::firma:
-    case DeclarationColumn::grupa:
-    case DeclarationColumn::typ:
-    case DeclarationColumn::wer:
-    case DeclarationColumn::okres:
-    case DeclarationColumn::opis:
-    case DeclarationColumn::valid:
-    case DeclarationColumn::sigtype:
-    case DeclarationColumn::gate:
-    case DeclarationColumn::refid:
-        return true;
-    default:
-        return false;
-    }
-}
-
 QString companyColumnSql(CompanyColumn column)
 {
     switch (column) {
@@ -337,8 +318,8 @@ std::vector<CompanyListRow> SqlStore::companies(const CompanyQuery& query) const
     }
     for (const auto& condition : query.texts) {
         statement += " and "
-            + textCondition(connection_->dialect(), companyColumnSql(condition.column),
-                condition.column != CompanyColumn::firid, condition.test, condition.text, values);
+            + textCondition(connection_->dialect(), companyColumnSql(condition.column), holdsText(condition.column),
+                condition.test, condition.text, values);
     }
     statement += orderBy(query.order, companyColumnSql, "firid");
     QSqlQuery result = connection_->exec(statement, values, readFailure);
@@ -493,8 +474,8 @@ std::vector<DeclarationListRow> SqlStore::declarations(const DeclarationQuery& q
     }
     for (const auto& condition : query.texts) {
         statement += " and "
-            + textCondition(dialect, declarationColumnSql(condition.column), isText(condition.column), condition.test,
-                condition.text, values);
+            + textCondition(dialect, declarationColumnSql(condition.column), holdsText(condition.column),
+                condition.test, condition.text, values);
     }
     statement += orderBy(query.order, declarationColumnSql, "frm.frmid");
 
