@@ -108,5 +108,20 @@ TEST(HttpTransport, AServerMustShowACertificateThatVerifies)
     EXPECT_EQ(trusting.call({.url = server.url()}).body, "tajne");
 }
 
+TEST(HttpTransport, FollowsNoRedirectFromHttpsToPlainHttp)
+{
+    LoopbackServer plain([](const ReceivedRequest&) { return Answer{.body = "podmienione"}; });
+    LoopbackServer secure(
+        [&](const ReceivedRequest&) {
+            return Answer{.status = 302, .reason = "Found", .headers = {{"Location", plain.url().toEncoded()}}};
+        },
+        LoopbackServer::Security::Tls);
+    HttpTransport transport;
+    transport.setCaCertificates({LoopbackServer::certificate()});
+    const HttpReply reply = transport.call({.url = secure.url()});
+    EXPECT_FALSE(reply.ok());
+    EXPECT_TRUE(plain.requests().isEmpty());
+}
+
 } // namespace
 } // namespace tarvo::services

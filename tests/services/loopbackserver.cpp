@@ -98,6 +98,8 @@ void LoopbackServer::serve(QTcpSocket* socket)
         QByteArray bytes = "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + answer.reason + "\r\n";
         if (!answer.contentType.isEmpty())
             bytes += "Content-Type: " + answer.contentType + "\r\n";
+        for (const auto& [name, value] : answer.headers)
+            bytes += name + ": " + value + "\r\n";
         bytes += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\nConnection: close\r\n\r\n";
         socket->write(bytes + answer.body);
         socket->disconnectFromHost();

@@ -31,6 +31,7 @@ struct Answer {
     QByteArray reason = "OK";
     QByteArray contentType = "application/xml; charset=utf-8";
     QByteArray body;
+    QList<std::pair<QByteArray, QByteArray>> headers;
     /// Never answer: the connection stays open until the client gives up.
     bool silent = false;
 };
