@@ -51,7 +51,7 @@ public:
     /// the declaration.
     bool validateDaneAutoryzujace(int& errCnt, QString& errDesc) const;
 
-    /// The window of the form recognised by the last load.
+    /// The window of the form recognised by the last load; raises "Formularz nie jest zarejestrowany." without one.
     std::unique_ptr<RegisteredWindow> doForm(WindowOpener& windows) const;
     /// The window of a registered form type and version, the newest version when none is given; a type beginning
     /// with "UPO" opens the receipt viewer of that version.

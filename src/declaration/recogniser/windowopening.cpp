@@ -5,6 +5,8 @@
 namespace tarvo::declaration {
 std::unique_ptr<RegisteredWindow> QsFormFactory::doForm(WindowOpener& windows) const
 {
+    if (result_.form.isEmpty())
+        throw Error(QString("Formularz nie jest zarejestrowany.\r%1 (%2)").arg(result_.typ, result_.wersja));
     return windows.openHidden(result_.form);
 }
 

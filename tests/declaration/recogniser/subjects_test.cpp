@@ -169,6 +169,21 @@ TEST(Subjects, ReadersOfSingleForms)
     EXPECT_EQ(r.adres.firnrdomu, "7");
     EXPECT_EQ(r.adres.firnrlokalu, "2");
 
+    const QString ceidg1 = QString(R"(<Dokument xmlns="%1" xmlns:meta="%2" xmlns:adr="%3"><TrescDokumentu><Wartosc>
+        <Wnioskodawca><DaneWnioskodawcy><Identyfikatory><NIP>1234563218</NIP><PESEL>70020312345</PESEL>
+        </Identyfikatory><Imie>JAN</Imie><Nazwisko>KOWALSKI</Nazwisko><DataUrodzenia><meta:Czas>1970-02-03</meta:Czas>
+        </DataUrodzenia></DaneWnioskodawcy><AdresZamieszkania><adr:Kraj>PL</adr:Kraj><adr:Gmina>RADOM</adr:Gmina>
+        </AdresZamieszkania></Wnioskodawca><WpisDoEwidencji><EwidencjaGospodarcza>
+        <FirmaPrzedsiebiorcy>JAN KOWALSKI USŁUGI</FirmaPrzedsiebiorcy></EwidencjaGospodarcza></WpisDoEwidencji>
+        </Wartosc></TrescDokumentu></Dokument>)")
+                               .arg(ns::ceidg1, ns::meta, ns::adr);
+    r = recognise("CEIDG-1", "01", "CEIDG-1 (1)", "", ceidg1);
+    EXPECT_EQ(r.podmiot1.firrodzaj, "");
+    EXPECT_EQ(r.podmiot1.firpesel, "70020312345");
+    EXPECT_EQ(r.podmiot1.firdataur, QDate(1970, 2, 3));
+    EXPECT_EQ(r.podmiot1.firma, "JAN KOWALSKI USŁUGI");
+    EXPECT_EQ(r.adres.firgmina, "RADOM");
+
     const QString zgloszenie =
         R"xml(<ZgloszenieNIP><Naglowek><KodFormularza kodSystemowy="NIP-3 (4)">NIP-3</KodFormularza>
         <WariantFormularza>4</WariantFormularza><KodUrzedu>1471XYZ</KodUrzedu></Naglowek></ZgloszenieNIP>)xml";

@@ -52,6 +52,7 @@ TEST_F(Windows, ATypeAndVersionOpenTheirModuleAndNoVersionTheNewest)
 TEST_F(Windows, WithoutATypeTheFormOfTheLastLoad)
 {
     auto recogniser = tables.recogniser();
+    EXPECT_ERROR(recogniser->doForm(opener), "Formularz nie jest zarejestrowany.\r ()");
     recogniser->loadXml(test::declaration({}, "CIT-8", "CIT-8 (21)", "21", {}, {}, {}));
     recogniser->doForm(opener);
     EXPECT_EQ(opener.opened, QStringList({"frmcit8_21"}));
