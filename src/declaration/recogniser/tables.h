@@ -18,8 +18,9 @@ inline QString unpadded(const QString& text)
     return text.left(end);
 }
 
-/// One row of the form-type registry `frt`: `typ` and `wer` as stored, padded with blanks to 10 characters.
-struct FormTypeRow {
+/// One row of the form-type registry `frt` as the store holds it, with the columns that the recogniser reads; `typ`
+/// and `wer` may be padded with blanks to 10 characters.
+struct FrtRow {
     QString typ;
     QString wer;
     QString grupa;
@@ -36,11 +37,11 @@ public:
     /// Makes the table ready when it is not yet; raises with the reason when it cannot be.
     virtual void open() {}
     /// The rows in table order.
-    virtual std::vector<FormTypeRow> formTypes() const = 0;
+    virtual std::vector<FrtRow> formTypes() const = 0;
 };
 
 /// One row of the schema table `sch`, without its schema text.
-struct SchemaRow {
+struct SchRow {
     /// The row is the root schema of a form, not one that others include or import.
     bool root = false;
     QString typ;
@@ -59,7 +60,7 @@ public:
     /// Makes the table ready when it is not yet; raises with the reason when it cannot be.
     virtual void open() {}
     /// The rows in table order.
-    virtual std::vector<SchemaRow> schemas() const = 0;
+    virtual std::vector<SchRow> schemas() const = 0;
 };
 
 } // namespace tarvo::declaration
