@@ -54,7 +54,8 @@ struct SchRow {
     QString url;
 };
 
-/// The schema table, read only; its schema texts are what validation reads, by location.
+/// The schema table, read only; its schema texts are what validation reads, by location compared whole and without
+/// regard to case.
 class SchemaTable : public SchemaSource {
 public:
     /// Makes the table ready when it is not yet; raises with the reason when it cannot be.

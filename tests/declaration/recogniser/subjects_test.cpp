@@ -49,11 +49,21 @@ const TaxpayerAddress warsaw = {
 
 TEST(Subjects, ACompanyOfTheNewerGenerationIsReadInTheTypesNamespace)
 {
-    // The schema version that the application itself writes is read like those before it.
-    for (const char* version : {"3-0E", "3-1E", "3-2E"}) {
-        SCOPED_TRACE(version);
-        const Recognised r = recognise("CIT-8", "21", "CIT-8 (21)", version,
-            declaration(test::cit8Namespace, "CIT-8", "CIT-8 (21)", "21", version, officeHeader, etdCompany));
+    struct Form {
+        const char* typ;
+        const char* wersja;
+        const char* kod;
+        const char* wersjaSchemy;
+    };
+    // The schema versions that the application itself writes are read like those before them.
+    const Form forms[] = {{"CIT-8", "21", "CIT-8 (21)", "3-0E"}, {"CIT-8", "21", "CIT-8 (21)", "3-1E"},
+        {"CIT-8", "21", "CIT-8 (21)", "3-2E"}, {"CIT-8A", "08", "CIT-8A (8)", "2-2E"},
+        {"CIT-8B", "07", "CIT-8B (7)", "2-2E"}, {"CIT-ST", "07", "CIT-ST (7)", "2-0E"}};
+    for (const Form& form : forms) {
+        SCOPED_TRACE(std::string(form.kod) + " " + form.wersjaSchemy);
+        const Recognised r = recognise(form.typ, form.wersja, form.kod, form.wersjaSchemy,
+            declaration(
+                test::cit8Namespace, form.typ, form.kod, form.wersja, form.wersjaSchemy, officeHeader, etdCompany));
         EXPECT_EQ(r.podmiot1.firrodzaj, "1");
         EXPECT_EQ(r.podmiot1.firnip, "5260250274");
         EXPECT_EQ(r.podmiot1.firnazwa, "Alfa Sp. z o.o.");
