@@ -172,6 +172,27 @@ TEST(Recognition, ALoadLeavesNothingOfTheDocumentBefore)
     EXPECT_EQ(recogniser->recognised().firinfo, "");
 }
 
+TEST(Recognition, AFileIsReadInTheEncodingThatItDeclares)
+{
+    Tables tables;
+    auto recogniser = tables.recogniser();
+    QTemporaryDir folder;
+    const QString file = folder.filePath("deklaracja.xml");
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        const QString body = "<Podmiot1><OsobaNiefizyczna><PelnaNazwa>Żółw Sp. z o.o.</PelnaNazwa></OsobaNiefizyczna>"
+                             "</Podmiot1>";
+        QString xml = declaration({}, "CIT-8", "CIT-8 (21)", "21", {}, cit8Header, body);
+        xml.replace("encoding=\"UTF-8\"", "encoding=\"windows-1250\"");
+        // "Żół" in code page 1250.
+        out.write(xml.toUtf8().replace("Żółw", "\xaf\xf3\xb3w"));
+    }
+    recogniser->loadFile(file);
+    EXPECT_EQ(recogniser->recognised().typ, "CIT-8");
+    EXPECT_EQ(recogniser->recognised().podmiot1.firnazwa, "Żółw Sp. z o.o.");
+}
+
 TEST(Recognition, FilesAndTextsThatAreNoSafeXmlAreRefused)
 {
     Tables tables;
