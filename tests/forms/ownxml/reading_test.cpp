@@ -129,7 +129,8 @@ TEST(Cit8OwnXmlReading, SheetsInAnyOrderKeepTheirOwnDatesAndTheirStoredCounts)
                                                       "<CITST>9</CITST></INFO>",
         "<ZALACZNIK TYP=\"ORD-ZU\"><POLA><P13>Korekta.</P13></POLA></ZALACZNIK>" + establishments("2015-01-10")
             + "<ZALACZNIK TYP=\"SSE/A\"/><ZALACZNIK TYP=\"SSE-R\"><INFO><SSEA>2</SSEA><SSERA>0</SSERA></INFO>"
-              "</ZALACZNIK><ZALACZNIK TYP=\"CIT-D\"/>"
+              "</ZALACZNIK><ZALACZNIK TYP=\"CIT-D\"/><ZALACZNIK TYP=\"SSE-R4\"><INFO><SSEA>3</SSEA><SSERA>1</SSERA>"
+              "</INFO></ZALACZNIK><ZALACZNIK TYP=\"SSE/A\"/>"
             + establishments("20150220")));
     ASSERT_EQ(declaration.sheetCount("CIT-ST"), 2);
     EXPECT_EQ(sheet(declaration, "CIT-ST", 0)["info_data"], QDate(2015, 1, 10)) << "not copied over by the second";
@@ -141,7 +142,11 @@ TEST(Cit8OwnXmlReading, SheetsInAnyOrderKeepTheirOwnDatesAndTheirStoredCounts)
     EXPECT_EQ(declaration.value("c_form.info_citst"), 2) << "the counts of the return follow the sheets read";
     EXPECT_EQ(declaration.value("c_form.info_citd"), 1);
     EXPECT_EQ(sheet(declaration, "CIT-D")["info_data"], QDate(2015, 3, 31)) << "a CIT-D sheet shows the return's date";
-    EXPECT_EQ(sheet(declaration, "SSE-R")["info_ssea"], 2) << "the settlement keeps the count it was stored with";
+    // A settlement keeps the counts it was stored with, also when lists are read after it.
+    EXPECT_EQ(sheet(declaration, "SSE-R")["info_ssea"], 2);
+    EXPECT_EQ(sheet(declaration, "SSE-R4")["info_ssea"], 3);
+    EXPECT_EQ(sheet(declaration, "SSE-R4")["info_ssera"], 1);
+    EXPECT_EQ(sheet(declaration, "SSE/A", 1)["info_zalcount"], 2);
     EXPECT_EQ(declaration.value("c_form.info_cel"), 1) << "the purpose as stored, whatever the sheets";
     EXPECT_EQ(sheet(declaration, "ORD-ZU")["p13"], "Korekta.");
 }
