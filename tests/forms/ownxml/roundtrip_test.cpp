@@ -130,6 +130,30 @@ TEST(Cit8OwnXmlRoundTrip, EveryFieldComesBack)
     }
 }
 
+TEST(Cit8OwnXmlRoundTrip, SeveralSheetsComeBackInTheirOrderWithTheReturnsHeader)
+{
+    Declaration original = newCit8();
+    original.enter("c_form.info_nazwisko", "Jan Kowalski");
+    original.enter("c_form.info_data", QDate(2015, 3, 20));
+    for (const char* donor : {"pierwszy", "drugi", "trzeci"}) {
+        const QString dokid = original.addSheet("CIT-D");
+        original.enter(dokid, original.field("c_citd.dar1_nazwa"), donor);
+    }
+    const Declaration back = reopened(writeOwnXml(original));
+    ASSERT_EQ(back.sheetCount("CIT-D"), 3);
+    const char* donors[] = {"pierwszy", "drugi", "trzeci"};
+    for (int n = 0; n < 3; ++n) {
+        const Row& read = sheet(back, "CIT-D", n);
+        EXPECT_EQ(read["dar1_nazwa"], donors[n]);
+        EXPECT_EQ(read["info_zalno"], n + 1);
+        EXPECT_EQ(read["info_zalcount"], 3);
+        EXPECT_EQ(read["info_imie"].text().trimmed(), "Jan");
+        EXPECT_EQ(read["info_nazwisko"], "Kowalski");
+        EXPECT_EQ(read["info_data"], QDate(2015, 3, 20));
+    }
+    EXPECT_EQ(back.value("c_form.info_citd"), 3);
+}
+
 /// A round trip cannot see two elements swapped; these are the paths that the definitions give the fields, chosen
 /// where names repeat, slots count and codes sit in attributes.
 TEST(Cit8OwnXmlRoundTrip, EachFieldInItsElement)
