@@ -47,17 +47,30 @@ Declaration imported(const QString& text)
     return declaration;
 }
 
+QString elementText(const QString& text, const QString& element)
+{
+    const QString end = "</" + element + ">";
+    const qsizetype from =
+        text.indexOf("<" + element + " ") >= 0 ? text.indexOf("<" + element + " ") : text.indexOf("<" + element + ">");
+    return from < 0 ? QString() : text.mid(from, text.indexOf(end, from) + end.size() - from);
+}
+
+void storeInSheet(Declaration& declaration, const QString& dokid, const QString& key, const Value& value)
+{
+    declaration.store(dokid, declaration.field(key), value);
+}
+
 void expectInOrder(const QString& text, const QStringList& present, const QStringList& absent)
 {
     qsizetype from = 0;
     for (const QString& part : present) {
         const qsizetype at = text.indexOf(part, from);
-        EXPECT_GE(at, 0) << "missing or out of order: " << part.toStdString() << "\n" << text.toStdString();
+        EXPECT_GE(at, 0) << "missing or out of order: " << part.toStdString() << "\n" << text.left(3000).toStdString();
         if (at >= 0)
             from = at + part.size();
     }
     for (const QString& part : absent)
-        EXPECT_FALSE(text.contains(part)) << "present: " << part.toStdString() << "\n" << text.toStdString();
+        EXPECT_FALSE(text.contains(part)) << "present: " << part.toStdString() << "\n" << text.left(3000).toStdString();
 }
 
 const Value& nth(const Declaration& declaration, const QString& key, int place)

@@ -18,6 +18,9 @@ QString written(const declaration::Declaration& declaration);
 /// A new return into which the text is imported.
 declaration::Declaration imported(const QString& text);
 
+/// The first element of that name with everything in it.
+QString elementText(const QString& text, const QString& element);
+
 /// Each part is in the text, each absent part is not, and the parts present stand in this order.
 void expectInOrder(const QString& text, const QStringList& present, const QStringList& absent = {});
 
@@ -26,6 +29,9 @@ void expectSame(const declaration::Declaration& a, const declaration::Declaratio
 
 /// A sheet's field by its place among the kind's sheets, from 1.
 const declaration::Value& nth(const declaration::Declaration& declaration, const QString& key, int place);
+/// Stores the value as typed, without the rules that follow from it: a document may hold what typing would not.
+void storeInSheet(
+    declaration::Declaration& declaration, const QString& dokid, const QString& key, const declaration::Value& value);
 /// Adds a sheet and types the fields into it; returns its key.
 QString sheetWith(declaration::Declaration& declaration, const QString& kind,
     const std::vector<std::pair<QString, declaration::Value>>& fields);
