@@ -122,6 +122,17 @@ TEST(Cit8Deklaracja, EachGenerationReadsBackWhatItWrote)
     }
 }
 
+TEST(Cit8Deklaracja, AmountsAreReadInAnyOfTheirTextForms)
+{
+    const QString text = QString(written(templateReturn()))
+                             .replace("<P_27>150000.00</P_27>", "<P_27>150000.</P_27>")
+                             .replace("<P_31>100000.50</P_31>", "<P_31>100000.5</P_31>");
+    const Declaration read = imported(text);
+    EXPECT_EQ(read.value("c_form.p27"), Value(150000_dec));
+    EXPECT_EQ(read.value("c_form.p31"), Value(100000.5_dec));
+    EXPECT_EQ(read.value("c_form.p51"), Value(50000_dec));
+}
+
 /// The template 1446 document of the return under another root namespace.
 QString renamed(const QString& text, const QString& root)
 {
