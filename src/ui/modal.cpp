@@ -12,6 +12,11 @@ void ModalRunner::run(QDialog& dialog)
     dialog.exec();
 }
 
+void ModalRunner::runMenu(QMenu& menu, const QPoint& at)
+{
+    menu.exec(at);
+}
+
 ModalRunner& modalRunner()
 {
     static ModalRunner real;

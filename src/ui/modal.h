@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QMenu>
 
 namespace tarvo::ui {
 
@@ -11,6 +12,9 @@ public:
 
     /// Shows the dialog modally and returns once it is hidden; the dialog's own state then holds the answer.
     virtual void run(QDialog& dialog);
+
+    /// Shows the pop-up menu at the point and triggers the action chosen, if any.
+    virtual void runMenu(QMenu& menu, const QPoint& at);
 };
 
 /// The runner in force: the one installed last that still lives, else the one that shows the real dialog.

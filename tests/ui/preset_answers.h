@@ -4,6 +4,7 @@
 #include "ui/modal.h"
 
 #include <QDialog>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
@@ -23,7 +24,43 @@ public:
     {
     }
 
-    ~PresetAnswers() override { EXPECT_TRUE(answers_.empty()) << answers_.size() << " answers were not asked for"; }
+    ~PresetAnswers() override
+    {
+        EXPECT_TRUE(answers_.empty()) << answers_.size() << " answers were not asked for";
+        EXPECT_TRUE(menuChoices_.empty()) << menuChoices_.size() << " menu choices were not asked for";
+    }
+
+    /// The next pop-up menu gets this choice: the item with this text, or none when it is empty.
+    PresetAnswers& choose(const QString& item)
+    {
+        menuChoices_.push_back(item);
+        return *this;
+    }
+
+    void runMenu(QMenu& menu, const QPoint&) override
+    {
+        QStringList items;
+        for (QAction* action : menu.actions())
+            items.append(action->isSeparator() ? QStringLiteral("-")
+                                               : action->text() + (action->isEnabled() ? "" : " (wyłączone)"));
+        menus.append(items);
+        if (menuChoices_.empty()) {
+            ADD_FAILURE() << "unexpected menu " << items.join(", ").toStdString();
+            return;
+        }
+        const QString choice = menuChoices_.front();
+        menuChoices_.pop_front();
+        for (QAction* action : menu.actions())
+            if (!choice.isEmpty() && action->text() == choice && action->isEnabled()) {
+                action->trigger();
+                return;
+            }
+        if (!choice.isEmpty())
+            ADD_FAILURE() << "no enabled item " << choice.toStdString();
+    }
+
+    /// The items of the menus shown, in order; a disabled one marked so.
+    QList<QStringList> menus;
 
     /// The next dialog gets this answer: it is shown, and the answer acts on it as a person would.
     PresetAnswers& then(Answer answer)
@@ -71,6 +108,7 @@ public:
 
 private:
     std::deque<Answer> answers_;
+    std::deque<QString> menuChoices_;
     ui::ScopedModalRunner scope_;
 };
 
