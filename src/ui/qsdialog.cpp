@@ -34,6 +34,7 @@ QsDialog::QsDialog(QWidget* parent)
 
 void QsDialog::showModal()
 {
+    closedByBox_ = false;
     modalRunner().run(*this);
 }
 
@@ -49,6 +50,12 @@ void QsDialog::showEvent(QShowEvent* event)
                 fontSet(main->font().family(), main->font().pointSize());
     }
     QDialog::showEvent(event);
+}
+
+void QsDialog::closeEvent(QCloseEvent* event)
+{
+    closedByBox_ = true;
+    QDialog::closeEvent(event);
 }
 
 void QsDialog::fontSet(const QString& family, int pointSize)

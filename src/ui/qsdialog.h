@@ -15,6 +15,8 @@ public:
 
     /// True after `ok`, false after `cancel` or the close box.
     bool confirmed() const { return result() == Accepted; }
+    /// Closed through the window's close box: the caller takes it as though the dialog were gone.
+    bool closedByBox() const { return closedByBox_; }
 
     /// Shows the dialog through the modal seam.
     void showModal();
@@ -34,8 +36,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    bool closedByBox_ = false;
     bool fontSettings_ = false;
     bool shownOnce_ = false;
 };
