@@ -14,7 +14,8 @@ namespace {
 
 ErrorReportSender* installedSender = nullptr;
 
-QToolButton* pictureButton(const QString& picture, const QString& tip, QWidget* parent)
+/// The key is the button's way in from the keyboard, since it stays out of the tab order.
+QToolButton* pictureButton(const QString& picture, const QString& tip, const QKeySequence& key, QWidget* parent)
 {
     auto* button = new QToolButton(parent);
     button->setIcon(ui::picture(picture));
@@ -23,6 +24,7 @@ QToolButton* pictureButton(const QString& picture, const QString& tip, QWidget* 
     button->setAutoRaise(true);
     // Kept out of the tab order: the keyboard goes between the answers.
     button->setFocusPolicy(Qt::NoFocus);
+    button->setShortcut(key);
     return button;
 }
 
@@ -42,8 +44,10 @@ DlgErrorBox::DlgErrorBox(QWidget* parent)
     : QsDialog(parent)
     , face_(new MessageFace(QStyle::SP_MessageBoxCritical, QStringLiteral("<Tytuł>"), QStringLiteral("<Opis>"), this))
     , details_(new QPlainTextEdit(this))
-    , detailsButton_(pictureButton(QStringLiteral("details"), QStringLiteral("Pokaż szczegółowe informacje"), this))
-    , sendButton_(pictureButton(QStringLiteral("send"), QStringLiteral("Wyślij raport o błędzie"), this))
+    , detailsButton_(pictureButton(QStringLiteral("details"), QStringLiteral("Pokaż szczegółowe informacje"),
+          QKeySequence(Qt::ALT | Qt::Key_S), this))
+    , sendButton_(pictureButton(
+          QStringLiteral("send"), QStringLiteral("Wyślij raport o błędzie"), QKeySequence(Qt::ALT | Qt::Key_W), this))
     , debug_(new QPushButton(QStringLiteral("Debug"), this))
     , ignore_(new QPushButton(QStringLiteral("Ignoruj"), this))
     , close_(new QPushButton(QStringLiteral("Zamknij"), this))
@@ -55,8 +59,8 @@ DlgErrorBox::DlgErrorBox(QWidget* parent)
     details_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     details_->setMinimumHeight(details_->fontMetrics().lineSpacing() * 8);
     details_->hide();
-    QToolButton* copyButton =
-        pictureButton(QStringLiteral("copy"), QStringLiteral("Kopiuj raport o błędzie do schowka"), this);
+    QToolButton* copyButton = pictureButton(QStringLiteral("copy"),
+        QStringLiteral("Kopiuj raport o błędzie do schowka"), QKeySequence(Qt::ALT | Qt::Key_K), this);
     sendButton_->setVisible(errorReportSender() != nullptr);
     close_->setDefault(true);
     close_->setFocus();

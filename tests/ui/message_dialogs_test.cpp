@@ -120,6 +120,12 @@ TEST(DlgErrorBox, TheDetailsButtonExpandsAndCollapsesAndLeavesTheFocusOnZamknij)
             EXPECT_FALSE(box.expanded());
             EXPECT_EQ(box.focusWidget()->property("text").toString(), "Zamknij");
             EXPECT_EQ(box.details(), "Sort(): Kolumna nie istnieje.");
+            box.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+            QTest::keySequence(&box, QKeySequence(Qt::ALT | Qt::Key_S));
+            // A button's key presses it as a click does, after showing it pressed for a moment.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return box.expanded(); }, 2000))
+                << "the keyboard reaches the picture buttons";
         },
         answers);
 }
