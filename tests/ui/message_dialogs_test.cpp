@@ -3,6 +3,7 @@
 #include "ui/app_identity.h"
 #include "ui/boxes.h"
 #include "ui/error_dialog.h"
+#include "ui/qsdialog.h"
 
 #include "preset_answers.h"
 
@@ -53,6 +54,23 @@ TEST(DlgMessageBox, ShowsNamesAsTheyStand)
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
     messageBox(nullptr, "Firma \"A&B\" <b>100%</b> Żółć", "Pierwsza\rDruga");
+}
+
+TEST(QsDialog, ItsPlainErrorBoxOffersTheDebuggerUnlessInReleaseMode)
+{
+    QsDialog dialog;
+    QStringList shown;
+    PresetAnswers answers;
+    const auto read = [&](QDialog& box) {
+        shown.append(boxText(box));
+        box.close();
+    };
+    answers.then(read).then(read);
+    dialog.errorBox("Wystąpił błąd.", "", "Open(): x");
+    QWidget mainWindow;
+    setMainWindow(&mainWindow, {.mode = "R"});
+    dialog.errorBox("Wystąpił błąd.", "Opis", "");
+    EXPECT_EQ(shown, QStringList({"Błąd|Wystąpił błąd.\nOpen(): x\nUruchomić debugger?", "Błąd|Wystąpił błąd.\nOpis"}));
 }
 
 class RecordingSender : public ErrorReportSender {
