@@ -67,7 +67,9 @@ QsForm::QsForm(const QString& name, QWidget* parent)
 
 QsForm::~QsForm()
 {
-    tearDown();
+    // A window destroyed without closing, with what holds it, stores nothing: its own steps of closing are gone by
+    // now, and the base's would store what the window never asked for.
+    tornDown_ = true;
 }
 
 void QsForm::load()

@@ -77,6 +77,11 @@ TEST(QsForm, LoadsAndClosesInItsOrderAndKeepsItsPosition)
     EXPECT_TRUE(window.isNull());
     EXPECT_EQ(steps, QStringList({"dataOpen", "getSettings", "startup", "setSettings", "dataClose"}));
     EXPECT_FALSE(Options("frmTest").get("Position").isEmpty());
+
+    steps.clear();
+    delete QsForm::create<RecordWindow>(steps, "frmInny");
+    EXPECT_EQ(steps, QStringList({"dataOpen", "getSettings", "startup"})) << "destroyed without closing";
+    EXPECT_TRUE(Options("frmInny").get("Position").isEmpty());
 }
 
 TEST(QsForm, AsksBeforeClosingOverUnsavedChanges)
