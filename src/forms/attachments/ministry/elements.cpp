@@ -1,3 +1,4 @@
+// The shared parts of the Ministry elements, each spelled once for every form that writes it.
 #include "forms/attachments/ministry/elements.h"
 
 namespace tarvo::forms::ministry {

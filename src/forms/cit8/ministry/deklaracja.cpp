@@ -1,7 +1,7 @@
 // `Deklaracja` of the CIT-8 return as both generations write it: the header, the taxpayer, the boxes of sections D
 // to K, the instruction and declaration texts and the attachments, with placeholders for kinds the generation lacks.
+#include "forms/cit8/ministry/deklaracja.h"
 #include "forms/attachments/ministry/attachments.h"
-#include "forms/cit8/ministry/writers.h"
 
 namespace tarvo::forms::cit8 {
 

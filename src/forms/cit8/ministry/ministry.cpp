@@ -3,7 +3,7 @@
 #include "forms/cit8/ministry/ministry.h"
 
 #include "forms/attachments/ministry/attachments.h"
-#include "forms/cit8/ministry/writers.h"
+#include "forms/cit8/ministry/deklaracja.h"
 
 namespace tarvo::forms::cit8 {
 

@@ -2,7 +2,7 @@
 // office, the taxpayer and the seat even when only the identification is read, then the period, the boxes and the
 // attachments, which the generation's namespaces find wherever they stand in `Zalaczniki`.
 #include "forms/attachments/ministry/attachments.h"
-#include "forms/cit8/ministry/writers.h"
+#include "forms/cit8/ministry/deklaracja.h"
 
 namespace tarvo::forms::cit8 {
 

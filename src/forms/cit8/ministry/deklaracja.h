@@ -1,4 +1,4 @@
-// The two generations of `Deklaracja` that the return writes, and the parts of it that its readers share.
+// `Deklaracja` of the return: its writer in the two generations written, and its reader in the four read.
 #pragma once
 
 #include "forms/attachments/ministry/elements.h"
