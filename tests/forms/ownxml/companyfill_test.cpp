@@ -4,7 +4,6 @@
 #include "core/clock.h"
 #include "declaration/storedxml.h"
 #include "forms/cit8_fixture.h"
-#include "forms/companyfill.h"
 
 namespace tarvo::forms {
 namespace {
@@ -28,7 +27,7 @@ TEST(Cit8CompanyFill, TheTaxpayerSeatAndOfficeFromFirma)
 {
     const FixedClock clock(QDateTime(QDate(2015, 3, 1), QTime(9, 0)));
     Declaration declaration = newCit8();
-    fillFromCompany(declaration, company);
+    fillFromCompany(declaration, RegisterCompany{.info = company});
     const std::pair<const char*, const char*> filled[] = {{"dane_nip", "526-10-20-300"}, {"dane_regon", "012345678"},
         {"dane_nazwa", "Alfa & Syn Sp. z o.o."}, {"dane_kraj", "Polska"}, {"dane_krajid", "PL"},
         {"dane_wojewodztwo", "mazowieckie"}, {"dane_powiat", "Warszawa"}, {"dane_gmina", "Śródmieście"},
@@ -47,7 +46,8 @@ TEST(Cit8CompanyFill, TheTaxpayerSeatAndOfficeFromFirma)
 TEST(Cit8CompanyFill, AFirmaWithoutDaneEmptiesTheIdentification)
 {
     Declaration declaration = newCit8();
-    fillFromCompany(declaration, "<FIRMA ID=\"ALFA\"><TARVO><NAZWISKO>Kowalska</NAZWISKO></TARVO></FIRMA>");
+    fillFromCompany(declaration,
+        RegisterCompany{.info = "<FIRMA ID=\"ALFA\"><TARVO><NAZWISKO>Kowalska</NAZWISKO></TARVO></FIRMA>"});
     for (const char* field : {"dane_nip", "dane_nazwa", "dane_kraj", "dane_krajid", "info_uskid", "info_us"})
         EXPECT_EQ(declaration.value(QStringLiteral("c_form.") + field), "") << field;
     EXPECT_EQ(declaration.value("c_form.info_nazwisko"), "");
@@ -59,8 +59,8 @@ TEST(Cit8CompanyFill, CodesWithoutNamesAreNamedFromTheDictionaries)
 {
     Declaration declaration = newCit8();
     fillFromCompany(declaration,
-        "<FIRMA><DANE><NIP>5261020300</NIP><KRAJ ID=\"DE\"/><US ID=\"1471\"/></DANE>"
-        "<OSOBA/></FIRMA>");
+        RegisterCompany{.info = "<FIRMA><DANE><NIP>5261020300</NIP><KRAJ ID=\"DE\"/><US ID=\"1471\"/></DANE>"
+                                "<OSOBA/></FIRMA>"});
     EXPECT_EQ(declaration.value("c_form.dane_krajid"), "DE");
     EXPECT_EQ(declaration.value("c_form.dane_kraj"), "Niemcy");
     EXPECT_EQ(declaration.value("c_form.info_us"), "Pierwszy Urząd Skarbowy Warszawa-Śródmieście");
@@ -69,13 +69,13 @@ TEST(Cit8CompanyFill, CodesWithoutNamesAreNamedFromTheDictionaries)
 TEST(Cit8CompanyFill, TheRegisterNamesACompanyWhoseInfoIsEmpty)
 {
     Declaration named = newCit8();
-    fillForCompany(named, {"ALFA", "  Alfa Sp. z o.o. ", ""});
+    fillFromCompany(named, {"ALFA", "  Alfa Sp. z o.o. ", ""});
     EXPECT_EQ(named.value("c_form.dane_nazwa"), "Alfa Sp. z o.o.");
     EXPECT_EQ(named.value("c_form.dane_krajid"), "PL") << "nothing else is taken from an empty company";
     EXPECT_FALSE(named.changed());
 
     Declaration filled = newCit8();
-    fillForCompany(filled, {"ALFA", "Alfa (stara nazwa)", company});
+    fillFromCompany(filled, {"ALFA", "Alfa (stara nazwa)", company});
     EXPECT_EQ(filled.value("c_form.dane_nazwa"), "Alfa & Syn Sp. z o.o.") << "the company's own data come last";
     EXPECT_EQ(filled.value("c_form.dane_nip"), "526-10-20-300");
 }
