@@ -4,10 +4,6 @@
 #include "efiling/settings.h"
 #include "efiling/soap.h"
 
-#include <QNetworkAccessManager>
-
-#include <memory>
-
 namespace tarvo::efiling {
 
 /// Each call runs a local event loop until the answer has come, so that the caller's window keeps painting; it
@@ -15,7 +11,6 @@ namespace tarvo::efiling {
 class GatewayClient {
 public:
     explicit GatewayClient(EfilingSettings settings);
-    ~GatewayClient();
 
     SendAnswer send(QChar gate, const soap::Request& request);
     ReceiptAnswer requestUpo(QChar gate, const QString& refId);
@@ -28,7 +23,6 @@ private:
     QByteArray post(QChar gate, const soap::Request& request);
 
     EfilingSettings settings_;
-    std::unique_ptr<QNetworkAccessManager> network_;
 };
 
 } // namespace tarvo::efiling
