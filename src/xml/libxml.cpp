@@ -171,11 +171,13 @@ ExternalSource::ExternalSource(Lookup lookup)
     : lookup_(std::move(lookup))
     , outer_(innermostSource)
 {
-    static std::once_flag installed;
-    std::call_once(installed, [] {
-        libraryLoader = xmlGetExternalEntityLoader();
+    // Put back in front whenever someone else in the process has set a loader of their own since.
+    static std::mutex installing;
+    const std::lock_guard lock(installing);
+    if (xmlExternalEntityLoader current = xmlGetExternalEntityLoader(); current != &ExternalSource::load) {
+        libraryLoader = current;
         xmlSetExternalEntityLoader(&ExternalSource::load);
-    });
+    }
     innermostSource = this;
 }
 
@@ -209,8 +211,10 @@ xmlParserInputPtr ExternalSource::load(const char* address, const char* id, xmlP
     return input;
 }
 
-Document parse(const QByteArray& bytes, const ParseOptions& options, QString& reason)
+Document parse(const QByteArray& bytes, const ParseOptions& options, QString& reason, int* code)
 {
+    if (code)
+        *code = XML_ERR_DOCUMENT_EMPTY;
     if (bytes.isEmpty() || bytes.size() > INT_MAX) {
         reason = bytes.isEmpty() ? "Document is empty" : "Document is too large";
         return {};
@@ -243,6 +247,14 @@ Document parse(const QByteArray& bytes, const ParseOptions& options, QString& re
         reason = !state.refusal.isEmpty() ? state.refusal : log.firstError();
         if (reason.isEmpty())
             reason = "Document is not well-formed";
+        if (code) {
+            *code = XML_ERR_USER_STOP;
+            for (const Report& report : log.reports())
+                if (report.isError()) {
+                    *code = report.code;
+                    break;
+                }
+        }
         return {};
     }
     if (!options.keepBlankText)

@@ -122,8 +122,8 @@ struct ParseOptions {
 
 /// Parses a document that may come from anyone: no network, no DTD loaded, no external entity (its declaration
 /// refuses the document), internal entities replaced within the library's limits on expansion. Raises nothing: a
-/// document that does not parse gives null and the reason.
-Document parse(const QByteArray& bytes, const ParseOptions& options, QString& reason);
+/// document that does not parse gives null, the reason and, when asked for, the library's number for it.
+Document parse(const QByteArray& bytes, const ParseOptions& options, QString& reason, int* code = nullptr);
 
 /// Removes the text nodes of blanks alone below the node, but where xml:space says to keep them.
 void dropBlankText(xmlNodePtr node);

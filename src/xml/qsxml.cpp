@@ -20,7 +20,7 @@ xml::Document emptyDocument()
 {
     xml::Document document(xmlNewDoc(BAD_CAST "1.0"));
     if (!document)
-        throw Error("Nie można utworzyć instancji parsera XML: dokument");
+        throw Error("Nie można utworzyć instancji parsera XML: libxml2");
     return document;
 }
 

@@ -44,9 +44,10 @@ public:
     /// Makes the document's first child the declaration "version='1.0'", with the encoding when one is given.
     void addXmlPi(const QString& encoding = {});
 
-    // Building. Line breaks (a carriage return) and one blank per level go into the document as text, so that the
-    // stored text reads as an indented tree. A name may carry a prefix ("etd:NIP"); an empty namespace is the default
-    // namespace of the builder.
+    // Building. A line break (a carriage return) and one blank per level go into the document as text before each
+    // element, so that the document is an indented tree. Written out, each carriage return is a character reference,
+    // so that the text reads back, and canonicalises, exactly as it was built. A name may carry a prefix ("etd:NIP");
+    // an empty namespace is the default namespace of the builder.
 
     void createDocument(const QString& name, const QString& nameSpace = {});
     void addElement(const QString& name, const QString& nameSpace = {});

@@ -76,13 +76,12 @@ bool QsXml::validate1(const QString& schemaFile, const QString& xmlData)
     const xml::SchemaSetCheck schema(schemas, address, messages);
 
     QList<XmlValidationError> errors;
-    QString reason;
-    const xml::Document document =
-        xml::parse(xmlData.toUtf8(), {.keepBlankText = true, .utf8 = true, .address = {}}, reason);
+    XmlValidationError failure;
+    const xml::Document document = xml::parseForCheck(xmlData, failure);
     if (document)
         errors = schema.check(document.get());
     else
-        errors.append({.code = "00000000", .reason = reason});
+        errors.append(failure);
     d_->validationErrorCount = int(errors.size());
     d_->validationErrorSummary.clear();
     for (const XmlValidationError& error : errors)

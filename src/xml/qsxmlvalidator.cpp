@@ -28,12 +28,11 @@ bool QsXmlValidator::validate(const QString& schemaUrl, const QString& xmlData)
     const xml::SchemaSetCheck schemas(schemas_, schemaUrl, messages);
     schemaList_ = schemas.schemaList();
 
-    QString reason;
-    const xml::Document document =
-        xml::parse(xmlData.toUtf8(), {.keepBlankText = true, .utf8 = true, .address = {}}, reason);
+    XmlValidationError failure;
+    const xml::Document document = xml::parseForCheck(xmlData, failure);
     if (!document) {
         // A text that does not parse never passes: what the parser found is its error.
-        errors_.append({.code = "00000000", .reason = reason});
+        errors_.append(failure);
         return false;
     }
     try {

@@ -116,6 +116,16 @@ QString nodePath(xmlNodePtr node)
     return path;
 }
 
+Document parseForCheck(const QString& text, XmlValidationError& failure)
+{
+    int code = 0;
+    Document document =
+        parse(text.toUtf8(), {.keepBlankText = true, .utf8 = true, .address = {}}, failure.reason, &code);
+    if (!document)
+        failure.code = hexCode(code);
+    return document;
+}
+
 SchemaSetCheck::SchemaSetCheck(const SchemaSource& source, const QString& address, const SchemaMessages& messages)
 {
     try {
@@ -155,7 +165,6 @@ void SchemaSetCheck::collect(const SchemaSource& source, const QString& address,
     schemaList_ += key + "\r";
     xmlDocPtr parsed = document.get();
     documents_.emplace(key, std::move(document));
-    texts_.emplace(key, *text);
 
     // Depth first: what this schema names is loaded before the next location of the schema that named it.
     const XPathObject locations = evaluate(parsed, nullptr,
@@ -163,9 +172,20 @@ void SchemaSetCheck::collect(const SchemaSource& source, const QString& address,
         {{"xs", schemaNamespace}}, "LoadSchema");
     for (xmlNodePtr location : nodesOf(locations.get())) {
         const QByteArray relative = textOf(location).trimmed().toUtf8();
-        const QString resolved = takeText(xmlBuildURI(chars(relative), chars(address.toUtf8())));
-        collect(source, resolved.isEmpty() ? QString::fromUtf8(relative) : resolved, messages);
+        QString resolved = takeText(xmlBuildURI(chars(relative), chars(address.toUtf8())));
+        if (resolved.isEmpty())
+            resolved = QString::fromUtf8(relative);
+        if (resolved.toLower() == key) {
+            // Including itself adds nothing, but would stop the library.
+            xmlNodePtr include = location->parent;
+            xmlUnlinkNode(include);
+            xmlFreeNode(include);
+            continue;
+        }
+        collect(source, resolved, messages);
     }
+    // The library reads what this schema includes or imports again by itself: from the text as it is now.
+    texts_.emplace(key, markup(reinterpret_cast<xmlNodePtr>(parsed)));
 }
 
 QList<XmlValidationError> SchemaSetCheck::check(xmlDocPtr document, xmlNodePtr element) const

@@ -52,6 +52,9 @@ private:
     Schema schema_;
 };
 
+/// Parses a text to be checked with its white space; one that does not parse gives null and its error, with no node.
+Document parseForCheck(const QString& text, XmlValidationError& failure);
+
 /// The path of local names from the root down to the node, each after "/"; an attribute's name alone.
 QString nodePath(xmlNodePtr node);
 

@@ -104,6 +104,11 @@ TEST_F(QsXmlFiles, AnEntityBombIsRefused)
     QsXml xml;
     EXPECT_ERROR(xml.loadXml(bomb), "Błąd podczas odczytu danych XML: ");
 
+    // One large entity used very often.
+    const QString large =
+        QString("<!DOCTYPE A [<!ENTITY a '%1'>]><A>%2</A>").arg(QString(100000, u'x'), QString("&a;").repeated(20000));
+    EXPECT_ERROR(xml.loadXml(large), "Błąd podczas odczytu danych XML: ");
+
     // Internal entities of a sane size are replaced.
     xml.loadXml("<!DOCTYPE A [<!ENTITY firma 'Spółka'>]><A>&firma; &amp; syn</A>");
     EXPECT_EQ(xml.getXml(), "<A>Spółka &amp; syn</A>");

@@ -6,6 +6,8 @@
 
 #include <QTemporaryDir>
 
+#include <libxml/parserInternals.h>
+
 namespace tarvo {
 namespace {
 
@@ -150,6 +152,18 @@ TEST_F(QsXmlValidatorTest, EachErrorHasItsCodeDescriptionAndNode)
     }
 }
 
+TEST_F(QsXmlValidatorTest, ASchemaThatIncludesItself)
+{
+    schemas_.add("http://schemas.example/typy/Kody.xsd",
+        QByteArray(codesSchema)
+            .replace("<xs:simpleType name=\"TKod\">",
+                "<xs:include schemaLocation=\"Kody.xsd\"/><xs:simpleType name=\"TKod\">"));
+    QsXmlValidator validator(schemas_);
+    EXPECT_TRUE(validator.validate(main, document("<Kod>CIT</Kod><Nazwa>abc</Nazwa>")))
+        << validator.getSummary().toStdString();
+    EXPECT_EQ(validator.schemaList().count(u'\r'), 3);
+}
+
 TEST_F(QsXmlValidatorTest, TheSummaryHasThreeLinesAnError)
 {
     QsXmlValidator validator(schemas_);
@@ -180,6 +194,7 @@ TEST_F(QsXmlValidatorTest, TextThatDoesNotParseNeverPasses)
         EXPECT_FALSE(validator.validate(main, text)) << text.toStdString();
         ASSERT_EQ(validator.xmlErrors().size(), 1);
         EXPECT_EQ(validator.xmlErrors().front().nodepath, "");
+        EXPECT_THAT(validator.xmlErrors().front().code.toStdString(), testing::MatchesRegex("0000[0-9A-F]{3}[1-9A-F]"));
         EXPECT_THAT(validator.getSummary().toStdString(), testing::StartsWith("Element: \rOpis: Nieznany kod"));
     }
 }
@@ -225,6 +240,15 @@ TEST_F(QsXmlValidatorTest, NothingIsFetchedForAnAddressOutsideTheSet)
         main, QByteArray(declarationSchema).replace("http://schemas.example/typy/Typy.XSD", "file:///etc/passwd"));
     QsXmlValidator other(schemas);
     EXPECT_ERROR(other.validate(main, document("")), "nie znaleziono schemy: file:///etc/passwd");
+}
+
+TEST_F(QsXmlValidatorTest, IncludesComeFromTheSetWhateverLoaderOthersSet)
+{
+    const xmlExternalEntityLoader previous = xmlGetExternalEntityLoader();
+    xmlSetExternalEntityLoader(xmlNoNetExternalEntityLoader);
+    QsXmlValidator validator(schemas_);
+    EXPECT_TRUE(validator.validate(main, document("<Kod>CIT</Kod><Nazwa>abc</Nazwa>")));
+    xmlSetExternalEntityLoader(previous);
 }
 
 TEST_F(QsXmlValidatorTest, ADocumentChecksItself)

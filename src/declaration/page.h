@@ -1,0 +1,176 @@
+// The pages of a document as a form describes them: tabs, sections, boxes, grids and captions, without widgets.
+#pragma once
+
+#include "declaration/rule.h"
+
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <variant>
+
+namespace tarvo::declaration {
+
+class Declaration;
+class PageHost;
+
+/// What happens once on one page when its box is left: the purpose box that adds or removes ORD-ZU.
+using LeaveHandler = std::function<void(Declaration& declaration, PageHost& host)>;
+
+/// What the field-help balloon shows.
+struct Help {
+    QString title;
+    QString text;
+};
+
+/// One input bound to one field, with what the paper form and the window say of it.
+class Box {
+public:
+    enum class Kind {
+        Text,
+        /// Several lines of a memo field.
+        Memo,
+        /// Buttons numbered from 1, the number stored; 0 chooses none.
+        Options,
+        /// Ticked stores 1, cleared 0.
+        Check,
+        /// The field's own choices.
+        List,
+        /// The rows of a dictionary: "kra", "usk", "gmi".
+        Dictionary,
+    };
+    enum class Access { Editable, ReadOnly, Computed };
+
+    Box(Kind kind, FieldExpr field);
+
+    Kind kind() const { return kind_; }
+    const FieldExpr& field() const { return field_; }
+    const QString& label() const { return label_; }
+    const Help& help() const { return help_; }
+    const QString& mask() const { return mask_; }
+    int maxLength() const { return maxLength_; }
+    /// Read-only boxes keep their Tab stop; computed ones are skipped by Tab.
+    Access access() const { return access_; }
+    /// Whether leaving it after a change reports it to the rules.
+    bool reports() const { return reports_; }
+    const QStringList& captions() const { return captions_; }
+    const std::vector<int>& disabledButtons() const { return disabledButtons_; }
+    const QString& dictionary() const { return dictionary_; }
+    const std::optional<Expr>& visibleWhen() const { return visible_; }
+    const std::optional<Expr>& enabledWhen() const { return enabled_; }
+    /// Shown when the box is left while the condition holds; a warning never refuses the value.
+    const std::vector<std::pair<Expr, QString>>& warnings() const { return warnings_; }
+    const LeaveHandler& onLeave() const { return onLeave_; }
+
+    Box& labelled(const QString& label);
+    Box& help(const QString& title, const QString& text = {});
+    /// "99,999,999,999.99": a 9 a digit, the comma and point shown, not stored.
+    Box& mask(const QString& mask);
+    Box& maxLength(int characters);
+    Box& readOnly();
+    Box& computed();
+    /// Stores without reporting: no rule follows from it.
+    Box& silent();
+    Box& buttons(const QStringList& captions);
+    Box& disable(int button);
+    Box& from(const QString& dictionary);
+    Box& visibleWhen(const Expr& condition);
+    Box& enabledWhen(const Expr& condition);
+    Box& warnWhen(const Expr& condition, const QString& message);
+    /// Runs when the box is left, whether or not its value changed.
+    Box& onLeave(LeaveHandler handler);
+
+private:
+    Kind kind_;
+    FieldExpr field_;
+    QString label_;
+    Help help_;
+    QString mask_;
+    int maxLength_ = 0;
+    Access access_ = Access::Editable;
+    bool reports_ = true;
+    QStringList captions_;
+    std::vector<int> disabledButtons_;
+    QString dictionary_;
+    std::optional<Expr> visible_;
+    std::optional<Expr> enabled_;
+    std::vector<std::pair<Expr, QString>> warnings_;
+    LeaveHandler onLeave_;
+};
+
+/// A text of the page: a heading, a unit, the "/" between two boxes; its caption may depend on the document.
+struct Label {
+    QString caption;
+    /// The first caption whose condition holds replaces the caption.
+    std::vector<std::pair<Expr, QString>> captionsWhen;
+    std::optional<Expr> visibleWhen;
+};
+
+class Item;
+
+/// A frame with its heading, as " D. Przychody, koszty oraz ustalenie dochodu / straty".
+struct Section {
+    QString heading;
+    std::vector<Item> items;
+    std::optional<Expr> visibleWhen;
+};
+
+/// A table of boxes with row and column captions; a missing cell is a hole.
+struct Grid {
+    struct Row {
+        QString caption;
+        std::vector<std::optional<Box>> cells;
+    };
+    QStringList columns;
+    std::vector<Row> rows;
+};
+
+/// Two boxes under one label: "Nr domu / Nr lokalu (15):".
+struct Pair {
+    QString label;
+    Box first;
+    QString between;
+    Box second;
+};
+
+class Item {
+public:
+    using Content = std::variant<Box, Label, Section, Grid, Pair>;
+
+    Item(Box box);
+    Item(Label label);
+    Item(Section section);
+    Item(Grid grid);
+    Item(Pair pair);
+
+    const Content& content() const { return *content_; }
+
+private:
+    std::shared_ptr<const Content> content_;
+};
+
+struct Tab {
+    QString caption;
+    std::vector<Item> items;
+};
+
+/// The page of one kind of document: its tabs in order.
+struct Page {
+    QString name;
+    std::vector<Tab> tabs;
+};
+
+/// The boxes of a page, in the order the pages show them (grids row by row).
+std::vector<const Box*> boxesOf(const Page& page);
+/// Every condition of the page's sections and labels, and every caption's condition.
+std::vector<const Expr*> conditionsOf(const Page& page);
+
+// The dense spelling of the definitions.
+
+/// A text box for the main box p{number}, labelled "Przychody (27):".
+Box box(int number, const QString& label);
+Box box(const FieldExpr& field, const QString& label);
+Section section(const QString& heading, std::vector<Item> items);
+Tab tab(const QString& caption, std::vector<Item> items);
+
+} // namespace tarvo::declaration

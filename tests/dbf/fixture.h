@@ -1,0 +1,72 @@
+// A small table of every kind of column that the store's tables use, in a folder of its own.
+#pragma once
+
+#include "dbf/table.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace tarvo::dbf::test {
+
+inline TableDefinition sampleDefinition()
+{
+    Field key{"id", FieldType::Integer};
+    key.autoIncrement = true;
+    Field company{"firid", FieldType::Integer};
+    company.nullable = true;
+    Field period{"okres", FieldType::Character, 6};
+    period.nullable = true;
+    Field attachment{"attach", FieldType::Blob};
+    attachment.nullable = true;
+    Field sent{"sentdate", FieldType::DateTime};
+    sent.nullable = true;
+    return {{key, company, {"typ", FieldType::Character, 10}, period, {"opis", FieldType::Varchar, 20},
+                {"data", FieldType::DateTime}, {"form", FieldType::Memo}, attachment, sent,
+                {"kwota", FieldType::Numeric, 12, 2}, {"dzien", FieldType::Date}, {"stawka", FieldType::Currency},
+                {"ok", FieldType::Logical}},
+        {{"id", "id"}, {"firid", "firid"}, {"typ", "typ"}}};
+}
+
+inline QList<Tag> sampleTags()
+{
+    return sampleDefinition().tags;
+}
+
+/// A folder holding a new, empty sample table.
+class SampleFolder {
+public:
+    SampleFolder() { Table::create(path(), sampleDefinition()); }
+    QString path() const { return folder_.filePath("frm.dbf"); }
+    QString file(const QString& name) const { return folder_.filePath(name); }
+    Table open(OpenMode mode = OpenMode::Shared) const { return Table(path(), mode, sampleTags()); }
+
+private:
+    QTemporaryDir folder_;
+};
+
+inline Changes sampleRow(const QString& type, const QString& form)
+{
+    return {{"firid", qint32(7)}, {"typ", type}, {"opis", QString("Zeznanie roczne")},
+        {"data", QDateTime(QDate(2024, 3, 31), QTime(12, 30, 15))}, {"form", form},
+        {"kwota", Decimal::fromUnits(-123456, 2)}, {"dzien", QDate(2024, 1, 2)}, {"stawka", Decimal::fromUnits(15, 2)},
+        {"ok", true}};
+}
+
+/// The keys and row numbers of a tag as an independent reader lists them, blanks after a key left out.
+inline QStringList indexDump(const QString& index, const QString& tag, const char* type)
+{
+    QProcess process;
+    process.start("index_dump", {QString("--type=") + type, index, tag});
+    EXPECT_TRUE(process.waitForFinished());
+    EXPECT_EQ(QString::fromLocal8Bit(process.readAllStandardError()), "");
+    QStringList lines = QString::fromLatin1(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    for (QString& line : lines) {
+        const qsizetype blank = line.lastIndexOf(' ');
+        line = line.left(blank).trimmed() + line.mid(blank);
+    }
+    return lines;
+}
+
+} // namespace tarvo::dbf::test

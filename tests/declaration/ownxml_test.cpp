@@ -1,0 +1,119 @@
+#include "support/testing.h"
+
+#include "core/clock.h"
+#include "declaration/ownxml.h"
+#include "toy_form.h"
+#include "xml/qsxml.h"
+
+namespace tarvo::declaration {
+namespace {
+
+using test::toyDeclaration;
+
+/// The document read into a new toy declaration.
+Declaration read(const QString& text, bool identificationOnly = false)
+{
+    Declaration declaration = toyDeclaration();
+    QsXml xml;
+    xml.loadXml(text);
+    readOwnXml(declaration, xml, identificationOnly);
+    return declaration;
+}
+
+TEST(OwnXml, WritesEveryElementAndReadsItBack)
+{
+    const FixedClock clock(QDateTime(QDate(2015, 3, 1), QTime(9, 0)));
+    Declaration declaration = toyDeclaration();
+    declaration.enter("c_form.info_uskid", "1471");
+    declaration.enter("c_form.p1", 1000.5_dec);
+    declaration.enter("c_form.p6", 19);
+    const QString item = declaration.addSheet("ITEM");
+    declaration.enter(item, declaration.field("c_items.kraj2_id"), "DE");
+    declaration.enter(item, declaration.field("c_items.kraj2_nazwa"), "Niemcy");
+    declaration.addSheet("ORD");
+
+    const QString text = writeOwnXml(declaration);
+    EXPECT_TRUE(text.startsWith("<FORM TYP=\"TOY\" WERSJA=\"1\" WARIANT=\"1\">")) << text.toStdString();
+    for (const char* part : {"<US ID=\"1471\">US Warszawa-Mokotów</US>", "<NAZWISKO></NAZWISKO>", "<OKRESOD>2014-01-01",
+             "<CEL>2</CEL>", "<P1>1000.50</P1>", "<P2>0.00</P2>", "<P6>19.</P6>",
+             "<ZALACZNIK TYP=\"ITEM\" WERSJA=\"3\">", "<NAZWA ID=\"PL\"></NAZWA>", "<NAZWA ID=\"DE\">Niemcy</NAZWA>"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
+
+    const Declaration back = read(text);
+    for (const char* key : {"c_form.info_us", "c_form.info_uskid", "c_form.info_okresod", "c_form.info_data",
+             "c_form.info_cel", "c_form.p1", "c_form.p3", "c_form.p6"})
+        EXPECT_EQ(back.value(key), declaration.value(key)) << key;
+    ASSERT_EQ(back.sheetCount("ITEM"), 1);
+    const QString backItem = back.sheets()[0].dokid;
+    EXPECT_EQ(back.value(backItem, back.field("c_items.kraj2_id")), "DE");
+    EXPECT_EQ(back.value(backItem, back.field("c_items.kraj2_nazwa")), "Niemcy");
+    EXPECT_EQ(back.value(backItem, back.field("c_items.info_zalno")), 1);
+    EXPECT_EQ(back.sheetCount("ORD"), 1);
+}
+
+TEST(OwnXml, AMissingElementReadsAsEmptyNotAsTheDefault)
+{
+    const Declaration declaration =
+        read("<FORM TYP=\"TOY\" WERSJA=\"1\" WARIANT=\"1\"><INFO><CEL>2</CEL></INFO></FORM>");
+    EXPECT_EQ(declaration.value("c_form.info_cel"), 2);
+    EXPECT_EQ(declaration.value("c_form.info_okresod"), QDate()) << "its default is a date from the clock";
+    EXPECT_EQ(declaration.value("c_form.info_data"), QDate());
+    EXPECT_EQ(declaration.value("c_form.p1"), 0);
+    EXPECT_EQ(declaration.sheetCount("ITEM"), 0);
+}
+
+TEST(OwnXml, SheetsAreReadInAnyOrderAndUnknownKindsPassedOver)
+{
+    const Declaration declaration = read("<FORM TYP=\"TOY\" WERSJA=\"1\" WARIANT=\"1\"><ZALACZNIKI>"
+                                         "<ZALACZNIK TYP=\"ORD\"><POLA><P13>Bo tak.</P13></POLA></ZALACZNIK>"
+                                         "<ZALACZNIK TYP=\"ITEMX\"><KWOTA>5</KWOTA></ZALACZNIK>"
+                                         "<ZALACZNIK TYP=\"NIC\"/>"
+                                         "<ZALACZNIK TYP=\"ITEM\"><KWOTA>7.5</KWOTA><KRAJE><KRAJ><NAZWA ID=\"DE\"/>"
+                                         "</KRAJ></KRAJE></ZALACZNIK>"
+                                         "<ZALACZNIK TYP=\"ORD\"><POLA><P13>Drugie.</P13></POLA></ZALACZNIK>"
+                                         "</ZALACZNIKI></FORM>");
+    ASSERT_EQ(declaration.sheetCount("ITEM"), 2) << "ITEMX begins with the key ITEM";
+    EXPECT_EQ(declaration.sheetCount("ORD"), 1) << "a kind of one sheet keeps the first";
+    const auto sheets = declaration.sheets();
+    EXPECT_EQ(declaration.value(sheets[0].dokid, declaration.field("c_items.kwota")), 5);
+    EXPECT_EQ(declaration.value(sheets[1].dokid, declaration.field("c_items.kraj1_id")), "DE");
+    EXPECT_EQ(declaration.value(sheets[1].dokid, declaration.field("c_items.kraj2_id")), "")
+        << "a missing slot reads as empty";
+    EXPECT_EQ(declaration.value(sheets[2].dokid, declaration.field("c_ordzu.p13")), "Bo tak.");
+    EXPECT_EQ(declaration.value("c_form.info_cel"), 0) << "the purpose is as read, with no rule run";
+}
+
+TEST(OwnXml, OnlyTheIdentificationWhenAsked)
+{
+    const QString text = "<FORM TYP=\"TOY\" WERSJA=\"1\" WARIANT=\"1\"><INFO><US ID=\"1471\">Mokotów</US>"
+                         "<CEL>2</CEL></INFO><DANE><NIP>123</NIP></DANE><POLA><P1>5</P1></POLA><ZALACZNIKI>"
+                         "<ZALACZNIK TYP=\"ORD\"/></ZALACZNIKI></FORM>";
+    const Declaration declaration = read(text, true);
+    EXPECT_EQ(declaration.value("c_form.info_uskid"), "1471");
+    EXPECT_EQ(declaration.value("c_form.info_us"), "Mokotów");
+    EXPECT_EQ(declaration.value("c_form.dane_nip"), "123");
+    EXPECT_EQ(declaration.value("c_form.info_cel"), 1);
+    EXPECT_EQ(declaration.value("c_form.p1"), 0);
+    EXPECT_EQ(declaration.sheetCount("ORD"), 0);
+}
+
+TEST(OwnXml, AnOlderVariantIsReadByItsOwnLayout)
+{
+    const Declaration declaration = read("<FORM TYP=\"TOY\" WERSJA=\"1\"><DANE><NIP>9</NIP></DANE>"
+                                         "<POLA><P1>4</P1><P5>3</P5></POLA><ZALACZNIKI><ZALACZNIK TYP=\"ORD\"/>"
+                                         "</ZALACZNIKI></FORM>");
+    EXPECT_EQ(declaration.value("c_form.dane_nip"), "9");
+    EXPECT_EQ(declaration.value("c_form.p1"), 4);
+    EXPECT_EQ(declaration.value("c_form.p5"), 0) << "not in the older layout";
+    EXPECT_EQ(declaration.value("c_form.info_cel"), 1) << "nor is INFO";
+    EXPECT_EQ(declaration.sheetCount("ORD"), 0);
+}
+
+TEST(OwnXml, AValueThatIsNoDateStopsTheReading)
+{
+    EXPECT_ERROR(read("<FORM TYP=\"TOY\" WARIANT=\"1\"><INFO><OKRESOD>2014-02-30</OKRESOD></INFO></FORM>"),
+        "nieprawidłowa data: 20140230");
+}
+
+} // namespace
+} // namespace tarvo::declaration
