@@ -40,6 +40,8 @@ QByteArray fault(const QString& text)
 
 QString statusText(int status)
 {
+    if (status == 300)
+        return "Brak dokumentu";
     switch (status / 100) {
     case 1:
         return "Błąd w przesłanym komunikacie";
