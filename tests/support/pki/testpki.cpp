@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QProcess>
 
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include <openssl/pem.h>
@@ -133,7 +135,21 @@ void TestPki::issue(const QString& name, const QString& subject, const QString& 
 
 QString SoftHsmCard::module()
 {
-    return "/usr/lib/x86_64-linux-gnu/softhsm/libsofthsm2.so";
+    // The file that the softhsm2 package registers with p11-kit, wherever the system keeps its libraries.
+    static const QString file = [] {
+        QString found;
+        if (CK_FUNCTION_LIST** registered = p11_kit_modules_load(nullptr, P11_KIT_MODULE_UNMANAGED)) {
+            for (CK_FUNCTION_LIST** each = registered; *each; ++each) {
+                char* name = p11_kit_module_get_filename(*each);
+                if (name && QByteArray(name).contains("softhsm2"))
+                    found = QFile::decodeName(name);
+                free(name);
+            }
+            p11_kit_modules_release(registered);
+        }
+        return found;
+    }();
+    return file;
 }
 
 const SoftHsmCard& SoftHsmCard::instance()
