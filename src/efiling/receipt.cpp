@@ -60,6 +60,14 @@ QDateTime arrivalTime(const QString& receiptXml)
     return convertDate(readReceipt(receiptXml).dataWplyniecia);
 }
 
+void exportReceipt(const QString& signedUpo, const QString& file)
+{
+    QsXml receipt;
+    receipt.setPreserveWhitespace(true);
+    receipt.loadXml(signedUpo);
+    receipt.save(file, "UTF-8");
+}
+
 QString proposedReceiptFileName(const QString& referenceNumber)
 {
     QString safe;

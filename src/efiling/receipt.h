@@ -38,6 +38,10 @@ QDateTime convertDate(const QString& text);
 /// The arrival time of the unsigned receipt; empty when there is none.
 QDateTime arrivalTime(const QString& receiptXml);
 
+/// Writes the signed receipt as stored, white space included, under the declaration of XML 1.0 in UTF-8 that
+/// replaces its own; the file is replaced whole or not at all.
+void exportReceipt(const QString& signedUpo, const QString& file);
+
 /// "Upo_", the reference number with only the letters, digits, "-" and "_" it has, and ".xml": no text of a
 /// receipt can lead the file elsewhere.
 QString proposedReceiptFileName(const QString& referenceNumber);

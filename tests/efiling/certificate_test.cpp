@@ -129,6 +129,8 @@ TEST(Cards, AWrongOrCancelledPinIsNeverTriedAgain)
         EXPECT_EQ(pins.requests.size(), 1);
         EXPECT_EQ(pins.requests.front().keyStore, test::SoftHsmCard::label);
         EXPECT_EQ(pins.requests.front().certificateName, "Jan Kowalski");
+        // The card's warning after the wrong PIN reaches whoever asks for the next one.
+        EXPECT_TRUE(pins.requests.front().fewAttemptsLeft);
         doc.loadDoc(fixtures::declaration());
         EXPECT_ERROR(doc.signDoc(), "SignDoc(): Nie przekazano certyfikatu do podpisu.");
     }

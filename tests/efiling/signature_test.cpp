@@ -2,6 +2,7 @@
 
 #include "efiling/pkcs12.h"
 #include "efiling/qstarvoupo.h"
+#include "efiling/receipt.h"
 #include "efiling/signatureverification.h"
 #include "efiling/xadessignature.h"
 #include "fixtures.h"
@@ -57,6 +58,17 @@ TEST(PublishedReceipts, VerifyAndFailAfterOneDigitChanged)
         EXPECT_EQ(upo.getCertificateSubjectName(), receipt.signer);
         EXPECT_THAT(upo.getUpo().toStdString(), HasSubstr("<NIP1>"));
     }
+}
+
+TEST(PublishedReceipts, AnExportedReceiptStillVerifies)
+{
+    SKIP_WITHOUT_REFERENCE_FILES();
+    const QString file = fixtures::writeTemporary("Upo_export.xml", {});
+    exportReceipt(published("upo-signed-2016.xml"), file);
+    const QString exported = QString::fromUtf8(fixtures::readFile(file));
+    EXPECT_TRUE(exported.startsWith("<?xml version='1.0' encoding='UTF-8'?>")) << exported.left(60).toStdString();
+    EXPECT_EQ(fixtures::xmlsecProblem(exported, {}), "");
+    EXPECT_TRUE(verifySignature(exported).valid);
 }
 
 TEST(XadesSignature, OurSignatureVerifiesWithXmlsecAndWithOurs)
