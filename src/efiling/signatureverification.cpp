@@ -128,6 +128,11 @@ QDateTime checkSignedProperties(const QsXml& document, const QString& path, cons
 {
     if (!document.nodeExists(path + "[self::xades:SignedProperties]"))
         throw Failure{"odwołanie do właściwości podpisu nie wskazuje elementu SignedProperties."};
+    // The properties must be those of this signature, not of another one copied in.
+    const QString target = document.getNodeText(path + "/parent::xades:QualifyingProperties/@Target").text();
+    if (!document.nodeExists(path + "/parent::xades:QualifyingProperties/parent::ds:Object/parent::ds:Signature")
+        || target != "#" + document.getNodeText("/ds:Signature/@Id").text())
+        throw Failure{"właściwości podpisu nie należą do tego podpisu."};
     const QString certs = path + "/xades:SignedSignatureProperties/xades:SigningCertificate/xades:Cert";
     bool named = false;
     for (int index = 1; document.nodeExists(QString("%1[%2]").arg(certs).arg(index)); ++index) {

@@ -95,6 +95,18 @@ TEST(Certificates, CardsAndKeyFilesAreListedAndFilteredByQualification)
     EXPECT_EQ(card->keyStore, test::SoftHsmCard::label);
 }
 
+TEST(Certificates, TheModulesRegisteredWithP11KitServeWhenNoneIsNamed)
+{
+    EfilingSettings settings = fixtures::testSettings();
+    settings.pkcs11Modules.clear();
+    settings.pkcs12Files.clear();
+    settings.pkcs12Certificates.clear();
+    QsTarvoCert certificates(settings);
+    const QList<CertificateEntry> all = certificates.certificates();
+    EXPECT_TRUE(
+        std::ranges::any_of(all, [](const CertificateEntry& e) { return e.keyStore == test::SoftHsmCard::label; }));
+}
+
 QString cardThumbprint()
 {
     return pemCertificate(test::TestPki::instance().signerCertificate()).thumbprint();

@@ -142,6 +142,10 @@ TEST(XadesSignature, ACertificateThatTheSignedPropertiesDoNotNameIsRefused)
     const qsizetype start = swapped.indexOf("<ds:X509Certificate>") + 20;
     swapped.replace(start, swapped.indexOf("</ds:X509Certificate>") - start, other);
     EXPECT_FALSE(verifySignature(swapped).valid);
+    // Properties that name another signature as theirs are not this one's.
+    QString retargeted = signedXml;
+    retargeted.replace("Target=\"#Signature-", "Target=\"#Inny-");
+    EXPECT_THAT(verifySignature(retargeted).description.toStdString(), HasSubstr("nie należą do tego podpisu"));
     EXPECT_FALSE(verifySignature("<a/>").valid);
     EXPECT_THAT(verifySignature("<a").description.toStdString(), HasSubstr("nie jest poprawnym XML"));
 }
