@@ -152,6 +152,8 @@ QString Certificate::issuerRfc2253() const
 QString Certificate::serialNumber() const
 {
     BIGNUM* number = ASN1_INTEGER_to_BN(X509_get0_serialNumber(handle_.get()), nullptr);
+    if (!number)
+        return {};
     char* text = BN_bn2dec(number);
     const QString serial = QString::fromLatin1(text);
     OPENSSL_free(text);

@@ -139,6 +139,10 @@ TEST_F(GatewayRun, AuthorisingDataGoWithAnUnsignedDeclaration)
     EXPECT_EQ(sent.getNodeText("/*/p:DaneAutoryzujace[last()]/p:NIP").text(), "5260250274");
     EXPECT_EQ(sent.getNodeText("/*/p:DaneAutoryzujace/p:Kwota").text(), "1000.00");
     EXPECT_EQ(record.sigform, QString::fromUtf8(gateway.received()[0].document));
+    QsTarvoDoc check(settings);
+    check.loadSignedDoc(*record.sigform);
+    EXPECT_FALSE(check.verifyDoc());
+    EXPECT_THAT(check.veryficationStatusDescription().toStdString(), HasSubstr("z danymi autoryzującymi"));
 
     SendRecord without = handedOver("P");
     EXPECT_ERROR(signAndSend(doc, {"<FORM/>", fixtures::declaration(), {}}, 'T', without),
