@@ -126,6 +126,11 @@ TEST(XadesSignature, OnlyTheSignedObjectIsContent)
     const SignatureVerification refused = verifySignature(twice);
     EXPECT_FALSE(refused.valid);
     EXPECT_THAT(refused.description.toStdString(), HasSubstr("więcej niż jeden"));
+
+    // A reference is an Id and nothing else: no text of the document becomes part of a path.
+    QString injected = signedXml;
+    injected.replace("URI=\"#Dokument\"", "URI=\"#x' or @Id='Dokument\"");
+    EXPECT_THAT(verifySignature(injected).description.toStdString(), HasSubstr("nieobsługiwane odwołanie"));
 }
 
 TEST(XadesSignature, ACertificateThatTheSignedPropertiesDoNotNameIsRefused)
