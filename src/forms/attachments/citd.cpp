@@ -1,0 +1,63 @@
+// The CIT-D sheet: donations received from three legal persons and given to three donees.
+#include "forms/attachments/kinds.h"
+
+#include "forms/blocks/address.h"
+#include "forms/blocks/fields.h"
+#include "forms/blocks/subject.h"
+
+namespace tarvo::forms::attachments {
+
+using namespace declaration;
+using Type = FieldType;
+
+namespace {
+
+std::vector<Field> donor()
+{
+    std::vector<Field> fields{Field("kwota", Type::currency()), Field("nazwa", Type::text(240))};
+    for (Field& field : addressWithCode())
+        fields.push_back(std::move(field));
+    return fields;
+}
+
+std::vector<Field> donee()
+{
+    std::vector<Field> fields{Field("kwotap", Type::currency()), Field("kwotao", Type::currency()),
+        Field("numer", Type::text(30)), Field("kodkraju", Type::text(2)), Field("nazwa", Type::text(240))};
+    for (Field& field : addressWithCode())
+        fields.push_back(std::move(field));
+    return fields;
+}
+
+} // namespace
+
+Kind citd()
+{
+    Layout layout("c_citd");
+    layout.date("info_okresod", Default::firstDayOfPreviousYear())
+        .date("info_okresdo", Default::lastDayOfPreviousYear())
+        .integer("info_zalno", 1)
+        .integer("info_zalcount", 1)
+        .text("info_us", 120)
+        .integer("info_zezn", 2)
+        .integer("info_cel")
+        .integer("info_rodzaj", 1)
+        .text("info_nazwisko", 81)
+        .text("info_imie", 30)
+        .date("info_data");
+    addFields(layout, "dane_", taxpayer());
+    addFields(layout, "dane_", address());
+    layout.currency("p23").slotFamily("dar{}_", {1, 3}, donor());
+    // The purposes of the donations, a ticked box a 1.
+    layout.family("p{}", {60, 74}, Type::integer()).slotFamily("obd{}_", {1, 3}, donee());
+    layout
+        .choices("info_zezn",
+            {{1, "dotyczy podatnika nieskładającego zeznania"}, {2, "stanowi załącznik do zeznania CIT-8"}})
+        .choices("info_rodzaj",
+            {{1, "wyłącznie otrzymujący darowiznę"},
+                {2, "wyłącznie przekazujący darowiznę i korzystający z odliczenia"},
+                {3, "otrzymujący oraz przekazujący darowiznę i korzystający z odliczenia"}});
+    return std::make_shared<const AttachmentKind>("CIT-D", std::move(layout), AttachmentKind::Sheets::Many);
+}
+
+} // namespace tarvo::forms::attachments

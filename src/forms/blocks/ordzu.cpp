@@ -1,0 +1,56 @@
+#include "forms/blocks/ordzu.h"
+
+#include "forms/blocks/fields.h"
+
+namespace tarvo::forms {
+
+using namespace declaration;
+using Type = FieldType;
+
+namespace {
+
+std::vector<Field> subject(const OrdZuSubjects& subjects, const Default& kind, int id)
+{
+    const bool narrow = subjects.narrowNames;
+    std::vector<Field> fields{Field("rodzaj", Type::integer(), kind)};
+    if (subjects.withIds)
+        fields.emplace_back("podmiotid", Type::integer(), id);
+    fields.emplace_back("nip", Type::text(13));
+    fields.emplace_back("nazwa", Type::text(narrow ? 120 : 240));
+    fields.emplace_back("nazwaskr", Type::text(narrow ? 40 : 70));
+    fields.emplace_back("regon", Type::text(14));
+    fields.emplace_back("nazwisko", Type::text(narrow ? 40 : 81));
+    fields.emplace_back("imie", Type::text(narrow ? 40 : 30));
+    fields.emplace_back("dataur", Type::date());
+    fields.emplace_back("pesel", Type::text(11));
+    return fields;
+}
+
+Page page()
+{
+    Box text(Box::Kind::Memo, Cursor("c_ordzu")["p13"]);
+    text.labelled("Treść uzasadnienia (13):").maxLength(3500);
+    return {"pagOrdzu", {tab("B", {section(" Uzasadnienie przyczyn złożenia korekty ORD-ZU", {text})})}};
+}
+
+} // namespace
+
+std::shared_ptr<const AttachmentKind> ordZuKind(const OrdZuSubjects& subjects)
+{
+    Layout layout("c_ordzu");
+    addFields(layout, "dane_", subject(subjects, subjects.kind, 1));
+    addFields(layout, "danem_", subject(subjects, subjects.secondKind, 0)).memo("p13");
+    return std::make_shared<const AttachmentKind>("ORD-ZU", std::move(layout), AttachmentKind::Sheets::One);
+}
+
+Attachment ordZu(const QString& report, const OrdZuSubjects& subjects)
+{
+    return Attachment(ordZuKind(subjects), "Uzasadnienie ORD-ZU").page(page()).report(report);
+}
+
+Rule purposeFollowsOrdZu()
+{
+    return f("info_cel") = when(count("ORD-ZU") > 0, 2, 1);
+}
+
+} // namespace tarvo::forms

@@ -1,0 +1,25 @@
+// The CIT-8 return put together from its record, its attachments and its rules.
+#include "forms/cit8/cit8.h"
+
+#include "forms/cit8/parts.h"
+
+namespace tarvo::forms::cit8 {
+
+using namespace declaration;
+
+Form version21()
+{
+    Form form(info(), mainRecord());
+    attachKinds(form);
+    form.rules(returnRules(), zoneRules());
+    // Stored under the year and month in which the tax year ends.
+    form.periodKey(monthOf("info_okresdo"));
+    return form;
+}
+
+Printing printing()
+{
+    return {"Zeznanie CIT-8", 2, true};
+}
+
+} // namespace tarvo::forms::cit8

@@ -1,0 +1,17 @@
+#include "forms/registry.h"
+
+#include "forms/cit8/cit8.h"
+
+namespace tarvo::forms {
+
+const declaration::Registry& registry()
+{
+    static const declaration::Registry forms = [] {
+        declaration::Registry registry;
+        registry.add(cit8::version21());
+        return registry;
+    }();
+    return forms;
+}
+
+} // namespace tarvo::forms
