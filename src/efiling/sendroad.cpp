@@ -138,24 +138,6 @@ bool mayAskToWithdraw(const SendRecord& record)
         || record.sendstat == sendstat::rejected;
 }
 
-void withdraw(SendRecord& record)
-{
-    const bool testGate = record.gate.value_or(QString()) == "T";
-    const bool accepted = record.sendstat == sendstat::handedOver || record.sendstat == sendstat::rejected
-        || (testGate && (record.sendstat == sendstat::sent || record.sendstat == sendstat::accepted));
-    if (!accepted)
-        throw Error(QString("dataDelete(): Niepoprawny status: %1").arg(record.sendstat));
-    record.sendstat = sendstat::notHandedOver;
-    record.sigform.reset();
-    record.sentdate = {};
-    record.gate.reset();
-    record.refid.reset();
-    record.recvdate = {};
-    record.upo.reset();
-    record.mfstatus.reset();
-    record.mfstatinfo.reset();
-}
-
 AuthorisingData readAuthorisingData(const QString& formXml)
 {
     QsXml form;

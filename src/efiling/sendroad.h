@@ -92,11 +92,9 @@ LogEntry applyReceiptAnswer(SendRecord& record, const ReceiptAnswer& answer,
     const std::function<ReceiptCheck(const QString& upo)>& check, const QDateTime& now);
 
 /// The first step of a withdraw, made by the sending panel before it asks: false for a declaration sent through
-/// the production gateway and neither waiting to be sent nor rejected.
+/// the production gateway and neither waiting to be sent nor rejected. The withdraw itself, and its own refusal,
+/// are the store's (Store::withdraw).
 bool mayAskToWithdraw(const SendRecord& record);
-/// Takes the declaration off the road, back to state 1; raises "dataDelete(): Niepoprawny status: N" for a state
-/// that the rule does not accept, and then changes nothing.
-void withdraw(SendRecord& record);
 
 /// The six authorising data of a declaration, in the order in which they are passed.
 struct AuthorisingData {

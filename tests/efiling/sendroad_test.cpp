@@ -123,33 +123,20 @@ TEST(SendRoad, ARepeatedRequestKeepsTheReceiptHeld)
     EXPECT_EQ(record.mfstatus, 302);
 }
 
-TEST(SendRoad, WithdrawFollowsStateAndGate)
+TEST(SendRoad, ThePanelAsksBeforeAWithdrawButForASentProductionDeclaration)
 {
     const struct {
         int state;
         const char* gate;
         bool asks;
-        bool withdrawn;
-    } cases[] = {{2, "P", true, true}, {9, "P", true, true}, {4, "P", false, false}, {5, "T", true, true},
-        {4, "X", true, false}, {4, "", true, false}, {3, "T", true, false}, {3, "P", false, false}};
+    } cases[] = {{2, "P", true}, {9, "P", true}, {4, "P", false}, {5, "P", false}, {3, "P", false}, {5, "T", true},
+        {4, "X", true}, {4, "", true}, {3, "T", true}};
     for (const auto& c : cases) {
         SendRecord record;
         record.sendstat = c.state;
         if (*c.gate)
             record.gate = c.gate;
-        record.refid = "abc";
-        record.upo = "<upo/>";
-        record.mfstatus = 200;
         EXPECT_EQ(mayAskToWithdraw(record), c.asks) << c.state << c.gate;
-        const SendRecord before = record;
-        if (c.withdrawn) {
-            withdraw(record);
-            EXPECT_EQ(record.sendstat, sendstat::notHandedOver);
-            EXPECT_FALSE(record.gate || record.refid || record.upo || record.mfstatus);
-        } else {
-            EXPECT_ERROR(withdraw(record), QString("dataDelete(): Niepoprawny status: %1").arg(c.state).toStdString());
-            EXPECT_EQ(record, before);
-        }
     }
 }
 
