@@ -44,11 +44,11 @@ QString sendingReport(const QList<RunRow>& chosen, int selected, int sent, const
         text += "Odpowiedź serwera: " + answerOf(row) + "\r\n";
         text += "    Identyfikator: " + row.refid + "\r\n";
         text += QString("  Status operacji: ")
-            + (row.log.result == 1         ? "Sukces"
-                    : row.log.result == -1 ? "Błąd"
-                                           : "Nie wysłano")
+            + (row.log.logresult == 1         ? "Sukces"
+                    : row.log.logresult == -1 ? "Błąd"
+                                              : "Nie wysłano")
             + "\r\n";
-        text += "             Opis: " + row.log.description + "\r\n";
+        text += "             Opis: " + row.log.logdescr + "\r\n";
     }
     return text;
 }
@@ -64,11 +64,11 @@ QString receiptReport(const QList<RunRow>& chosen, int selected, int fetched, co
         text += "  Opis deklaracji: " + row.opis.trimmed() + "\r\n";
         text += "Odpowiedź serwera: " + answerOf(row) + "\r\n";
         text += QString("  Status operacji: ")
-            + (row.log.result == 1         ? "Sukces"
-                    : row.log.result == -1 ? "Błąd"
-                                           : "Brak potwierdzenia")
+            + (row.log.logresult == 1         ? "Sukces"
+                    : row.log.logresult == -1 ? "Błąd"
+                                              : "Brak potwierdzenia")
             + "\r\n";
-        text += "             Opis: " + row.log.description + "\r\n";
+        text += "             Opis: " + row.log.logdescr + "\r\n";
     }
     return text;
 }

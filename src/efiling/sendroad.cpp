@@ -138,7 +138,7 @@ bool mayAskToWithdraw(const SendRecord& record)
         || record.sendstat == sendstat::rejected;
 }
 
-AuthorisingData readAuthorisingData(const QString& formXml)
+AuthorisingData getDaneAutoryzujace(const QString& formXml)
 {
     QsXml form;
     form.loadXml(formXml);

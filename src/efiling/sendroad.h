@@ -55,10 +55,10 @@ struct SendRecord {
 
 /// One line of a batch run's log.
 struct LogEntry {
-    QDateTime time;
+    QDateTime logtime;
     /// 1 success, 0 no result, -1 failure.
-    int result = 0;
-    QString description;
+    int logresult = 0;
+    QString logdescr;
 };
 
 /// What a gateway answered to a send.
@@ -108,6 +108,6 @@ struct AuthorisingData {
 
 /// Reads the children of /FORM/INFO/PODPIS of the application's own XML of a declaration; raises "Brak danych
 /// autoryzujacych do podpisu" when the element is missing.
-AuthorisingData readAuthorisingData(const QString& formXml);
+AuthorisingData getDaneAutoryzujace(const QString& formXml);
 
 } // namespace tarvo::efiling

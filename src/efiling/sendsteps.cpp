@@ -24,7 +24,7 @@ LogEntry signAndSend(QsTarvoDoc& doc, const DeclarationToSend& declaration, QCha
         doc.signDaDummy();
         doc.sendUnsignedDoc(letter);
     } else if (type == "B") {
-        changed.sigform = doc.signDaSig_2008_v2_0(readAuthorisingData(declaration.form));
+        changed.sigform = doc.signDaSig_2008_v2_0(getDaneAutoryzujace(declaration.form));
         doc.sendUnsignedDoc(letter);
     } else if (type == "V") {
         doc.signDaDummy();
@@ -34,7 +34,7 @@ LogEntry signAndSend(QsTarvoDoc& doc, const DeclarationToSend& declaration, QCha
         acceptedGate(type, gate);
         doc.sendDokumentZbiorczy(letter);
     } else {
-        changed.sigform = doc.signDaZipB64(readAuthorisingData(declaration.form));
+        changed.sigform = doc.signDaZipB64(getDaneAutoryzujace(declaration.form));
         acceptedGate(type, gate);
         doc.sendNiepodpisanyDokumentZbiorczy(letter);
     }

@@ -70,8 +70,8 @@ TEST_F(GatewayRun, ASignedDeclarationIsSentAndItsReceiptFetchedAndChecked)
     auto doc = connectedDoc();
     SendRecord record = handedOver("Q");
     const LogEntry sent = signAndSend(*doc, {"<FORM/>", fixtures::declaration(), {}}, 'T', record);
-    EXPECT_EQ(sent.result, 1);
-    EXPECT_EQ(sent.description, "Deklaracja wysłana");
+    EXPECT_EQ(sent.logresult, 1);
+    EXPECT_EQ(sent.logdescr, "Deklaracja wysłana");
     EXPECT_EQ(record.sendstat, sendstat::sent);
     EXPECT_EQ(record.gate, "T");
     EXPECT_EQ(record.mfstatus, 301);
@@ -84,10 +84,10 @@ TEST_F(GatewayRun, ASignedDeclarationIsSentAndItsReceiptFetchedAndChecked)
     QsTarvoUpo upo(settings);
     upo.connect();
     gateway.scriptReceipts({302});
-    EXPECT_EQ(fetchReceipt(upo, record).description, "Brak potwierdzenia");
+    EXPECT_EQ(fetchReceipt(upo, record).logdescr, "Brak potwierdzenia");
     EXPECT_EQ(record.sendstat, sendstat::sent);
     const LogEntry fetched = fetchReceipt(upo, record);
-    EXPECT_EQ(fetched.description, "Potwierdzenie odebrane, podpis zweryfikowany");
+    EXPECT_EQ(fetched.logdescr, "Potwierdzenie odebrane, podpis zweryfikowany");
     EXPECT_EQ(record.sendstat, sendstat::accepted);
     EXPECT_TRUE(record.recvdate.isValid());
     EXPECT_EQ(gateway.received().last().refId, record.refid);
@@ -130,7 +130,7 @@ TEST_F(GatewayRun, AuthorisingDataGoWithAnUnsignedDeclaration)
     SendRecord record = handedOver("B");
     const QString form = "<FORM><INFO><PODPIS><NIP>5260250274</NIP><IMIE>Jan</IMIE><NAZWISKO>Kowalski</NAZWISKO>"
                          "<DATA_UR>1970-01-02</DATA_UR><KWOTA>1000.00</KWOTA></PODPIS></INFO></FORM>";
-    EXPECT_EQ(signAndSend(doc, {form, fixtures::declaration(), {}}, 'T', record).result, 1);
+    EXPECT_EQ(signAndSend(doc, {form, fixtures::declaration(), {}}, 'T', record).logresult, 1);
     ASSERT_EQ(gateway.received().size(), 1);
     EXPECT_TRUE(gateway.received()[0].accepted);
     QsXml sent;
@@ -155,7 +155,7 @@ TEST_F(GatewayRun, AnswersOutsideAcceptanceMoveTheDeclarationAsTheRoadSays)
     auto doc = connectedDoc();
     gateway.scriptSends({100, 200});
     SendRecord record = handedOver("Q");
-    EXPECT_EQ(signAndSend(*doc, {"<FORM/>", fixtures::declaration(), {}}, 'T', record).result, -1);
+    EXPECT_EQ(signAndSend(*doc, {"<FORM/>", fixtures::declaration(), {}}, 'T', record).logresult, -1);
     EXPECT_EQ(record.sendstat, sendstat::handedOver);
     EXPECT_EQ(record.mfstatus, 100);
     EXPECT_TRUE(record.sigform.has_value());
@@ -171,7 +171,7 @@ TEST_F(GatewayRun, AnswersOutsideAcceptanceMoveTheDeclarationAsTheRoadSays)
     // Type A carries no authorising data in this declaration: the stand-in refuses it.
     QsTarvoUpo upo(settings);
     upo.connect();
-    EXPECT_EQ(fetchReceipt(upo, tampered).description, "Deklaracja nie jest poprawna");
+    EXPECT_EQ(fetchReceipt(upo, tampered).logdescr, "Deklaracja nie jest poprawna");
     EXPECT_EQ(tampered.sendstat, sendstat::rejected);
 }
 

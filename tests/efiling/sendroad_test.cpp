@@ -52,8 +52,8 @@ TEST(SendRoad, SendAnswersMoveTheDeclarationByTheirHundreds)
         record.sigform = "<podpis/>";
         const LogEntry entry = applySendAnswer(record, 'T', {c.status, "opis", "abc"}, moment);
         EXPECT_EQ(record.sendstat, c.state) << c.status;
-        EXPECT_EQ(entry.result, c.result) << c.status;
-        EXPECT_EQ(entry.description, c.log) << c.status;
+        EXPECT_EQ(entry.logresult, c.result) << c.status;
+        EXPECT_EQ(entry.logdescr, c.log) << c.status;
         EXPECT_EQ(record.mfstatus, c.status);
         EXPECT_EQ(record.mfstatinfo, "opis");
         EXPECT_EQ(record.sigform, "<podpis/>");
@@ -87,8 +87,8 @@ TEST(SendRoad, ReceiptAnswersMoveTheDeclarationByTheirHundreds)
         const QString upo = c.status == 200 ? "<upo/>" : "";
         const LogEntry entry = applyReceiptAnswer(record, {c.status, "opis", upo}, validReceipt, moment);
         EXPECT_EQ(record.sendstat, c.state) << c.status;
-        EXPECT_EQ(entry.result, c.result) << c.status;
-        EXPECT_EQ(entry.description, c.log) << c.status;
+        EXPECT_EQ(entry.logresult, c.result) << c.status;
+        EXPECT_EQ(entry.logdescr, c.log) << c.status;
         EXPECT_EQ(record.upo, upo);
         EXPECT_EQ(record.recvdate.isValid(), c.status == 200);
     }
@@ -106,8 +106,8 @@ TEST(SendRoad, AReceiptWhoseSignatureFailsIsStillStoredAsAccepted)
         moment);
     EXPECT_EQ(record.sendstat, sendstat::accepted);
     EXPECT_EQ(record.recvdate, moment);
-    EXPECT_EQ(entry.result, 1);
-    EXPECT_EQ(entry.description, "Potwierdzenie odebrane, ale podpis jest nieprawidłowy: zmieniony");
+    EXPECT_EQ(entry.logresult, 1);
+    EXPECT_EQ(entry.logdescr, "Potwierdzenie odebrane, ale podpis jest nieprawidłowy: zmieniony");
 }
 
 TEST(SendRoad, ARepeatedRequestKeepsTheReceiptHeld)
@@ -142,7 +142,7 @@ TEST(SendRoad, ThePanelAsksBeforeAWithdrawButForASentProductionDeclaration)
 
 TEST(SendRoad, AuthorisingDataComeFromTheOwnXml)
 {
-    const AuthorisingData data = readAuthorisingData("<FORM><INFO><PODPIS><NIP>5260250274</NIP><IMIE>Jan</IMIE>"
+    const AuthorisingData data = getDaneAutoryzujace("<FORM><INFO><PODPIS><NIP>5260250274</NIP><IMIE>Jan</IMIE>"
                                                      "<NAZWISKO>Kowalski</NAZWISKO><DATA_UR>1970-01-02</DATA_UR>"
                                                      "<KWOTA>1000.00</KWOTA></PODPIS></INFO></FORM>");
     EXPECT_EQ(data.nip, "5260250274");
@@ -151,7 +151,7 @@ TEST(SendRoad, AuthorisingDataComeFromTheOwnXml)
     EXPECT_EQ(data.birthDate, "1970-01-02");
     EXPECT_EQ(data.pesel, "");
     EXPECT_EQ(data.amount, "1000.00");
-    EXPECT_ERROR(readAuthorisingData("<FORM><INFO/></FORM>"), "Brak danych autoryzujacych do podpisu");
+    EXPECT_ERROR(getDaneAutoryzujace("<FORM><INFO/></FORM>"), "Brak danych autoryzujacych do podpisu");
 }
 
 } // namespace

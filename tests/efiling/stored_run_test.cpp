@@ -49,7 +49,7 @@ TEST(StoredRun, ADeclarationTravelsTheRoadThroughTheStore)
     store::Declaration read = data->declaration(frmid);
     SendRecord record = sendRecordOf(read);
     ASSERT_EQ(record.sendstat, sendstat::handedOver);
-    EXPECT_EQ(signAndSend(doc, documentsOf(read), 'T', record).result, 1);
+    EXPECT_EQ(signAndSend(doc, documentsOf(read), 'T', record).logresult, 1);
     data->recordSending(read, sendingRecordOf(record));
 
     read = data->declaration(frmid);
@@ -63,7 +63,7 @@ TEST(StoredRun, ADeclarationTravelsTheRoadThroughTheStore)
     QsTarvoUpo upo(settings);
     upo.connect();
     record = sendRecordOf(read);
-    EXPECT_EQ(fetchReceipt(upo, record).result, 1);
+    EXPECT_EQ(fetchReceipt(upo, record).logresult, 1);
     data->recordSending(read, sendingRecordOf(record));
 
     read = data->declaration(frmid);
