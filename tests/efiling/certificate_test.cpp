@@ -1,3 +1,4 @@
+// Certificates from cards and key files: what they say, their validation and the handling of PINs.
 #include "support/testing.h"
 
 #include "efiling/pkcs12.h"

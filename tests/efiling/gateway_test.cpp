@@ -1,3 +1,4 @@
+// Sending and fetching receipts against the stand-in gateway, good answers and bad.
 #include "support/testing.h"
 
 #include "efiling/authorisingdocument.h"

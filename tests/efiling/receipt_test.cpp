@@ -1,3 +1,4 @@
+// Reading receipts and naming their exported files.
 #include "support/testing.h"
 
 #include "efiling/receipt.h"

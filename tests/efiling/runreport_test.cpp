@@ -1,3 +1,4 @@
+// The texts of the run reports.
 #include "support/testing.h"
 
 #include "efiling/runreport.h"

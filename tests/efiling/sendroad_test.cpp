@@ -1,3 +1,4 @@
+// The send states, gates and outcomes of the road, and the panel's first step of a withdraw.
 #include "support/testing.h"
 
 #include "efiling/sendroad.h"

@@ -1,3 +1,4 @@
+// The e-filing options: gateway addresses and registered key files.
 #include "support/testing.h"
 
 #include "core/options.h"

@@ -1,3 +1,4 @@
+// Enveloping XAdES signatures: ours checked by xmlsec1, the published receipts checked by ours.
 #include "support/testing.h"
 
 #include "efiling/pkcs12.h"

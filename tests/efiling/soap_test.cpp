@@ -1,3 +1,4 @@
+// Reading the gateway's SOAP answers.
 #include "support/testing.h"
 
 #include "efiling/soap.h"

@@ -1,3 +1,4 @@
+// A declaration's road through a folder store.
 #include "support/testing.h"
 
 #include "efiling/pkcs12.h"
