@@ -1,0 +1,20 @@
+// Which page each registered page name stands for.
+#include "forms/attachments/pages/pages.h"
+
+#include <functional>
+#include <map>
+
+namespace tarvo::forms::attachments {
+
+using namespace declaration;
+
+Page pageNamed(const QString& name)
+{
+    static const std::map<QString, std::function<Page()>> pages{
+        {"pagCit8o", cit8oPage},
+    };
+    const auto found = pages.find(name);
+    return found == pages.end() ? Page{name, {}} : found->second();
+}
+
+} // namespace tarvo::forms::attachments

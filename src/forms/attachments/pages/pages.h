@@ -1,0 +1,14 @@
+// The pages of the attachments of the CIT returns, each kind's in a file of its own.
+#pragma once
+
+#include "declaration/page.h"
+
+namespace tarvo::forms::attachments {
+
+/// The page of the name the window registers for a kind ("pagCitd"); a name with no pages of its own yet is an empty
+/// page of that name.
+declaration::Page pageNamed(const QString& name);
+
+declaration::Page cit8oPage();
+
+} // namespace tarvo::forms::attachments
