@@ -15,7 +15,7 @@ std::vector<Item> addressBoxes(const Cursor& cursor, const QString& prefix, int 
         return copied ? box.readOnly() : box;
     };
     Box country =
-        copied ? text("kraj", first, "Kraj", 50) : dictionaryBox(cursor[prefix + "krajid"], first, "Kraj", "kra");
+        copied ? text("kraj", first, "Kraj", 36) : dictionaryBox(cursor[prefix + "krajid"], first, "Kraj", "kra");
     // The label of the house number names both boxes; the flat's own caption is only its accessible name.
     Pair numbers{QStringLiteral("Nr domu / Nr lokalu (%1):").arg(first + 5),
         text("nrdomu", first + 5, "Nr domu", 9, "Numer domu."), "/",

@@ -8,7 +8,7 @@ namespace tarvo::forms {
 enum class AddressEntry {
     /// Typed: the country picked from the dictionary by its code.
     Typed,
-    /// A copy that the rules keep: every box read-only, the country shown by its name.
+    /// A copy that the rules keep: every box read-only, the country shown by its name in a box of 36 characters.
     Copied,
 };
 

@@ -47,10 +47,36 @@ Box optionBox(
     return ofKind(Box::Kind::Options, field, number, caption, help).buttons(buttons).silent();
 }
 
-Box checkBox(const FieldExpr& field, int number, const QString& caption, const QString& help)
+Box checkBox(const FieldExpr& field, int number, const QString& caption, const QString& title, const QString& help)
 {
     const QString label = QStringLiteral("(%1): %2").arg(number).arg(caption);
-    return described(Box(Box::Kind::Check, field).labelled(label).silent(), label, help);
+    return described(Box(Box::Kind::Check, field).labelled(label).silent(), title, help);
+}
+
+std::vector<Item> eachBox(const std::vector<Item>& items, const std::function<void(Box&)>& change)
+{
+    std::vector<Item> changed;
+    for (const Item& item : items)
+        changed.push_back(std::visit(
+            [&](auto content) -> Item {
+                using Kind = std::decay_t<decltype(content)>;
+                if constexpr (std::is_same_v<Kind, Box>) {
+                    change(content);
+                } else if constexpr (std::is_same_v<Kind, Section>) {
+                    content.items = eachBox(content.items, change);
+                } else if constexpr (std::is_same_v<Kind, Pair>) {
+                    change(content.first);
+                    change(content.second);
+                } else if constexpr (std::is_same_v<Kind, Grid>) {
+                    for (Grid::Row& row : content.rows)
+                        for (std::optional<Box>& cell : row.cells)
+                            if (cell)
+                                change(*cell);
+                }
+                return content;
+            },
+            item.content()));
+    return changed;
 }
 
 std::vector<Item> series(

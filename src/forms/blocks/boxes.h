@@ -30,9 +30,14 @@ declaration::Box dictionaryBox(const declaration::FieldExpr& field, int number, 
 declaration::Box optionBox(const declaration::FieldExpr& field, int number, const QString& caption,
     const QStringList& buttons, const QString& help = {});
 
-/// "(60): Działalność charytatywna": a check box's number comes first.
-declaration::Box checkBox(
-    const declaration::FieldExpr& field, int number, const QString& caption, const QString& help = {});
+/// "(60): Działalność charytatywna": a check box's number comes first; its help is titled as given.
+declaration::Box checkBox(const declaration::FieldExpr& field, int number, const QString& caption, const QString& title,
+    const QString& help = {});
+
+/// The items with every box, in sections, pairs and grids too, changed as the function says: a block's help or
+/// access set where one form shows it.
+std::vector<declaration::Item> eachBox(
+    const std::vector<declaration::Item>& items, const std::function<void(declaration::Box&)>& change);
 
 /// Text boxes of one mask over consecutive boxes, as "Miesiąc 1 (59):" to "Miesiąc 23 (81):": the caption is the
 /// stem and the running number, from 1.

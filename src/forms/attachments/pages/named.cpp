@@ -12,6 +12,7 @@ Page pageNamed(const QString& name)
 {
     static const std::map<QString, std::function<Page()>> pages{
         {"pagCit8o", cit8oPage},
+        {"pagCitd", citdPage},
     };
     const auto found = pages.find(name);
     return found == pages.end() ? Page{name, {}} : found->second();

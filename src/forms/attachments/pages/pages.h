@@ -10,5 +10,6 @@ namespace tarvo::forms::attachments {
 declaration::Page pageNamed(const QString& name);
 
 declaration::Page cit8oPage();
+declaration::Page citdPage();
 
 } // namespace tarvo::forms::attachments
