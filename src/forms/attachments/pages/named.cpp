@@ -13,6 +13,8 @@ Page pageNamed(const QString& name)
     static const std::map<QString, std::function<Page()>> pages{
         {"pagCit8o", cit8oPage},
         {"pagCitd", citdPage},
+        {"pagCitst", citstPage},
+        {"pagCitsta", citstaPage},
     };
     const auto found = pages.find(name);
     return found == pages.end() ? Page{name, {}} : found->second();

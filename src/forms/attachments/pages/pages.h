@@ -11,5 +11,7 @@ declaration::Page pageNamed(const QString& name);
 
 declaration::Page cit8oPage();
 declaration::Page citdPage();
+declaration::Page citstPage();
+declaration::Page citstaPage();
 
 } // namespace tarvo::forms::attachments
