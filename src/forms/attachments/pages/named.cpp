@@ -15,6 +15,8 @@ Page pageNamed(const QString& name)
         {"pagCitd", citdPage},
         {"pagCitst", citstPage},
         {"pagCitsta", citstaPage},
+        {"pagSsea", sseaPage},
+        {"pagSsera", sseraPage},
     };
     const auto found = pages.find(name);
     return found == pages.end() ? Page{name, {}} : found->second();

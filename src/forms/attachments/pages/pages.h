@@ -13,5 +13,7 @@ declaration::Page cit8oPage();
 declaration::Page citdPage();
 declaration::Page citstPage();
 declaration::Page citstaPage();
+declaration::Page sseaPage();
+declaration::Page sseraPage();
 
 } // namespace tarvo::forms::attachments
