@@ -1,5 +1,6 @@
 #include "page_checks.h"
 
+#include "declaration/resolver.h"
 #include "forms/registry.h"
 #include "support/testing.h"
 
@@ -41,6 +42,13 @@ const Box& boxOf(const Page& page, const QString& key)
     ADD_FAILURE() << "no box " << key.toStdString() << " on " << page.name.toStdString();
     static const Box none(Box::Kind::Text, f("none"));
     return none;
+}
+
+bool holds(const Declaration& declaration, const Expr& condition, const QString& cursor)
+{
+    const FormResolver resolver(declaration.form());
+    const Evaluator evaluate = condition.compile(resolver);
+    return evaluate(Scope{declaration.document(), resolver.cursor(cursor), 0, nullptr}).logical();
 }
 
 QStringList headingsOf(const Tab& tab)

@@ -17,6 +17,7 @@ Page pageNamed(const QString& name)
         {"pagCitsta", citstaPage},
         {"pagSsea", sseaPage},
         {"pagSsera", sseraPage},
+        {"pagSser2", sser2Page},
     };
     const auto found = pages.find(name);
     return found == pages.end() ? Page{name, {}} : found->second();

@@ -15,5 +15,6 @@ declaration::Page citstPage();
 declaration::Page citstaPage();
 declaration::Page sseaPage();
 declaration::Page sseraPage();
+declaration::Page sser2Page();
 
 } // namespace tarvo::forms::attachments
