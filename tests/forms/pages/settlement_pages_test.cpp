@@ -14,11 +14,41 @@ const Page& sser2Page()
     return test::pageOf(test::cit8(), "SSE-R");
 }
 
+const Page& sser4Page()
+{
+    return test::pageOf(test::cit8(), "SSE-R4");
+}
+
 TEST(SettlementPages, Tabs)
 {
     EXPECT_EQ(sser2Page().name, "pagSser2");
     EXPECT_EQ(
         test::tabCaptions(sser2Page()), QStringList({"A, B", "C.1", "C.2, 3", "D", "E.1, 2", "E.3", "F, G", "H, I"}));
+    EXPECT_EQ(sser4Page().name, "pagSser");
+    EXPECT_EQ(test::tabCaptions(sser4Page()), QStringList({"A, B", "C.1", "C.2, 3", "D", "E.1, 2", "E.3, F", "G, H"}));
+    EXPECT_EQ(test::headingsOf(sser4Page().tabs[6]),
+        QStringList({"G.1. Dane spółki i adres siedziby (1)", "G.2. Dane spółki i adres siedziby (2)",
+            "H. Informacja o załącznikach"}));
+}
+
+TEST(SettlementPages, TellingBoxesOfVersion4)
+{
+    const Box& size = boxOf(sser4Page(), "c_sser.p8");
+    EXPECT_EQ(size.captions(), QStringList({"mały", "średni", "duży"}));
+    EXPECT_TRUE(size.disabledButtons().empty());
+    EXPECT_EQ(boxOf(sser4Page(), "c_sser.p7").disabledButtons(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(boxOf(sser4Page(), "c_sser.info_okresOd").access(), Box::Access::Computed);
+    EXPECT_EQ(boxOf(sser4Page(), "c_sser.p30").help().title,
+        "Łączna wartość kosztów - W okresie od dnia uzyskania zezwolenia do końca roku poprzedzającego rok podatkowy");
+    // Typed although their help reads as a computation.
+    for (const char* key : {"c_sser.p34", "c_sser.p58"}) {
+        EXPECT_EQ(boxOf(sser4Page(), key).access(), Box::Access::Editable) << key;
+        EXPECT_TRUE(boxOf(sser4Page(), key).reports()) << key;
+    }
+    EXPECT_EQ(boxOf(sser4Page(), "c_sser.p59").warnings().front().second, "Zbyt duża suma odliczeń!");
+    EXPECT_EQ(boxOf(sser4Page(), "c_sser.sp2_nip").label(), "NIP spółki (68):");
+    EXPECT_EQ(boxOf(sser4Page(), "c_sser.sp2_nip").help().title, "Spółka 2 - Identyfikator podatkowy NIP spółki");
+    EXPECT_FALSE(boxOf(sser4Page(), "c_sser.sp1_strefa").reports());
 }
 
 TEST(SettlementPages, TellingBoxesOfVersion2)
@@ -76,18 +106,24 @@ TEST(SettlementPages, AnExemptionBoxThatHoldsAValueStaysEnabled)
         bool amountEnabled;
     };
     const Case cases[] = {{0, 0, true, true}, {50, 0, true, false}, {0, 300, false, true}, {50, 300, true, true}};
-    const Box& share = boxOf(sser2Page(), "c_sser2.p53");
-    const Box& exempt = boxOf(sser2Page(), "c_sser2.p54");
-    ASSERT_TRUE(share.enabledWhen() && exempt.enabledWhen());
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.percentage << " % and " << c.amount << " zł");
-        Declaration declaration = test::newCit8();
-        declaration.readSheet("SSE-R");
-        const QString dokid = declaration.sheetsOf("SSE-R").front();
-        declaration.store(dokid, declaration.field("c_sser2.p53"), c.percentage);
-        declaration.store(dokid, declaration.field("c_sser2.p54"), c.amount);
-        EXPECT_EQ(test::holds(declaration, *share.enabledWhen(), "c_sser2"), c.percentageEnabled);
-        EXPECT_EQ(test::holds(declaration, *exempt.enabledWhen(), "c_sser2"), c.amountEnabled);
+    const std::tuple<const Page*, const char*, const char*, int> versions[] = {
+        {&sser2Page(), "SSE-R", "c_sser2", 53}, {&sser4Page(), "SSE-R4", "c_sser", 45}};
+    for (const auto& [page, kind, cursor, first] : versions) {
+        const QString percentageKey = QStringLiteral("%1.p%2").arg(cursor).arg(first);
+        const QString amountKey = QStringLiteral("%1.p%2").arg(cursor).arg(first + 1);
+        const Box& share = boxOf(*page, percentageKey);
+        const Box& exempt = boxOf(*page, amountKey);
+        ASSERT_TRUE(share.enabledWhen() && exempt.enabledWhen());
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << kind << ": " << c.percentage << " % and " << c.amount << " zł");
+            Declaration declaration = test::newCit8();
+            declaration.readSheet(kind);
+            const QString dokid = declaration.sheetsOf(kind).front();
+            declaration.store(dokid, declaration.field(percentageKey), c.percentage);
+            declaration.store(dokid, declaration.field(amountKey), c.amount);
+            EXPECT_EQ(test::holds(declaration, *share.enabledWhen(), cursor), c.percentageEnabled);
+            EXPECT_EQ(test::holds(declaration, *exempt.enabledWhen(), cursor), c.amountEnabled);
+        }
     }
 }
 

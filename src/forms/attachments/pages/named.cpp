@@ -1,6 +1,8 @@
 // Which page each registered page name stands for.
 #include "forms/attachments/pages/pages.h"
 
+#include "core/error.h"
+
 #include <functional>
 #include <map>
 
@@ -18,9 +20,13 @@ Page pageNamed(const QString& name)
         {"pagSsea", sseaPage},
         {"pagSsera", sseraPage},
         {"pagSser2", sser2Page},
+        {"pagSser", sser4Page},
+        {"pagSprmt", sprmtPage},
     };
     const auto found = pages.find(name);
-    return found == pages.end() ? Page{name, {}} : found->second();
+    if (found == pages.end())
+        throw Error(QStringLiteral("Brak stron o nazwie %1.").arg(name));
+    return found->second();
 }
 
 } // namespace tarvo::forms::attachments

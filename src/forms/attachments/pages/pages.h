@@ -5,8 +5,7 @@
 
 namespace tarvo::forms::attachments {
 
-/// The page of the name the window registers for a kind ("pagCitd"); a name with no pages of its own yet is an empty
-/// page of that name.
+/// The page of the name the window registers for a kind ("pagCitd"); an unknown name raises an Error.
 declaration::Page pageNamed(const QString& name);
 
 declaration::Page cit8oPage();
@@ -16,5 +15,7 @@ declaration::Page citstaPage();
 declaration::Page sseaPage();
 declaration::Page sseraPage();
 declaration::Page sser2Page();
+declaration::Page sser4Page();
+declaration::Page sprmtPage();
 
 } // namespace tarvo::forms::attachments

@@ -6,7 +6,8 @@ namespace tarvo::forms::attachments {
 
 using namespace declaration;
 
-std::vector<Item> partnershipBoxes(const Cursor& cursor, int slot, int first, const QString& instruction)
+std::vector<Item> partnershipBoxes(
+    const Cursor& cursor, int slot, int first, const QString& instruction, const QString& nipTitle)
 {
     const QString prefix = QStringLiteral("sp%1_").arg(slot);
     const auto box = [&](const QString& field, int number, const QString& caption, const QString& title,
@@ -15,7 +16,7 @@ std::vector<Item> partnershipBoxes(const Cursor& cursor, int slot, int first, co
             .help(QStringLiteral("Spółka %1 - %2").arg(slot).arg(title), help)
             .silent();
     };
-    return {box("nip", first, "NIP spółki", "Numer Identyfikacji Podatkowej spółki", instruction).maxLength(13),
+    return {box("nip", first, "NIP spółki", nipTitle, instruction).maxLength(13),
         box("udzial", first + 1, "Udział", "Udział w %", "(należy podać z dwoma miejscami po przecinku)")
             .mask(masks::rate),
         Label{"%", {}, {}}, box("nazwa", first + 2, "Nazwa pełna", "Nazwa pełna", instruction).maxLength(240),
