@@ -2,6 +2,7 @@
 
 #include "declaration/declaration.h"
 #include "declaration/pagehost.h"
+#include "forms/attachments/ownxml/ownxml.h"
 #include "forms/blocks/fields.h"
 
 namespace tarvo::forms {
@@ -45,7 +46,8 @@ std::shared_ptr<const AttachmentKind> ordZuKind(const OrdZuSubjects& subjects)
     Layout layout("c_ordzu");
     addFields(layout, "dane_", subject(subjects, subjects.kind, 1));
     addFields(layout, "danem_", subject(subjects, subjects.secondKind, 0)).memo("p13");
-    return std::make_shared<const AttachmentKind>(ordZuKey, std::move(layout), AttachmentKind::Sheets::One);
+    return std::make_shared<const AttachmentKind>(
+        attachments::ownxml::ordzu(AttachmentKind(ordZuKey, std::move(layout), AttachmentKind::Sheets::One)));
 }
 
 Attachment ordZu(const QString& report, const OrdZuSubjects& subjects)

@@ -1,0 +1,84 @@
+// The read-only tables supplied with the program: the form-type registry, the schemas and the dictionaries.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace tarvo::store {
+
+/// A row of `frt`: one form type and version with the window that edits it.
+struct FormType {
+    QString typ;
+    QString wer;
+    QString grupa;
+    QString opis;
+    QString okresod;
+    QString okresdo;
+    QString podstawa;
+    bool zal = false;
+    QString zalInfo; ///< the attachments' names, separated by ";"
+    bool mf = false;
+    bool arch = false;
+    QString form; ///< the window module
+
+    friend bool operator==(const FormType&, const FormType&) = default;
+};
+
+/// A row of `sch`: one Ministry schema with its text.
+struct SchemaEntry {
+    QString url; ///< lower case, the key
+    QString schema;
+    bool root = false;
+    QString typ;
+    QString wer;
+    QString kod;
+    QString wers;
+};
+
+struct Country {
+    QString kod;
+    QString nazwa;
+    QString kodUe; ///< empty outside the EU
+};
+
+struct TaxOffice {
+    QString kod;
+    QString nazwa;
+    QString miasto;
+    QString naczelnik;
+};
+
+struct Municipality {
+    QString kod;
+    QString nazwa;
+};
+
+/// Each read opens its table anew and closes it: the tables never change while the program runs, and several
+/// windows read them at once. A table that cannot be read raises "DataOpen(): …".
+class SuppliedTables {
+public:
+    explicit SuppliedTables(QString folder);
+    /// The folder "dane" beside the program.
+    static QString programFolder();
+
+    std::vector<FormType> formTypes() const;
+    /// The row of the type and version, both compared without their padding; without a version, the type's highest.
+    /// Raises "Formularz nie jest zarejestrowany." with the type and version when there is none.
+    FormType formType(const QString& typ, const QString& wer = {}) const;
+
+    /// The schema of that location, compared in lower case.
+    std::optional<SchemaEntry> schema(const QString& url) const;
+    /// The main schemas of a form type and version, without their texts.
+    std::vector<SchemaEntry> rootSchemas(const QString& typ, const QString& wer) const;
+
+    std::vector<Country> countries() const;
+    std::vector<TaxOffice> taxOffices() const;
+    std::vector<Municipality> municipalities() const;
+
+private:
+    QString folder_;
+};
+
+} // namespace tarvo::store
