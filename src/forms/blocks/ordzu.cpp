@@ -69,10 +69,13 @@ LeaveHandler purposeAsksForOrdZu(const QString& purposeKey)
             if (present)
                 return;
             if (host.ask("Chcesz dodać załącznik ORD-ZU?",
-                    "Utworzenie korekty wymaga dołączenia uzasadnienia przyczyn korekty \"" + ordZuName + "\"."))
-                host.addSheet(ordZuKey);
-            else
+                    "Utworzenie korekty wymaga dołączenia uzasadnienia przyczyn korekty \"" + ordZuName + "\".")) {
+                // A justification that could not be added leaves no correction behind without one.
+                if (!host.addSheet(ordZuKey))
+                    declaration.store({}, purpose, 1);
+            } else {
                 declaration.store({}, purpose, 1);
+            }
         } else if (present && !host.deleteSheet(declaration.sheetsOf(ordZuKey).front())) {
             declaration.store({}, purpose, 2);
         }

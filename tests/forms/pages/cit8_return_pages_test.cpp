@@ -109,6 +109,8 @@ public:
     }
     bool addSheet(const QString& kind) override
     {
+        if (refusesToAdd)
+            return false;
         declaration_.addSheet(kind);
         return true;
     }
@@ -121,6 +123,7 @@ public:
     }
 
     QStringList asked;
+    bool refusesToAdd = false;
 
 private:
     Declaration& declaration_;
@@ -128,11 +131,12 @@ private:
 };
 
 /// Chooses the purpose in box 7 and leaves it, answering the questions in turn; returns what was asked.
-QStringList choose(Declaration& declaration, int purpose, std::vector<bool> answers)
+QStringList choose(Declaration& declaration, int purpose, std::vector<bool> answers, bool refusesToAdd = false)
 {
     const Box& box = boxOf(returnPage(), "c_form.info_cel");
     declaration.store({}, declaration.field("c_form.info_cel"), purpose);
     AnsweringHost host(declaration, std::move(answers));
+    host.refusesToAdd = refusesToAdd;
     box.onLeave()(declaration, host);
     return host.asked;
 }
@@ -170,6 +174,14 @@ TEST(Cit8ReturnPages, AFilingWithoutJustificationAsksNothing)
     declaration.store({}, declaration.field("c_form.info_cel"), 2);
     EXPECT_TRUE(choose(declaration, 1, {}).isEmpty());
     EXPECT_EQ(declaration.value("c_form.info_cel"), 1);
+}
+
+TEST(Cit8ReturnPages, ACorrectionWhoseJustificationFailsToBeAddedIsNone)
+{
+    Declaration declaration = test::newCit8();
+    EXPECT_EQ(choose(declaration, 2, {true}, true).size(), 1);
+    EXPECT_EQ(declaration.value("c_form.info_cel"), 1);
+    EXPECT_EQ(declaration.sheetCount("ORD-ZU"), 0);
 }
 
 TEST(Cit8ReturnPages, TheJustificationPage)
