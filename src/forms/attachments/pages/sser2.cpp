@@ -65,7 +65,11 @@ Tab aid()
                      {"Razem (21):", "Łączna wartość pomocy", {21, 22, 23},
                          {"Suma kwot z poz.13, 15 i 18.", "Suma kwot z poz.14, 16 i 19.", "Suma kwot z poz.17 i 20."},
                          true}}),
-                Box(Box::Kind::Text, sser2["p18a"]).labelled("Inne rodzaje pomocy:").maxLength(40).silent()})});
+                Box(Box::Kind::Text, sser2["p18a"])
+                    .labelled("Inne rodzaje pomocy:")
+                    .help("Inne rodzaje pomocy")
+                    .maxLength(40)
+                    .silent()})});
 }
 
 Tab costsAndIntensity()
