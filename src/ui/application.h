@@ -1,4 +1,4 @@
-// The application object, which hands every error that escapes an event to the error handler.
+// The application object, which speaks Polish and hands every error that escapes an event to the error handler.
 #pragma once
 
 #include "ui/error_handler.h"

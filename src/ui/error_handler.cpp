@@ -1,49 +1,14 @@
 #include "ui/error_handler.h"
 
 #include "core/error.h"
+#include "ui/debugger.h"
 
 #include <QFile>
 #include <QMessageBox>
 #include <QScopedValueRollback>
 
-#if defined(Q_OS_WIN)
-#define NOMINMAX
-#include <windows.h>
-#elif defined(Q_OS_LINUX)
-#include <csignal>
-#endif
-
 namespace tarvo::ui {
 namespace {
-
-bool debuggerAttached()
-{
-#if defined(Q_OS_WIN)
-    return IsDebuggerPresent();
-#elif defined(Q_OS_LINUX)
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return false;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("TracerPid:"))
-            return line.mid(10).trimmed() != "0";
-    return false;
-#else
-    return false;
-#endif
-}
-
-/// Stops in the debugger; without one attached the signal would end the program, so nothing happens.
-void breakIntoDebugger()
-{
-    if (!debuggerAttached())
-        return;
-#if defined(Q_OS_WIN)
-    DebugBreak();
-#elif defined(Q_OS_LINUX)
-    std::raise(SIGTRAP);
-#endif
-}
 
 QString messageOf(const std::exception_ptr& error)
 {

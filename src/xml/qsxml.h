@@ -75,6 +75,9 @@ public:
     /// The same, but without a match the default, exactly as given.
     XmlValue getNodeText(const QString& path, const QString& type, const XmlValue& defaultValue) const;
     bool setNodeText(const QString& path, const XmlValue& value);
+    /// Takes the first element that the path finds out of the document, with all below it; what pointed there
+    /// points to its parent. False when the path finds no element, or only the root, which stays.
+    bool removeNode(const QString& path);
     /// An attribute of the current element; an absent one reads as empty text.
     XmlValue getAttribute(const QString& name, const QString& type = {}) const;
     QString getNodeXml(const QString& path) const;

@@ -123,6 +123,31 @@ bool QsXml::setNodeText(const QString& path, const XmlValue& value)
     return true;
 }
 
+bool QsXml::removeNode(const QString& path)
+{
+    const xmlNodePtr node = d_->first(path, "RemoveNode");
+    if (!node || node->type != XML_ELEMENT_NODE || !node->parent || node->parent->type != XML_ELEMENT_NODE)
+        return false;
+    const xmlNodePtr parent = node->parent;
+    d_->forgetBelow(node);
+    const auto rescue = [node, parent](xmlNodePtr& pointer) {
+        if (pointer == node)
+            pointer = parent;
+    };
+    rescue(d_->current);
+    if (d_->walk) {
+        rescue(d_->walk->start);
+        rescue(d_->walk->previous);
+    }
+    for (State::Walk& each : d_->suspended) {
+        rescue(each.start);
+        rescue(each.previous);
+    }
+    xmlUnlinkNode(node);
+    xmlFreeNode(node);
+    return true;
+}
+
 XmlValue QsXml::getAttribute(const QString& name, const QString& type) const
 {
     xmlNodePtr element = d_->current;

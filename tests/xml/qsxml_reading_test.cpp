@@ -126,6 +126,20 @@ TEST(QsXmlReading, SetNodeTextReplacesTheContentOfTheFirstMatch)
     EXPECT_EQ(xml.getXml(), "<A b=\"2\">x</A>");
 }
 
+TEST(QsXmlReading, RemoveNodeTakesOutTheFirstElementFound)
+{
+    QsXml xml;
+    xml.loadXml("<A><B><C>1</C></B><B>2</B><D/></A>");
+    ASSERT_TRUE(xml.selectNode("/A/B/C"));
+    EXPECT_TRUE(xml.removeNode("/A/B"));
+    // The current node was inside what was removed: it is now the parent of the removed element.
+    EXPECT_EQ(xml.nodeName(), "A");
+    EXPECT_FALSE(xml.removeNode("/A/E"));
+    EXPECT_FALSE(xml.removeNode("/A/B/text()"));
+    EXPECT_FALSE(xml.removeNode("/A"));
+    EXPECT_EQ(xml.getXml(), "<A><B>2</B><D/></A>");
+}
+
 TEST(QsXmlReading, GetAttributeNeedsAnElement)
 {
     QsXml xml;

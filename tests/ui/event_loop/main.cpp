@@ -4,6 +4,7 @@
 #include "core/error.h"
 #include "ui/application.h"
 
+#include <QLocale>
 #include <QTimer>
 
 #include <cstdio>
@@ -53,7 +54,11 @@ int main(int argc, char** argv)
     application.exec();
     application.setErrorHandler(nullptr);
 
-    const bool passed = ranOn && reporter.reports == 2;
+    // Whatever the machine's locale, the screen shows Polish numbers, and the platform's dialogs speak Polish.
+    const bool polish = QLocale().toString(12345.5, 'f', 2) == QString::fromUtf8("12\u00a0345,50")
+        && QCoreApplication::translate("QPlatformTheme", "Cancel") == QString::fromUtf8("Anuluj");
+    std::printf("Polish: %s\n", polish ? "yes" : "no");
+    const bool passed = ranOn && reporter.reports == 2 && polish;
     std::printf("%s\n", passed ? "passed" : "failed");
     return passed ? 0 : 1;
 }

@@ -1,0 +1,43 @@
+// Opening the registered window of a form type and version, or the receipt viewer of a receipt version.
+#include "core/error.h"
+#include "declaration/recogniser/qsformfactory.h"
+
+namespace tarvo::declaration {
+std::unique_ptr<RegisteredWindow> QsFormFactory::doForm(WindowOpener& windows) const
+{
+    if (result_.form.isEmpty())
+        throw Error(QString("Formularz nie jest zarejestrowany.\r%1 (%2)").arg(result_.typ, result_.wersja));
+    return windows.openHidden(result_.form);
+}
+
+std::unique_ptr<RegisteredWindow> QsFormFactory::doForm(
+    WindowOpener& windows, const QString& typ, const QString& wer) const
+{
+    if (typ.startsWith(u"UPO"))
+        return doUpo(windows, wer);
+
+    // Types and versions compare whole, trailing blanks aside: a type never opens the window of a longer-named one.
+    const QString type = unpadded(typ);
+    const std::vector<FrtRow> formTypes = frt_.formTypes();
+    QString version = unpadded(wer);
+    if (version.isEmpty()) {
+        for (const FrtRow& row : formTypes)
+            if (unpadded(row.typ) == type && unpadded(row.wer) > version)
+                version = unpadded(row.wer);
+    }
+    for (const FrtRow& row : formTypes)
+        if (unpadded(row.typ) == type && unpadded(row.wer) == version)
+            return windows.openHidden(unpadded(row.form));
+    throw Error(QString("Formularz nie jest zarejestrowany.\r%1 (%2)").arg(typ, version));
+}
+
+std::unique_ptr<RegisteredWindow> QsFormFactory::doUpo(WindowOpener& windows, const QString& wer) const
+{
+    const QString version = wer.isEmpty() ? QString("05") : wer;
+    for (const char* known : {"01", "03", "04", "05"})
+        if (version.startsWith(QLatin1StringView(known)))
+            return windows.openHidden(QString("upo_") + known);
+    throw Error("Niewłaściwa wersja UPO");
+}
+
+} // namespace tarvo::declaration

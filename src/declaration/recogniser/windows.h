@@ -1,0 +1,28 @@
+// The windows that the recogniser opens for a form or a receipt, which the application shell provides.
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+namespace tarvo::declaration {
+
+/// A registered declaration window or a receipt viewer, opened hidden; it belongs to whoever asked for it.
+class RegisteredWindow {
+public:
+    virtual ~RegisteredWindow() = default;
+    /// Reads the stored declaration, read only, and shows it.
+    virtual void requery(int frmid) = 0;
+    /// Prints the stored declaration, or its receipt, without showing the window.
+    virtual void printForm(int frmid, const QString& printSettings = {}) = 0;
+};
+
+/// Opens the window module of a registered form or of a receipt viewer, hidden.
+class WindowOpener {
+public:
+    virtual ~WindowOpener() = default;
+    /// Raises when the module cannot be opened.
+    virtual std::unique_ptr<RegisteredWindow> openHidden(const QString& module) = 0;
+};
+
+} // namespace tarvo::declaration

@@ -1,0 +1,211 @@
+// The shared parts of the Ministry elements, each spelled once for every form that writes it.
+#include "forms/attachments/ministry/elements.h"
+
+namespace tarvo::forms::ministry {
+
+using namespace declaration;
+using declaration::ministry::element;
+
+QString templates(const QString& path)
+{
+    return QStringLiteral("http://crd.gov.pl/") + path;
+}
+
+QString eFilingPortal(const QString& path)
+{
+    return QStringLiteral("http://e-deklaracje.mf.gov.pl/") + path;
+}
+
+QString types()
+{
+    return templates("xml/schematy/dziedzinowe/mf/2011/06/21/eD/DefinicjeTypy/");
+}
+
+QString typed(Schema schema, const QString& name)
+{
+    return schema == Schema::Template ? QStringLiteral("etd:") + name : name;
+}
+
+QString typedPath(Schema schema, const QString& path)
+{
+    QStringList steps = path.split(u'/');
+    for (QString& step : steps)
+        step = typed(schema, step);
+    return steps.join(u'/');
+}
+
+Node typedElement(Schema schema, const QString& name, std::vector<Node> children)
+{
+    const Node node = element(typed(schema, name), std::move(children));
+    return schema == Schema::Template ? node.in(types()) : node;
+}
+
+Node typedElement(Schema schema, const QString& name, const Expr& content)
+{
+    const Node node = element(typed(schema, name), content);
+    return schema == Schema::Template ? node.in(types()) : node;
+}
+
+Node header(Schema schema, const FormCode& code, std::vector<Node> after)
+{
+    Node formCode = element("KodFormularza", Expr(code.text)).attribute("kodSystemowy", code.system);
+    for (const auto& [name, value] : code.more)
+        formCode = formCode.attribute(name, value);
+    if (schema == Schema::Template)
+        formCode = formCode.attribute("wersjaSchemy", code.schemaVersion);
+    std::vector<Node> children{formCode, element("WariantFormularza", Expr(code.variant))};
+    append(children, std::move(after));
+    return element("Naglowek", std::move(children));
+}
+
+Node period(const Cursor& cursor)
+{
+    return Node::group({element("OkresOd", cursor["info_okresod"]).attribute("poz", "P_4"),
+        element("OkresDo", cursor["info_okresdo"]).attribute("poz", "P_5")});
+}
+
+Expr nipDigits(const Expr& nip)
+{
+    return Expr::apply([](std::span<const Value> v) { return Value(QString(v[0].text()).remove(u'-')); }, {nip});
+}
+
+Node placeholder(const QString& name)
+{
+    return element(name, "Nie obowiązuje w tym okresie.");
+}
+
+namespace {
+
+QString boxName(int number)
+{
+    return QStringLiteral("P_%1").arg(number);
+}
+
+} // namespace
+
+Node Boxes::always(int number, Format format) const
+{
+    return element(boxName(number), cursor_.p(number)).as(format);
+}
+
+Node Boxes::always(int first, int last, Format format) const
+{
+    std::vector<Node> boxes;
+    for (int number = first; number <= last; ++number)
+        boxes.push_back(always(number, format));
+    return Node::group(std::move(boxes));
+}
+
+Node Boxes::ifSet(int first, int last, Format format) const
+{
+    std::vector<Node> boxes;
+    for (int number = first; number <= last; ++number)
+        boxes.push_back(always(number, format).when(isSet(cursor_.p(number))));
+    return Node::group(std::move(boxes));
+}
+
+Node Boxes::either(int first, int second, Format format) const
+{
+    return Node::group(
+        {always(first, format).when(cursor_.p(first) > 0), always(second, format).when(!(cursor_.p(first) > 0))});
+}
+
+Expr Boxes::anySet(int first, int last) const
+{
+    QStringList fields;
+    for (int number = first; number <= last; ++number)
+        fields << QStringLiteral("p%1").arg(number);
+    return ministry::anySet(cursor_, fields);
+}
+
+Expr anySet(const Cursor& cursor, const QStringList& fields)
+{
+    std::optional<Expr> any;
+    for (const QString& field : fields)
+        any = any ? *any || isSet(cursor[field]) : isSet(cursor[field]);
+    return *any;
+}
+
+Node groupWhen(const Expr& condition, std::vector<Node> children)
+{
+    return Node::group(std::move(children)).when(condition);
+}
+
+std::vector<Read> readBoxes(int first, int last, const QString& under)
+{
+    std::vector<Read> steps;
+    for (int number = first; number <= last; ++number)
+        steps.push_back(Read::field(under + u'/' + boxName(number), QStringLiteral("p%1").arg(number)));
+    return steps;
+}
+
+Node legalPerson(Schema schema, const Cursor& cursor, const QString& prefix, bool withRegon)
+{
+    const auto field = [&](const char* name) { return cursor[prefix + QLatin1String(name)]; };
+    std::vector<Node> children{
+        typedElement(schema, "NIP", nipDigits(field("nip"))), typedElement(schema, "PelnaNazwa", field("nazwa"))};
+    if (withRegon)
+        children.push_back(typedElement(schema, "REGON", field("regon")).when(isSet(field("regon"))));
+    return typedElement(schema, "OsobaNiefizyczna", std::move(children));
+}
+
+Node address(Schema schema, const Cursor& cursor, const QString& prefix)
+{
+    const auto field = [&](const char* name) { return cursor[prefix + QLatin1String(name)]; };
+    const auto always = [&](const char* element, const char* name) {
+        return typedElement(schema, QLatin1String(element), field(name));
+    };
+    const auto ifSet = [&](const char* element, const char* name) {
+        return always(element, name).when(isSet(field(name)));
+    };
+    const Expr inPoland = field("krajid") == "PL";
+    return Node::group(
+        {typedElement(schema, "AdresPol",
+             {typedElement(schema, "KodKraju", Expr("PL")), always("Wojewodztwo", "wojewodztwo"),
+                 always("Powiat", "powiat"), always("Gmina", "gmina"), ifSet("Ulica", "ulica"),
+                 always("NrDomu", "nrdomu"), ifSet("NrLokalu", "nrlokalu"), always("Miejscowosc", "miejscowosc"),
+                 always("KodPocztowy", "kod"), always("Poczta", "poczta")})
+                .when(inPoland),
+            typedElement(schema, "AdresZagr",
+                {always("KodKraju", "krajid"), ifSet("KodPocztowy", "kod"), always("Miejscowosc", "miejscowosc"),
+                    ifSet("Ulica", "ulica"), ifSet("NrDomu", "nrdomu"), ifSet("NrLokalu", "nrlokalu")})
+                .when(!inPoland)});
+}
+
+std::vector<Read> readAddress(Schema schema, const Cursor& cursor, const QString& prefix)
+{
+    const auto name = [&](const char* field) { return prefix + QLatin1String(field); };
+    const auto read = [&](const char* element, const char* field) {
+        return Read::field(typed(schema, QLatin1String(element)), name(field)).identification();
+    };
+    // A seat given in neither form leaves no address behind, and a foreign one no Polish voivodeship.
+    std::vector<Read> steps;
+    for (const char* field : {"krajid", "kraj", "wojewodztwo", "powiat", "gmina", "ulica", "nrdomu", "nrlokalu",
+             "miejscowosc", "kod", "poczta"})
+        steps.push_back(Read::set(name(field), Expr(QString())).identification());
+    steps.push_back(Read::present(typed(schema, "AdresZagr"),
+        {read("KodKraju", "krajid"), Read::set(name("kraj"), countryName(cursor[name("krajid")])).identification(),
+            read("KodPocztowy", "kod"), read("Miejscowosc", "miejscowosc"), read("Ulica", "ulica"),
+            read("NrDomu", "nrdomu"), read("NrLokalu", "nrlokalu")}));
+    steps.push_back(Read::present(typed(schema, "AdresPol"),
+        {Read::set(name("krajid"), Expr("PL")).identification(),
+            Read::set(name("kraj"), Expr("Polska")).identification(), read("Wojewodztwo", "wojewodztwo"),
+            read("Powiat", "powiat"), read("Gmina", "gmina"), read("Ulica", "ulica"), read("NrDomu", "nrdomu"),
+            read("NrLokalu", "nrlokalu"), read("Miejscowosc", "miejscowosc"), read("KodPocztowy", "kod"),
+            read("Poczta", "poczta")}));
+    return steps;
+}
+
+void append(std::vector<Read>& steps, std::vector<Read> more)
+{
+    for (Read& step : more)
+        steps.push_back(std::move(step));
+}
+
+void append(std::vector<Node>& nodes, std::vector<Node> more)
+{
+    for (Node& node : more)
+        nodes.push_back(std::move(node));
+}
+
+} // namespace tarvo::forms::ministry

@@ -1,0 +1,72 @@
+#include "ui/combo_box.h"
+
+#include "core/collation.h"
+
+#include <QLineEdit>
+#include <QTimer>
+
+namespace tarvo::ui {
+
+QsComboBox::QsComboBox(Style style, QWidget* parent)
+    : Control<QComboBox>(parent)
+{
+    setEditable(style == Style::DropDownCombo);
+    setMaxVisibleItems(12);
+    // Typed text picks a row only when the list is opened, and never adds one.
+    setInsertPolicy(QComboBox::NoInsert);
+    connect(this, &QComboBox::currentIndexChanged, this, [this] { setChanged(true); });
+    connect(this, &QComboBox::editTextChanged, this, [this] { setChanged(true); });
+}
+
+QVariant QsComboBox::value() const
+{
+    const int row = currentIndex();
+    if (row < 0)
+        return {};
+    return model()->index(row, boundColumn_, rootModelIndex()).data(Qt::EditRole);
+}
+
+void QsComboBox::setValue(const QVariant& value)
+{
+    for (int row = 0; row < count(); ++row)
+        if (model()->index(row, boundColumn_, rootModelIndex()).data(Qt::EditRole) == value) {
+            setCurrentIndex(row);
+            return;
+        }
+    setCurrentIndex(-1);
+}
+
+void QsComboBox::positionOnTypedText()
+{
+    if (!isEditable())
+        return;
+    const QString typed = currentText().trimmed().toUpper();
+    const bool rowChosen = currentIndex() >= 0 && itemText(currentIndex()) == currentText();
+    if (rowChosen || typed.isEmpty() || count() == 0)
+        return;
+    int row = 0;
+    while (row < count() - 1 && polishCompare(itemText(row).toUpper(), typed) < 0)
+        ++row;
+    setCurrentIndex(row);
+}
+
+void QsComboBox::showPopup()
+{
+    positionOnTypedText();
+    Control<QComboBox>::showPopup();
+}
+
+void QsComboBox::wheelEvent(QWheelEvent* event)
+{
+    wheelFocus(false);
+    Control<QComboBox>::wheelEvent(event);
+}
+
+void QsComboBox::focusInEvent(QFocusEvent* event)
+{
+    Control<QComboBox>::focusInEvent(event);
+    if (QLineEdit* edit = lineEdit())
+        QTimer::singleShot(0, edit, &QLineEdit::selectAll);
+}
+
+} // namespace tarvo::ui

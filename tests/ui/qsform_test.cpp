@@ -1,0 +1,248 @@
+#include "support/testing.h"
+
+#include "core/options.h"
+#include "ui/menu_definitions.h"
+#include "ui/qsform.h"
+#include "ui/qswizard.h"
+#include "ui/simple_controls.h"
+
+#include "preset_answers.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+
+namespace tarvo::ui {
+namespace {
+
+using test::PresetAnswers;
+
+/// A data window that records the steps of its life.
+class RecordWindow : public QsForm {
+public:
+    explicit RecordWindow(QStringList& steps, const QString& name = "frmTest")
+        : QsForm(name)
+        , steps_(steps)
+    {
+        setWindowTitle("Firma");
+    }
+
+    bool isDataModified() override { return modified; }
+    bool save() override
+    {
+        steps_.append("save");
+        return saves;
+    }
+    void changed(const QString& mode, qint64 key) override { steps_.append(mode + QString::number(key)); }
+
+    bool modified = false;
+    bool saves = true;
+
+protected:
+    void dataOpen() override { steps_.append("dataOpen"); }
+    void getSettings() override
+    {
+        QsForm::getSettings();
+        steps_.append("getSettings");
+    }
+    void startup() override { steps_.append("startup"); }
+    void setSettings() override
+    {
+        QsForm::setSettings();
+        steps_.append("setSettings");
+    }
+    void dataClose() override { steps_.append("dataClose"); }
+
+private:
+    QStringList& steps_;
+};
+
+void settle()
+{
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(QsForm, LoadsAndClosesInItsOrderAndKeepsItsPosition)
+{
+    QStringList steps;
+    QPointer<RecordWindow> window = QsForm::create<RecordWindow>(steps);
+    EXPECT_EQ(steps, QStringList({"dataOpen", "getSettings", "startup"}));
+    EXPECT_FALSE(window->isVisible()) << "the caller prepares it first";
+    EXPECT_EQ(window->mode(), "READ");
+    window->move(40, 30);
+    window->show();
+    window->close();
+    settle();
+    EXPECT_TRUE(window.isNull());
+    EXPECT_EQ(steps, QStringList({"dataOpen", "getSettings", "startup", "setSettings", "dataClose"}));
+    EXPECT_FALSE(Options("frmTest").get("Position").isEmpty());
+
+    steps.clear();
+    delete QsForm::create<RecordWindow>(steps, "frmInny");
+    EXPECT_EQ(steps, QStringList({"dataOpen", "getSettings", "startup"})) << "destroyed without closing";
+    EXPECT_TRUE(Options("frmInny").get("Position").isEmpty());
+}
+
+TEST(QsForm, AsksBeforeClosingOverUnsavedChanges)
+{
+    QStringList steps;
+    QPointer<RecordWindow> window = QsForm::create<RecordWindow>(steps);
+    window->modified = true;
+    window->show();
+    PresetAnswers answers;
+    QString asked;
+    answers.then([&](QDialog& box) {
+        asked = qobject_cast<QMessageBox*>(&box)->text();
+        PresetAnswers::pressButton(box, "Nie");
+    });
+    window->close();
+    EXPECT_EQ(asked, "Czy chcesz zamknąć formatkę i zapisać wprowadzone zmiany?");
+    EXPECT_TRUE(window->isVisible()) << "Nie keeps the window with its changes";
+
+    window->saves = false;
+    answers.press("Tak");
+    window->close();
+    EXPECT_TRUE(window->isVisible()) << "a failed save keeps it";
+
+    window->saves = true;
+    answers.press("Tak");
+    window->close();
+    settle();
+    EXPECT_TRUE(window.isNull());
+    EXPECT_EQ(steps.count("save"), 2);
+
+    window = QsForm::create<RecordWindow>(steps);
+    window->modified = true;
+    window->release();
+    settle();
+    EXPECT_TRUE(window.isNull()) << "released by code without a question";
+}
+
+TEST(QsForm, StacksItsMenuBars)
+{
+    registerMenuDefinition("mnuPierwsze", [](QMenuBar& bar, QsForm&) { bar.addMenu("Plik"); });
+    registerMenuDefinition("mnuDrugie", [](QMenuBar& bar, QsForm&) {
+        bar.addMenu("Edycja");
+        bar.addAction("Pomoc");
+    });
+    QStringList steps;
+    QPointer<RecordWindow> window = QsForm::create<RecordWindow>(steps);
+    const auto items = [&] {
+        QStringList texts;
+        for (QAction* action : window->menuBar()->actions())
+            texts.append(action->text());
+        return texts;
+    };
+    EXPECT_FALSE(window->menuShow()) << "no definition named";
+    EXPECT_TRUE(window->menuShow("mnuPierwsze"));
+    EXPECT_TRUE(window->menuShow("mnuDrugie"));
+    EXPECT_EQ(window->menuCount(), 2);
+    EXPECT_EQ(items(), QStringList({"Edycja", "Pomoc"}));
+    EXPECT_TRUE(window->menuHide());
+    EXPECT_EQ(items(), QStringList{"Plik"});
+    EXPECT_TRUE(window->menuHide());
+    EXPECT_FALSE(window->menuHide());
+    EXPECT_EQ(window->menuCount(), 0);
+    EXPECT_ERROR(window->menuShow("mnuNieMa"), "mnuNieMa");
+    window->release();
+    settle();
+}
+
+TEST(QsForm, MakesItsToolbarOnceAndEnablesItsButtonsByItsFlags)
+{
+    QStringList steps;
+    QPointer<RecordWindow> window = QsForm::create<RecordWindow>(steps);
+    int made = 0;
+    QsToolButton* sort = nullptr;
+    window->setToolbarClass([&](QsForm& owner) {
+        ++made;
+        auto* bar = new QToolBar;
+        sort = new QsToolButton(bar);
+        sort->setOwner(&owner);
+        sort->setActionFlag("cansort");
+        bar->addWidget(sort);
+        return bar;
+    });
+    EXPECT_TRUE(window->toolbarShow());
+    EXPECT_FALSE(window->toolbarShow());
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(window, &activate);
+    EXPECT_EQ(made, 1);
+    EXPECT_FALSE(sort->isEnabled());
+    window->setCanSort(true);
+    window->refresh();
+    EXPECT_TRUE(sort->isEnabled());
+    window->release();
+    settle();
+}
+
+TEST(QsForm, TellsTheListsBoundToItOfStoredRecords)
+{
+    QStringList steps;
+    QPointer<RecordWindow> list = QsForm::create<RecordWindow>(steps, "panFirmy");
+    QPointer<RecordWindow> window = QsForm::create<RecordWindow>(steps, "frmFirma");
+    bindChanges(*window, *list);
+    steps.clear();
+    emit window->recordChanged("ADD", 17);
+    EXPECT_EQ(steps, QStringList{"ADD17"});
+
+    EXPECT_TRUE(list->closeAllForms());
+    settle();
+    EXPECT_TRUE(window.isNull());
+    EXPECT_FALSE(list.isNull());
+    list->release();
+    settle();
+}
+
+TEST(QsForm, HelpOpensNothingWithoutAHelpFile)
+{
+    QStringList steps;
+    QPointer<RecordWindow> window = QsForm::create<RecordWindow>(steps);
+    window->setHelpContextId(12);
+    setHelpFile("/nie/ma/tarvo.chm");
+    window->showHelp();
+    EXPECT_EQ(window->lastHelpTopic(), 0);
+    setHelpFile({});
+    window->release();
+    settle();
+}
+
+/// A wizard that counts how often it was refreshed.
+class CountingWizard : public QsWizard {
+public:
+    CountingWizard()
+        : QsWizard("frmWizTest")
+    {
+        for (int page = 1; page <= 3; ++page)
+            pages()->addPage(QString("pag%1").arg(page), QString("Krok %1").arg(page));
+    }
+    void refresh() override { ++refreshes; }
+    int refreshes = 0;
+};
+
+TEST(QsWizard, ReportsProgressOnlyOnItsWorkPageAndCancelsByClosing)
+{
+    QPointer<CountingWizard> wizard = QsForm::create<CountingWizard>();
+    wizard->show();
+    wizard->progressUpdate("Wysyłanie", 50);
+    EXPECT_EQ(wizard->refreshes, 0) << "page 1";
+    wizard->pages()->pageLast();
+    wizard->progressStart("Wysyłanie");
+    wizard->progressFinish("Gotowe");
+    EXPECT_EQ(wizard->refreshes, 2);
+
+    wizard->pages()->pageFirst();
+    wizard->cancel();
+    settle();
+    EXPECT_TRUE(wizard.isNull());
+
+    wizard = QsForm::create<CountingWizard>();
+    wizard->show();
+    wizard->close();
+    settle();
+    EXPECT_TRUE(wizard.isNull()) << "closed without a question";
+}
+
+} // namespace
+} // namespace tarvo::ui
