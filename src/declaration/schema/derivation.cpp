@@ -106,11 +106,11 @@ void elementsOf(const std::vector<Particle>& list, std::vector<const Particle*>&
 
 QSet<QString> namesOf(const Particle& particle)
 {
-    std::vector<const Particle*> elements;
-    elementsOf({particle}, elements);
+    if (!particle.sequence)
+        return {particle.key()};
     QSet<QString> names;
-    for (const Particle* element : elements)
-        names.insert(element->key());
+    for (const Particle& child : particle.children)
+        names.unite(namesOf(child));
     return names;
 }
 
@@ -820,10 +820,14 @@ std::vector<SchemaDocument> formSchemas(const Form& form)
     std::vector<SchemaDocument> documents;
     if (!form.ministryXml())
         return documents;
-    for (const Generation& generation : form.ministryXml()->generations()) {
-        std::vector<SchemaDocument> more = deriveSchemas(form, generation);
-        documents.insert(documents.end(), more.begin(), more.end());
-    }
+    // The written generations first: a document that names no schema version takes the first root schema of its
+    // form that has none, and that should be one whose structure is known.
+    for (const bool written : {true, false})
+        for (const Generation& generation : form.ministryXml()->generations())
+            if (bool(generation.writer) == written) {
+                std::vector<SchemaDocument> more = deriveSchemas(form, generation);
+                documents.insert(documents.end(), more.begin(), more.end());
+            }
     return documents;
 }
 

@@ -22,7 +22,8 @@ QString rootAddress(const Form& form, const ministry::Generation& generation);
 /// generation that is only read has no writer to tell its structure, and its schema checks the root alone.
 std::vector<SchemaDocument> deriveSchemas(const Form& form, const ministry::Generation& generation);
 
-/// The schemas of every generation of the form; none for a form without Ministry documents.
+/// The schemas of every generation of the form, those written before those only read; none for a form without
+/// Ministry documents.
 std::vector<SchemaDocument> formSchemas(const Form& form);
 
 } // namespace tarvo::declaration::schema

@@ -60,10 +60,18 @@ dbf::Value fitted(const dbf::Field& field, const dbf::Value& value)
     return value;
 }
 
+/// The table file and its memo file.
+QStringList filesOf(const QString& path)
+{
+    const QFileInfo table(path);
+    return {path, table.dir().filePath(table.completeBaseName() + ".fpt")};
+}
+
 void writeTable(const QString& path, const QList<dbf::Field>& columns, const std::vector<QList<dbf::Value>>& rows)
 {
-    if (QFile::exists(path) && !QFile::remove(path))
-        throw Error(QStringLiteral("Nie można usunąć pliku %1.").arg(QDir::toNativeSeparators(path)));
+    for (const QString& file : filesOf(path))
+        if (QFile::exists(file) && !QFile::remove(file))
+            throw Error(QStringLiteral("Nie można usunąć pliku %1.").arg(QDir::toNativeSeparators(file)));
     try {
         dbf::Table::create(path, {.fields = columns});
         dbf::Table table(path, dbf::OpenMode::Exclusive);
@@ -75,8 +83,8 @@ void writeTable(const QString& path, const QList<dbf::Field>& columns, const std
         }
     } catch (...) {
         // A registry without some of its forms would tell the user that they are not registered.
-        QFile::remove(path);
-        QFile::remove(QFileInfo(path).path() + u'/' + QFileInfo(path).completeBaseName() + ".fpt");
+        for (const QString& file : filesOf(path))
+            QFile::remove(file);
         throw;
     }
 }
