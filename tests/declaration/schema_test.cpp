@@ -176,6 +176,26 @@ TEST(DerivedSchema, ElementsWrittenInTurnUnderConditionsAreTakenInAnyOrder)
         EXPECT_FALSE(check(schemas, address, document).valid) << document;
 }
 
+TEST(DerivedSchema, TwoUsesOfAnElementTakeWhatEitherWrites)
+{
+    // A subject written one way or another: what both write stays required and in order.
+    using namespace ministry;
+    Layout layout("c_form");
+    layout.amounts(1, 3);
+    Form form({.type = "TWO", .version = 1, .group = "TEST", .name = "TWO"}, layout);
+    form.ministryXml(MinistryXml().generation({.name = "0",
+        .rootElement = "R",
+        .writer = element("R",
+            {element("S", {element("A", p(1)), element("B", p(2))}).when(p(3) > 0),
+                element("S", {element("A", p(1)), element("C", p(2))}).when(!(p(3) > 0))})}));
+    const SchemaSet schemas = schemasOf(form);
+    const QString address = rootAddress(form, form.ministryXml()->generations().front());
+    for (const char* document : {"<R><S><A>1.00</A><B>2.00</B></S></R>", "<R><S><A>1.00</A><C>2.00</C></S></R>"})
+        EXPECT_TRUE(check(schemas, address, document).valid) << document;
+    for (const char* document : {"<R><S><B>2.00</B></S></R>", "<R><S><C>2.00</C><A>1.00</A></S></R>"})
+        EXPECT_FALSE(check(schemas, address, document).valid) << document;
+}
+
 TEST(CommonSchemas, AuthorisingDataStandAloneOrInTheSignatureNamespace)
 {
     SchemaSet schemas;

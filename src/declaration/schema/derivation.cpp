@@ -175,6 +175,61 @@ std::vector<Attribute> mergedAttributes(const std::vector<Attribute>& a, const s
     return result;
 }
 
+void normalise(Content& content);
+
+qsizetype positionOf(const std::vector<Particle>& list, const QString& key)
+{
+    const auto found = std::ranges::find(list, key, &Particle::key);
+    return found == list.end() ? -1 : found - list.begin();
+}
+
+/// Two sequences as one that takes what either does, when both name each element once and those they share stand in
+/// the same order: an element that only one has becomes optional.
+std::optional<std::vector<Particle>> mergedSequences(const std::vector<Particle>& a, const std::vector<Particle>& b)
+{
+    const auto plain = [](const std::vector<Particle>& list) {
+        QSet<QString> names;
+        for (const Particle& particle : list) {
+            if (particle.sequence || names.contains(particle.key()))
+                return false;
+            names.insert(particle.key());
+        }
+        return true;
+    };
+    if (!plain(a) || !plain(b))
+        return std::nullopt;
+    const auto optional = [](Particle particle) {
+        particle.min = 0;
+        return particle;
+    };
+    std::vector<Particle> result;
+    size_t next = 0;
+    for (const Particle& particle : a) {
+        const qsizetype at = positionOf(b, particle.key());
+        if (at < 0) {
+            result.push_back(optional(particle));
+            continue;
+        }
+        if (size_t(at) < next)
+            return std::nullopt;
+        for (; next < size_t(at); ++next) {
+            if (positionOf(a, b[next].key()) >= 0)
+                return std::nullopt;
+            result.push_back(optional(b[next]));
+        }
+        Particle both = particle;
+        both.min = std::min(particle.min, b[next].min);
+        both.max =
+            particle.max == unbounded || b[next].max == unbounded ? unbounded : std::max(particle.max, b[next].max);
+        both.content = merged(particle.content, b[next].content);
+        result.push_back(std::move(both));
+        ++next;
+    }
+    for (; next < b.size(); ++next)
+        result.push_back(optional(b[next]));
+    return result;
+}
+
 /// What two uses of one element allow together: the same, or more.
 std::shared_ptr<const Content> merged(const std::shared_ptr<const Content>& a, const std::shared_ptr<const Content>& b)
 {
@@ -190,6 +245,9 @@ std::shared_ptr<const Content> merged(const std::shared_ptr<const Content>& a, c
     } else if (a->children == b->children && a->anyOrder == b->anyOrder) {
         result->children = a->children;
         result->anyOrder = a->anyOrder;
+    } else if (auto aligned = !a->anyOrder && !b->anyOrder ? mergedSequences(a->children, b->children) : std::nullopt) {
+        result->children = std::move(*aligned);
+        normalise(*result);
     } else {
         std::vector<Particle> both = a->children;
         both.insert(both.end(), b->children.begin(), b->children.end());
