@@ -1,8 +1,11 @@
 // The schemas derived from the registered forms: each compiles, and what the writers write passes them.
 #include "support/testing.h"
 
+#include "declaration/recogniser/memorytables.h"
+#include "declaration/recogniser/qsformfactory.h"
 #include "declaration/schema/commontypes.h"
 #include "declaration/schema/derivation.h"
+#include "declaration/schema/suppliedtables.h"
 #include "forms/ministry/ministry_fixture.h"
 #include "forms/registry.h"
 #include "support/folders.h"
@@ -94,6 +97,42 @@ TEST(RegisteredSchemas, ABrokenReturnFails)
         ASSERT_FALSE(validator.xmlErrors().isEmpty()) << each.what;
         EXPECT_EQ(validator.xmlErrors().front().nodename, each.node) << validator.getSummary().toStdString();
     }
+}
+
+TEST(RegisteredSchemas, TheRecogniserFindsAndChecksAReturnThroughTheSuppliedRows)
+{
+    MemoryFormTypeRegistry frt;
+    for (const FormTypeRow& row : formTypeRows(registry()))
+        frt.add(row.typ, row.wer, row.form, row.grupa, row.mf);
+    MemorySchemaTable sch;
+    for (const SchemaDocument& document : suppliedSchemas(registry())) {
+        if (document.root)
+            sch.addRoot(document.typ, document.wer, document.kod, document.wers, document.address, document.text);
+        else
+            sch.addIncluded(document.address, document.text);
+    }
+    const QString authorising = "<da:DaneAutoryzujace xmlns:da=\"" + signatureNamespace()
+        + "\"><da:NIP>5260001246</da:NIP><da:ImiePierwsze>Jan</da:ImiePierwsze><da:Nazwisko>Nowak</da:Nazwisko>"
+          "<da:DataUrodzenia>1970-01-31</da:DataUrodzenia><da:Kwota>100.00</da:Kwota></da:DaneAutoryzujace>";
+    for (const Declaration& declaration : {plainReturn(), templateReturn()})
+        for (const bool authorised : {false, true}) {
+            QString text = written(declaration);
+            if (authorised)
+                text.insert(text.lastIndexOf("</Deklaracja>"), authorising);
+            QsFormFactory factory(frt, sch);
+            factory.loadXml(text);
+            int errors = -1;
+            QString summary;
+            EXPECT_TRUE(factory.validateXml(errors, summary)) << summary.toStdString();
+            EXPECT_EQ(errors, 0);
+            // A wrong amount in the authorising data is found in their own schema.
+            if (authorised) {
+                QsFormFactory wrong(frt, sch);
+                wrong.loadXml(QString(text).replace("<da:Kwota>100.00<", "<da:Kwota>100.001<"));
+                EXPECT_FALSE(wrong.validateXml(errors, summary));
+                EXPECT_EQ(errors, 1) << summary.toStdString();
+            }
+        }
 }
 
 /// An element that a writer puts in the namespace of the Ministry's common structures, with its children there.
