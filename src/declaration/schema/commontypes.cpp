@@ -1,3 +1,4 @@
+// Our own text of the value types and of the authorising data.
 #include "declaration/schema/commontypes.h"
 
 namespace tarvo::declaration::schema {

@@ -1,3 +1,4 @@
+// The derivation of a generation's schemas: a model of its elements from the writer, written out as XSD.
 #include "declaration/schema/derivation.h"
 
 #include "core/error.h"
@@ -342,7 +343,7 @@ QString typeOf(const char* name)
     return QStringLiteral("t:") + QLatin1String(name);
 }
 
-/// A formula that reads nothing.
+/// No dictionary at all: a lookup of a constant code reads empty, and so counts as no constant.
 class NoDictionaries : public Dictionaries {
 public:
     QString find(const QString&, const QString&, const QString&) const override { return {}; }

@@ -12,8 +12,8 @@ namespace tarvo::declaration::schema {
 /// of its namespace, as the state registry of templates keeps them, else one of Tarvo's own.
 QString rootAddress(const Form& form, const ministry::Generation& generation);
 
-/// The schemas of one generation, its main schema first, then one for each other namespace that its elements use;
-/// each imports the value types of commonSchemas().
+/// The schemas of one of the form's generations, its main schema first, then one for each other namespace that its
+/// elements use; each imports the value types of commonSchemas().
 ///
 /// A written generation gets the structure of its writer: elements in order, those written under a condition
 /// optional, sheets and slots repeated, attributes required, and the value types of its fields and of the

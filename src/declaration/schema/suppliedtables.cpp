@@ -1,3 +1,4 @@
+// The tables frt and sch, written as table files through the table layer.
 #include "declaration/schema/suppliedtables.h"
 
 #include "core/error.h"
