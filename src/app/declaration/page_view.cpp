@@ -118,6 +118,9 @@ QLabel* PageView::boxLabel(const Box& box, BoundControl* control)
     control->widget()->setAccessibleName(accessibleNameOf(box));
     label->setInfo(box.help().title, box.help().text);
     label->setWordWrap(true);
+    // Long captions wrap, but not into a column narrower than a short caption needs.
+    const QFontMetrics metrics = label->fontMetrics();
+    label->setMinimumWidth(std::min(metrics.horizontalAdvance(label->text()) + 4, metrics.averageCharWidth() * 34));
     return label;
 }
 

@@ -2,20 +2,12 @@
 
 namespace tarvo::app {
 
-std::vector<declaration::FrtRow> SuppliedFormTypes::formTypes() const
+std::vector<store::SchemaEntry> SuppliedSchemas::schemas() const
 {
-    std::vector<declaration::FrtRow> rows;
+    std::vector<store::SchemaEntry> rows;
     for (const store::FormType& type : tables_.formTypes())
-        rows.push_back({type.typ, type.wer, type.grupa, type.form, type.mf});
-    return rows;
-}
-
-std::vector<declaration::SchRow> SuppliedSchemas::schemas() const
-{
-    std::vector<declaration::SchRow> rows;
-    for (const store::FormType& type : tables_.formTypes())
-        for (const store::SchemaEntry& schema : tables_.rootSchemas(type.typ, type.wer))
-            rows.push_back({schema.root, schema.typ, schema.wer, schema.kod, schema.wers, schema.url});
+        for (store::SchemaEntry& schema : tables_.rootSchemas(type.typ, type.wer))
+            rows.push_back(std::move(schema));
     return rows;
 }
 

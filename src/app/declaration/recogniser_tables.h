@@ -12,7 +12,7 @@ public:
         : tables_(tables)
     {
     }
-    std::vector<declaration::FrtRow> formTypes() const override;
+    std::vector<store::FormType> formTypes() const override { return tables_.formTypes(); }
 
 private:
     const store::SuppliedTables& tables_;
@@ -25,7 +25,7 @@ public:
         : tables_(tables)
     {
     }
-    std::vector<declaration::SchRow> schemas() const override;
+    std::vector<store::SchemaEntry> schemas() const override;
     std::optional<QByteArray> schemaText(const QString& address) const override;
 
 private:

@@ -2,7 +2,9 @@
 
 #include "window_fixture.h"
 
+#include "declaration/schema/suppliedtables.h"
 #include "declaration/toy_form.h"
+#include "forms/registry.h"
 #include "store/data_store.h"
 #include "store/dictionaries/suppliedtables.h"
 #include "ui/error_dialog.h"
@@ -58,6 +60,17 @@ void WindowFixture::toySchema(bool acceptsAnything)
             </xs:element></xs:schema>)")
             .arg(toyNamespace, content)
             .toUtf8());
+}
+
+void WindowFixture::suppliedSchemas()
+{
+    for (const store::FormType& row : declaration::schema::formTypeRows(forms::registry()))
+        frt_.add(row.typ, row.wer, row.form, row.grupa, row.mf);
+    for (const declaration::schema::SchemaDocument& schema : declaration::schema::suppliedSchemas(forms::registry()))
+        if (schema.root)
+            sch_.addRoot(schema.typ, schema.wer, schema.kod, schema.wers, schema.address, schema.text);
+        else
+            sch_.addIncluded(schema.address, schema.text);
 }
 
 FrmForm* WindowFixture::open(const declaration::RegisteredForm& form)

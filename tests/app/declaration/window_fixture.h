@@ -28,6 +28,9 @@ protected:
     /// The schema of the toy form: one that takes any content, or one that takes none.
     void toySchema(bool acceptsAnything);
 
+    /// The registered forms with the schemas that the program is supplied with.
+    void suppliedSchemas();
+
     /// Types the text into the control bound to the field of the document shown, and leaves the control.
     static void type(FrmForm& window, const QString& key, const QString& text);
     static QWidget* control(FrmForm& window, const QString& key);
