@@ -10,11 +10,15 @@ QsPrintDialog::QsPrintDialog(QWidget* parent)
 
 void QsPrintDialog::setSettings(const PrintDialogSettings& settings)
 {
-    settings_ = settings;
+    // The printer comes first: taking it loads its papers and trays, from which the caller's choice is then made.
     setPrinterName(settings.printerName);
+    const QString printer = settings_.printerName;
+    settings_ = settings;
+    settings_.printerName = printer;
     setOrientation(settings.orientation);
     setDuplex(settings.duplex);
     setAllPages(settings.allPages);
+    settingsTaken();
 }
 
 } // namespace tarvo::ui
