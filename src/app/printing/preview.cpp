@@ -334,9 +334,9 @@ void QsPreview::showEvent(QShowEvent* event)
 {
     if (!placed_) {
         placed_ = true;
-        // Large enough for a page's width, within the screen, in its middle.
+        // Large enough for a page's width, within the screen and a screen of 1280 by 720, in its middle.
         const QRect room = (screen() ? screen() : QGuiApplication::primaryScreen())->availableGeometry();
-        const QSize size(std::min(900, room.width() * 9 / 10), room.height() * 9 / 10);
+        const QSize size(std::min(900, room.width() * 9 / 10), std::min(660, room.height() * 9 / 10));
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, room));
     }
     QsForm::showEvent(event);

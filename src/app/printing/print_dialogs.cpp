@@ -197,6 +197,7 @@ ui::QsPage* DlgPrint::printPage(Kind kind)
     copies_ = new ui::QsSpinner;
     copies_->setObjectName(QStringLiteral("spnCopies"));
     copies_->setRange(1, 999);
+    copies_->setMaximumWidth(copies_->fontMetrics().horizontalAdvance(QStringLiteral("99999")) + 40);
 
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(section(QStringLiteral("Drukarka:"),
