@@ -238,7 +238,7 @@ ui::QsPage* DlgPrint::paperPage()
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(section(QStringLiteral("Orientacja:"), beside(orientation_, orientationPicture_)));
     layout->addWidget(section(QStringLiteral("Papier:"),
-        form({{QStringLiteral("&Format:"), papers_}, {QStringLiteral("Po&dajnik:"), sources_}})));
+        form({{QStringLiteral("&Format:"), papers_}, {QStringLiteral("Pod&ajnik:"), sources_}})));
     layout->addWidget(section(QStringLiteral("Druk dwustronny:"), beside(duplex_, duplexPicture_)));
     layout->addStretch();
 
