@@ -17,9 +17,9 @@ class FrmPreview;
 /// A template by its name among the reports, or one made in code, such as a list's.
 using ReportSource = std::variant<QString, printing::Template>;
 
-/// `oPrint` with the window's `printsettings`. A window reads its string from the option "PrintSettings" as it
-/// opens and keeps keptSettings() as it closes; every dialog, print and preview starts from the system's default
-/// printer with the string applied over it.
+/// `oPrint` with the window's `printsettings`. The window hands in the string it read from its option
+/// "PrintSettings" and takes `settings` back after a confirmed print setup; every dialog, print and preview starts
+/// from the system's default printer with the string applied over it.
 class WindowPrint {
 public:
     /// The layout is the window's: a data window's or panel's, or a wizard's or declaration window's.

@@ -1,6 +1,7 @@
 #include "support/testing.h"
 
 #include "app/printing/preview.h"
+#include "app/printing/print_dialogs.h"
 #include "app/printing/window_print.h"
 #include "printing/list_report.h"
 #include "ui/boxes.h"
@@ -350,6 +351,7 @@ protected:
 
 TEST_F(ListPrintTest, PrintsASmallTemplateOnThePdfPrinterAndPreviewsIt)
 {
+    EXPECT_TRUE(DlgPrintForm().printerNames().contains(printing::pdfPrinterName())) << "also without any printer";
     print_.settings = printing::pdfPrinterName() + ",9";
     ASSERT_TRUE(print_.printReport(companyList("Lista firm"), "Lista firm", cursor_));
     EXPECT_THAT(pdfText(print_.pdfFile).toStdString(), testing::HasSubstr("Firma 3"));
