@@ -104,8 +104,8 @@ protected:
     {
         auto* window = ui::QsForm::create<Window>();
         window->setReport(std::move(listener));
-        window->resize(900, 700);
         window->show();
+        window->resize(900, 700);
         windows_.append(window);
         return window;
     }
