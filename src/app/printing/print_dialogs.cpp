@@ -163,7 +163,8 @@ DlgPrint::DlgPrint(Kind kind, const printing::PrinterSystem& printers, QWidget* 
         names.append({entry.name, entry.name});
     fill(*printers_, names);
     printers_->setCurrentIndex(-1);
-    refresh();
+    setOrientation(settings_.orientation);
+    setDuplex(settings_.duplex);
 }
 
 ui::QsPage* DlgPrint::printPage(Kind kind)

@@ -65,6 +65,20 @@ TEST_F(PrintDialogsTest, ListsEveryPrinterAndTheDeclarationDialogSortsThem)
     EXPECT_EQ(form.printerNames(), QStringList({"\\\\serwer\\Kadry", "Biuro, piętro 2", "Zwykła"}));
 }
 
+TEST_F(PrintDialogsTest, OpenedWithoutSettingsItShowsPortraitOneSidedOneCopyAllPagesAndNoMargins)
+{
+    DlgPrintForm dialog(printers_);
+    dialog.setSettings({});
+    EXPECT_EQ(control<ui::QsOptionGroup>(dialog, "opgOrientation")->value(), 1);
+    EXPECT_EQ(control<ui::QsOptionGroup>(dialog, "opgDuplex")->value(), 1);
+    EXPECT_EQ(dialog.findChild<QSpinBox*>("spnCopies")->value(), 1);
+    EXPECT_EQ(control<ui::QsOptionGroup>(dialog, "opgPages")->value(), 1);
+    EXPECT_EQ(control<ui::QsTextBox>(dialog, "txtTo")->text(), "9999");
+    EXPECT_EQ(control<ui::QsTextBox>(dialog, "txtLeft")->text(), "0,0");
+    EXPECT_EQ(dialog.printForm(), 1);
+    EXPECT_TRUE(control<ui::QsOptionGroup>(dialog, "opgDuplex")->isEnabled());
+}
+
 TEST_F(PrintDialogsTest, ChoosingAPrinterTakesItsFirstPaperAndTrayAndItsTwoSidedPrinting)
 {
     DlgPrint dialog(printers_);
