@@ -13,6 +13,7 @@ ui::QsToolButton* addButton(QToolBar& bar, const QString& name, const QString& p
     auto* button = new ui::QsToolButton(&bar);
     button->setObjectName(name);
     button->setIcon(printingPicture(picture));
+    // A caption marks its access key: the buttons work from the keyboard too, though outside the tab order.
     button->setText(caption.isEmpty() ? tooltip : caption);
     button->setToolTip(tooltip);
     button->setAccessibleName(tooltip);
@@ -52,16 +53,16 @@ TbrPreview::TbrPreview(const QString& name, QsPreview& preview, FrmFormPreview* 
     addButton(*this, QStringLiteral("btnPageLast"), QStringLiteral("page-last"), {}, QStringLiteral("Ostatnia strona"),
         [shown] { shown->pageLast(); });
     addSeparator();
-    addButton(*this, QStringLiteral("btnWholePage"), QStringLiteral("scale-page"), QStringLiteral("Cała strona"),
+    addButton(*this, QStringLiteral("btnWholePage"), QStringLiteral("scale-page"), QStringLiteral("&Cała strona"),
         QStringLiteral("Wyświetl całą stronę"), [shown] { shown->setScaleWholePage(); });
-    addButton(*this, QStringLiteral("btnPageWidth"), QStringLiteral("scale-width"), QStringLiteral("Szerokość strony"),
+    addButton(*this, QStringLiteral("btnPageWidth"), QStringLiteral("scale-width"), QStringLiteral("&Szerokość strony"),
         QStringLiteral("Powiększ do szerokości strony"), [shown] { shown->setScalePageWidth(); });
     addSeparator();
-    addButton(*this, QStringLiteral("btnPrint"), QStringLiteral("print"), QStringLiteral("Drukuj"),
+    addButton(*this, QStringLiteral("btnPrint"), QStringLiteral("print"), QStringLiteral("&Drukuj"),
         documents ? QStringLiteral("Drukuj bieżący dokument") : QStringLiteral("Drukuj"),
         [shown] { shown->printReport(); });
     addSeparator();
-    addButton(*this, QStringLiteral("btnClose"), QStringLiteral("close"), QStringLiteral("Zamknij"),
+    addButton(*this, QStringLiteral("btnClose"), QStringLiteral("close"), QStringLiteral("&Zamknij"),
         documents ? QStringLiteral("Zamknij podgląd") : QStringLiteral("Zamknij pogdląd"),
         [shown] { shown->closePreview(); });
 }

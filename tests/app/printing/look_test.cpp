@@ -81,6 +81,7 @@ TEST(Look, ThePreviewFitsTheScreen)
     QCoreApplication::processEvents();
     expectWhole(*preview, "frmformpreview");
     preview->setScaleWholePage();
+    QCoreApplication::processEvents();
     expectWhole(*preview, "frmformpreview-whole");
     delete preview;
 }
