@@ -1,0 +1,18 @@
+// The print template of each document of a form, laid out from the pages that its window shows.
+#pragma once
+
+#include "declaration/form.h"
+#include "printing/template.h"
+
+namespace tarvo::printing {
+
+/// The main document's template, named as the form names it, with every box of its pages on paper in their
+/// order: sections as grey bands, boxes with their numbers and captions, option groups as tick squares, grids as
+/// tables, and room to sign.
+Template formTemplate(const declaration::Form& form);
+/// The template of an attachment kind as the form carries it, named by its report.
+Template attachmentTemplate(const declaration::Form& form, const declaration::Attachment& attachment);
+/// The main document's, then one an attachment kind.
+QList<Template> formTemplates(const declaration::Form& form);
+
+} // namespace tarvo::printing
