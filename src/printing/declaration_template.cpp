@@ -89,8 +89,9 @@ FormBox printed(const declaration::Form& form, const Box& box)
         result.weight = 3;
         return result;
     case Box::Kind::Memo:
+        // Room for the longest text the box takes, at the size to which a long text shrinks.
         result.weight = rowWeight;
-        result.lines = 8;
+        result.lines = box.maxLength() > 0 ? std::clamp(box.maxLength() / 110, 4, 30) : 8;
         return result;
     case Box::Kind::Text:
         break;
@@ -116,7 +117,7 @@ FormBox printed(const declaration::Form& form, const Box& box)
         break;
     case FieldType::Kind::Memo:
         result.weight = rowWeight;
-        result.lines = 8;
+        result.lines = box.maxLength() > 0 ? std::clamp(box.maxLength() / 110, 4, 30) : 8;
         break;
     case FieldType::Kind::Text: {
         const int width = box.maxLength() > 0 ? box.maxLength() : type.width();
@@ -246,7 +247,7 @@ Template formTemplate(const declaration::Form& form)
 {
     const declaration::FormInfo& info = form.info();
     const Document document{form, info.report, info.type, QString("(%1)").arg(info.version),
-        info.name.isEmpty() ? info.description : info.name, form.page()};
+        info.description.isEmpty() ? info.name : info.description, form.page()};
     return Writer(document).write(true);
 }
 

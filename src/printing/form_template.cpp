@@ -12,6 +12,8 @@ constexpr double a4Length = 116916;
 constexpr double captionSize = 6;
 constexpr double captionLine = 1000;
 constexpr double valueLine = 2000;
+/// A line of a text of many lines, at the size to which it is printed.
+constexpr double memoLine = 1400;
 constexpr double padding = 250;
 constexpr double sectionHeight = 2200;
 constexpr double tableRowHeight = 2000;
@@ -202,8 +204,20 @@ void FormTemplateBuilder::newPage()
 
 void FormTemplateBuilder::ensureRoom(double height)
 {
-    if (y_ > 0 && y_ + height > pageHeight())
+    std::optional<OpenBand> open = std::exchange(openBand_, std::nullopt);
+    if (y_ == 0 || y_ + height <= pageHeight())
+        return;
+    if (open) {
+        // A heading is never the last thing on a page: it goes with what follows it.
+        template_.records.resize(open->firstRecord);
         newPage();
+        open->firstRecord = template_.records.size();
+        for (const auto& [heading, colour] : open->bands)
+            drawBand(heading, colour);
+        openBand_ = open;
+        return;
+    }
+    newPage();
 }
 
 void FormTemplateBuilder::heading(const QString& symbol, const QString& title)
@@ -219,12 +233,14 @@ void FormTemplateBuilder::heading(const QString& symbol, const QString& title)
     y_ += height + padding;
 }
 
-void FormTemplateBuilder::band(const QString& heading, const QColor& colour)
+double FormTemplateBuilder::bandHeight(const QString& heading) const
 {
-    const int lines = captionLines(heading, (width() - 2 * padding) * 0.8);
-    const double height = sectionHeight + (lines - 1) * 1400;
-    // A heading is never the last thing on a page.
-    ensureRoom(height + valueLine + 2 * captionLine);
+    return sectionHeight + (captionLines(heading, (width() - 2 * padding) * 0.8) - 1) * 1400;
+}
+
+void FormTemplateBuilder::drawBand(const QString& heading, const QColor& colour)
+{
+    const double height = bandHeight(heading);
     Record area = frame(pageStart_ + y_, 0, width(), height);
     area.fill = colour;
     // Grey in the complete print, white without grey backgrounds, absent in an overprint.
@@ -234,6 +250,18 @@ void FormTemplateBuilder::band(const QString& heading, const QColor& colour)
     text.bold = true;
     text.verticalAlign = VerticalAlign::middle;
     y_ += height;
+}
+
+void FormTemplateBuilder::band(const QString& heading, const QColor& colour)
+{
+    const std::optional<OpenBand> before = openBand_;
+    ensureRoom(bandHeight(heading) + valueLine + 2 * captionLine);
+    // The bands open before this one stay open with it, moved or not.
+    OpenBand open = openBand_ ? *openBand_ : before ? *before : OpenBand{template_.records.size(), {}};
+    openBand_.reset();
+    drawBand(heading, colour);
+    open.bands.append({heading, colour});
+    openBand_ = open;
 }
 
 void FormTemplateBuilder::section(const QString& heading)
@@ -292,7 +320,7 @@ void FormTemplateBuilder::boxes(const QList<FormBox>& row)
             content =
                 std::max(content, placeOptions(row[index].options, inner).rows * (tickSquare + padding) + padding);
         else
-            content = std::max(content, row[index].lines * valueLine);
+            content = std::max(content, row[index].lines > 1 ? row[index].lines * memoLine + padding : valueLine);
     }
     const double height = padding / 2 + captions * captionLine + content;
     ensureRoom(height);

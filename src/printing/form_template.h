@@ -80,6 +80,8 @@ private:
     Record& label(double top, double left, double width, double height, const QString& text, int size);
     Record& frame(double top, double left, double width, double height);
     void band(const QString& heading, const QColor& colour);
+    double bandHeight(const QString& heading) const;
+    void drawBand(const QString& heading, const QColor& colour);
     void value(const FormBox& box, double top, double left, double width, double height, int size);
     void gridHeadings(const QStringList& headings, const QList<double>& widths);
     void tableHeadings(const QList<FormTableColumn>& columns);
@@ -87,6 +89,12 @@ private:
     Template template_;
     double pageStart_ = 0;
     double y_ = 0;
+    /// Bands that nothing follows yet, which go to the next page with what comes after them.
+    struct OpenBand {
+        qsizetype firstRecord;
+        QList<std::pair<QString, QColor>> bands;
+    };
+    std::optional<OpenBand> openBand_;
 };
 
 } // namespace tarvo::printing
