@@ -63,7 +63,7 @@ FormBox printed(const declaration::Form& form, const Box& box)
     const FieldType& type = field.type();
     FormBox result;
     std::tie(result.number, result.caption) = numberAndCaption(box);
-    result.field = box.field().cursor() + u'.' + box.field().name();
+    result.field = printedField(form, box);
     switch (box.kind()) {
     case Box::Kind::Options:
         result.options = box.captions();
@@ -128,6 +128,31 @@ FormBox printed(const declaration::Form& form, const Box& box)
     }
     return result;
 }
+
+} // namespace
+
+QString printedField(const declaration::Form& form, const declaration::Box& box)
+{
+    const QString cursor = box.field().cursor();
+    const QString name = box.field().name();
+    if (box.kind() == Box::Kind::Dictionary) {
+        // The paper form wants the country or the office by name, which the document keeps beside the code.
+        for (const declaration::Layout* layout : form.layouts()) {
+            if (layout->cursor().compare(cursor, Qt::CaseInsensitive) != 0)
+                continue;
+            for (const QString& suffix : {QStringLiteral("id"), QStringLiteral("kid")}) {
+                if (name.size() <= suffix.size() || !name.endsWith(suffix, Qt::CaseInsensitive))
+                    continue;
+                const QString named = name.chopped(suffix.size());
+                if (const auto index = layout->indexOf(named); index && layout->field(*index).type().isText())
+                    return cursor + u'.' + named;
+            }
+        }
+    }
+    return cursor + u'.' + name;
+}
+
+namespace {
 
 class Writer {
 public:

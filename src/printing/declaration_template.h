@@ -12,6 +12,9 @@ namespace tarvo::printing {
 Template formTemplate(const declaration::Form& form);
 /// The template of an attachment kind as the form carries it, named by its report.
 Template attachmentTemplate(const declaration::Form& form, const declaration::Attachment& attachment);
+/// The field that a box's print shows: its own, but for a dictionary's code the name kept beside it
+/// ("dane_krajid" shows "dane_kraj", "info_uskid" shows "info_us").
+QString printedField(const declaration::Form& form, const declaration::Box& box);
 /// The main document's, then one an attachment kind.
 QList<Template> formTemplates(const declaration::Form& form);
 

@@ -18,7 +18,7 @@ constexpr double padding = 250;
 constexpr double sectionHeight = 2200;
 constexpr double tableRowHeight = 2000;
 constexpr double tickSquare = 1300;
-constexpr double hairline = 10;
+constexpr double hairline = 40;
 constexpr double footerText = 1400;
 /// The footer's text stands at its top: the top margin moves it down, and the last centimetre stays blank.
 constexpr double footerHeight = FormTemplateBuilder::topMargin + FormTemplateBuilder::sideMargin + footerText + 200;
@@ -148,7 +148,8 @@ FormTemplateBuilder::FormTemplateBuilder(const QString& name, const QString& tit
 
 double FormTemplateBuilder::width() const
 {
-    return a4Width - 2 * sideMargin;
+    // Less a pen's width, which the last box's border reaches beyond its share.
+    return a4Width - 2 * sideMargin - hairline;
 }
 
 double FormTemplateBuilder::pageHeight() const
@@ -179,12 +180,14 @@ Record& FormTemplateBuilder::label(double top, double left, double width, double
 
 Record& FormTemplateBuilder::frame(double top, double left, double width, double height)
 {
+    // A border lies inside its box; reaching a pen's width further makes neighbours draw their shared edge once,
+    // where a printer or a screen would otherwise snap two lines a hair apart to different dots.
     Record border;
     border.kind = RecordKind::box;
     border.top = top;
     border.left = left;
-    border.width = width;
-    border.height = height;
+    border.width = width + hairline;
+    border.height = height + hairline;
     border.penWidth = hairline;
     border.comment = QStringLiteral("T");
     return add(border);

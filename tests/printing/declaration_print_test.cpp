@@ -42,7 +42,7 @@ private:
     void fill(const QString& dokid, const declaration::Page& page)
     {
         for (const Box* box : declaration::boxesOf(page)) {
-            const declaration::FieldRef ref = declaration_.field(box->field().cursor() + u'.' + box->field().name());
+            const declaration::FieldRef ref = declaration_.field(printedField(declaration_.form(), *box));
             const QString owner = ref.cursor == declaration::Document::mainCursor ? QString() : dokid;
             const auto key = std::pair(ref.cursor * 100000 + ref.field, owner);
             if (!words_.contains(key))
