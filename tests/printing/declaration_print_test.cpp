@@ -168,6 +168,30 @@ TEST_F(DeclarationPrintTest, TheVariantsPutEachValueInTheSamePlaceAndMarginsMove
     EXPECT_NEAR(shift.y(), 72 / 2.54, 0.3);
 }
 
+TEST_F(DeclarationPrintTest, ALongTextWrapsOrShrinksInItsBoxAndLosesNoWord)
+{
+    const declaration::RegisteredForm& registered = forms::registry().forms().front();
+    Declaration declaration(*registered.form, *registered.rules);
+    QStringList words;
+    for (const Box* box : declaration::boxesOf(registered.form->page())) {
+        const declaration::FieldRef ref = declaration.field(printedField(declaration.form(), *box));
+        const FieldType& type = declaration.document().layout(ref.cursor).field(ref.field).type();
+        if (box->kind() != Box::Kind::Text || type.kind() != FieldType::Kind::Text || type.width() < 200)
+            continue;
+        QString text;
+        for (int word = 1; text.size() + 12 < type.width(); ++word) {
+            words.append(QString("Słowo%1").arg(word));
+            text += words.back() + u' ';
+        }
+        declaration.store({}, ref, text.trimmed());
+        break;
+    }
+    ASSERT_FALSE(words.isEmpty()) << "the form has a long text box";
+    const auto printed = print(declaration, {}, ",,,,,,1");
+    for (const QString& word : words)
+        EXPECT_TRUE(printedAs(printed, word)) << word.toStdString();
+}
+
 TEST_F(DeclarationPrintTest, TheMainDocumentComesFirstThenTheSheetsByKindAndKey)
 {
     Declaration declaration(*forms::registry().forms().front().form, *forms::registry().forms().front().rules);
