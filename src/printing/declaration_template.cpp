@@ -266,6 +266,17 @@ QString versionOf(const QString& ownVersion, const QString& report)
     return version.isEmpty() ? QString() : u'(' + version + u')';
 }
 
+/// The paper symbol of a kind: "SSE-R4", the key of version 4 beside version 2's "SSE-R", is "SSE-R" on paper. A key
+/// whose number follows a stroke, as "IFT-1", is its symbol.
+QString symbolOf(const QString& key, const QString& version)
+{
+    const QString number = QString(version).remove(u'(').remove(u')');
+    if (!number.isEmpty() && key.size() > number.size() + 1 && key.endsWith(number)
+        && key.at(key.size() - number.size() - 1).isLetter())
+        return key.chopped(number.size());
+    return key;
+}
+
 } // namespace
 
 Template formTemplate(const declaration::Form& form)
@@ -278,8 +289,9 @@ Template formTemplate(const declaration::Form& form)
 
 Template attachmentTemplate(const declaration::Form& form, const declaration::Attachment& attachment)
 {
-    const Document document{form, attachment.report(), attachment.key(),
-        versionOf(attachment.kind().ownVersion(), attachment.report()), attachment.name(), attachment.page()};
+    const QString version = versionOf(attachment.kind().ownVersion(), attachment.report());
+    const Document document{
+        form, attachment.report(), symbolOf(attachment.key(), version), version, attachment.name(), attachment.page()};
     return Writer(document).write(false);
 }
 

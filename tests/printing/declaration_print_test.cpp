@@ -192,6 +192,33 @@ TEST_F(DeclarationPrintTest, ALongTextWrapsOrShrinksInItsBoxAndLosesNoWord)
         EXPECT_TRUE(printedAs(printed, word)) << word.toStdString();
 }
 
+TEST_F(DeclarationPrintTest, AnOptionGroupTicksTheSquareOfTheChosenButtonOnly)
+{
+    const declaration::RegisteredForm& registered = forms::registry().forms().front();
+    Declaration declaration(*registered.form, *registered.rules);
+    const Box* options = nullptr;
+    for (const Box* box : declaration::boxesOf(registered.form->page()))
+        if (box->kind() == Box::Kind::Options && box->captions().size() >= 2 && !options) {
+            options = box;
+            declaration.store({}, declaration.field(printedField(declaration.form(), *box)), Value(2));
+        } else if (box->kind() == Box::Kind::Options) {
+            declaration.store({}, declaration.field(printedField(declaration.form(), *box)), Value(0));
+        }
+    ASSERT_NE(options, nullptr);
+    const auto words = print(declaration, {}, ",,,,,,1");
+    const test::PdfWord chosen = test::pdfWord(words, options->captions()[1].section(u' ', 0, 0));
+    int ticks = 0;
+    for (const test::PdfWord& word : words) {
+        if (word.text != "X")
+            continue;
+        ++ticks;
+        EXPECT_NEAR(word.box.center().y(), chosen.box.center().y(), 3);
+        EXPECT_LT(word.box.right(), chosen.box.left());
+        EXPECT_GT(word.box.right(), chosen.box.left() - 12) << "in the square just before its caption";
+    }
+    EXPECT_EQ(ticks, 1);
+}
+
 TEST_F(DeclarationPrintTest, TheMainDocumentComesFirstThenTheSheetsByKindAndKey)
 {
     Declaration declaration(*forms::registry().forms().front().form, *forms::registry().forms().front().rules);
