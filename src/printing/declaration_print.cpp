@@ -98,4 +98,13 @@ void printDocument(QsPrint& engine, QsReportListener& listener, const declaratio
     engine.processReport(&listener, reportOf(declaration, dokid), settings, cursor, QStringLiteral("next 1"));
 }
 
+void printDeclaration(QsPrint& engine, const declaration::Declaration& declaration, const QString& description,
+    const QString& settings, bool all, const QString& shown, const ListenerFor& listenerFor)
+{
+    for (const QString& dokid : printedDocuments(declaration, all, shown)) {
+        QsReportListener& listener = listenerFor(dokid, printJobName(declaration, dokid, description));
+        printDocument(engine, listener, declaration, dokid, settings);
+    }
+}
+
 } // namespace tarvo::printing

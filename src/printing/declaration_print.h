@@ -41,4 +41,13 @@ QString printJobName(const declaration::Declaration& declaration, const QString&
 void printDocument(QsPrint& engine, QsReportListener& listener, const declaration::Declaration& declaration,
     const QString& dokid, const QString& settings);
 
+/// Where each document of a print goes: a listener for the document's key and its print job's name, which the caller
+/// keeps (a preview holds one a document) or reuses.
+using ListenerFor = std::function<QsReportListener&(const QString& dokid, const QString& jobName)>;
+
+/// Prints the declaration's documents in order (printedDocuments), each over its own template; the first one that
+/// fails ends the run with its error.
+void printDeclaration(QsPrint& engine, const declaration::Declaration& declaration, const QString& description,
+    const QString& settings, bool all, const QString& shown, const ListenerFor& listenerFor);
+
 } // namespace tarvo::printing

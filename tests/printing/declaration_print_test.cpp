@@ -233,6 +233,21 @@ TEST_F(DeclarationPrintTest, TheMainDocumentComesFirstThenTheSheetsByKindAndKey)
     EXPECT_EQ(reportOf(declaration, second), "citd_03");
     EXPECT_EQ(printJobName(declaration, second, " Zeznanie "), "CIT-D - Zeznanie");
     EXPECT_ERROR(reportOf(declaration, "_NOSUCH123"), "Brak dokumentu.");
+
+    // Each document into a listener of its own, as a preview holds them.
+    std::map<QString, QsReportListener> held;
+    QStringList jobs;
+    printDeclaration(engine_, declaration, "Zeznanie", {}, true, {},
+        [&](const QString& dokid, const QString& job) -> QsReportListener& {
+            jobs.append(job);
+            return held.try_emplace(dokid, QsReportListener::heldPages, job).first->second;
+        });
+    EXPECT_EQ(jobs, QStringList({"CIT-8 - Zeznanie", "CIT-D - Zeznanie", "CIT-D - Zeznanie", "ORD-ZU - Zeznanie"}));
+    EXPECT_GE(held[QString()].outputPageCount(), 2);
+    EXPECT_EQ(held[justification].outputPageCount(), 1);
+    EXPECT_ERROR(printDeclaration(engine_, declaration, {}, {}, false, "_NOSUCH123",
+                     [&](const QString&, const QString&) -> QsReportListener& { return held[QString()]; }),
+        "Brak dokumentu.");
 }
 
 } // namespace
