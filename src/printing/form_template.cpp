@@ -43,10 +43,10 @@ double textWidth(const QString& text, double size)
     return metrics.horizontalAdvance(text) * unitsPerInch / pixelsPerInch;
 }
 
-/// Lines that a caption takes at the width, at most three: a longer one shrinks when it is drawn.
-int captionLines(const QString& text, double width)
+/// Lines that a text takes at the width, at most three: a longer one shrinks when it is drawn.
+int captionLines(const QString& text, double width, double size = captionSize)
 {
-    return std::clamp(int(std::ceil(textWidth(text, captionSize) * 1.08 / std::max(1.0, width))), 1, 3);
+    return std::clamp(int(std::ceil(textWidth(text, size) * 1.08 / std::max(1.0, width))), 1, 3);
 }
 
 QString captionOf(const FormBox& box)
@@ -225,7 +225,7 @@ void FormTemplateBuilder::ensureRoom(double height)
 
 void FormTemplateBuilder::heading(const QString& symbol, const QString& title)
 {
-    const double height = std::max(3400.0, captionLines(title, width() * 0.7) * 1400.0 + 600);
+    const double height = std::max(3400.0, captionLines(title, width() * 0.7, 10) * 1700.0 + 600);
     ensureRoom(height);
     Record& large = label(pageStart_ + y_, 0, width() * 0.3, height, symbol, 16);
     large.bold = true;
@@ -238,7 +238,7 @@ void FormTemplateBuilder::heading(const QString& symbol, const QString& title)
 
 double FormTemplateBuilder::bandHeight(const QString& heading) const
 {
-    return sectionHeight + (captionLines(heading, (width() - 2 * padding) * 0.8) - 1) * 1400;
+    return sectionHeight + (captionLines(heading, width() - 2 * padding, 9) - 1) * 1400;
 }
 
 void FormTemplateBuilder::drawBand(const QString& heading, const QColor& colour)
@@ -279,7 +279,7 @@ void FormTemplateBuilder::subsection(const QString& heading)
 
 void FormTemplateBuilder::note(const QString& text)
 {
-    const int lines = captionLines(text, width());
+    const int lines = captionLines(text, width() - 2 * padding, 8);
     const double height = lines * 1200.0 + 2 * padding;
     ensureRoom(height);
     Record& line =
@@ -303,6 +303,9 @@ void FormTemplateBuilder::value(const FormBox& box, double top, double left, dou
     record.places = box.places;
     record.verticalAlign = box.lines > 1 ? VerticalAlign::top : VerticalAlign::middle;
     record.align = alignOf(box.format);
+    // A number keeps clear of the next box's value, which starts at that box's edge.
+    if (record.align == HorizontalAlign::right)
+        record.width -= padding;
     add(record);
 }
 
@@ -378,7 +381,7 @@ void FormTemplateBuilder::gridHeadings(const QStringList& headings, const QList<
 {
     double height = 0;
     for (qsizetype index = 0; index < headings.size(); ++index)
-        height = std::max(height, captionLines(headings[index], widths[index] - 2 * padding) * 1100.0 + 2 * padding);
+        height = std::max(height, captionLines(headings[index], widths[index] - 2 * padding, 7) * 1100.0 + 2 * padding);
     height = std::max(height, tableRowHeight * 1.5);
     double left = 0;
     const double top = pageStart_ + y_;
