@@ -162,13 +162,14 @@ public:
     {
     }
 
-    Template write(bool signed_)
+    /// The main document ends with room to sign; the attachments are signed with it.
+    Template write(bool withSignature)
     {
         builder_.heading(document_.symbol + u' ' + document_.version, document_.title);
         for (const declaration::Tab& tab : document_.page.tabs)
             items(tab.items, 0);
         flush();
-        if (signed_)
+        if (withSignature)
             builder_.signature(QStringLiteral("Podpis osoby reprezentującej podatnika"));
         return builder_.result();
     }
@@ -191,6 +192,7 @@ private:
     void item(const declaration::Label& label, int)
     {
         const QString text = label.caption.trimmed();
+        // The page's own title, as " Informacja CIT-D", is the heading already.
         if (text.isEmpty() || text == document_.title || text.endsWith(document_.symbol))
             return;
         // A unit or the stroke between two boxes belongs to the box before it.
