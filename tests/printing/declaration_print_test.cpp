@@ -90,12 +90,13 @@ private:
     int next_ = 101;
 };
 
-bool printedAs(const QList<test::PdfWord>& words, const QString& expected)
+/// The word that shows the value: itself, or an amount that begins with it.
+std::optional<test::PdfWord> printedAs(const QList<test::PdfWord>& words, const QString& expected)
 {
     for (const test::PdfWord& word : words)
         if (word.text == expected || word.text.startsWith(expected + u','))
-            return true;
-    return false;
+            return word;
+    return std::nullopt;
 }
 
 class DeclarationPrintTest : public testing::Test {
@@ -126,7 +127,7 @@ protected:
     int printed_ = 0;
 };
 
-TEST_F(DeclarationPrintTest, EveryValueOfEveryFormIsOnPaperInsideTheMargins)
+TEST_F(DeclarationPrintTest, EveryValueOfEveryFormIsOnPaperInsideTheMarginsInTheSamePlaceInEachVariant)
 {
     const double centimetre = 72 / 2.54;
     for (const declaration::RegisteredForm& registered : forms::registry().forms()) {
@@ -136,8 +137,18 @@ TEST_F(DeclarationPrintTest, EveryValueOfEveryFormIsOnPaperInsideTheMargins)
             SCOPED_TRACE(document.toStdString());
             const auto words = print(filled.declaration(), dokid, ",,,,,,1");
             EXPECT_GT(filled.expected(dokid).size(), 0) << "a page with boxes";
-            for (const QString& value : filled.expected(dokid))
-                EXPECT_TRUE(printedAs(words, value)) << value.toStdString();
+            const auto overprinted = print(filled.declaration(), dokid, ",,,,,,2");
+            const auto withoutGrey = print(filled.declaration(), dokid, ",,,,,,3");
+            for (const QString& value : filled.expected(dokid)) {
+                const auto placed = printedAs(words, value);
+                ASSERT_TRUE(placed) << value.toStdString();
+                for (const auto& variant : {overprinted, withoutGrey}) {
+                    const auto elsewhere = printedAs(variant, value);
+                    ASSERT_TRUE(elsewhere) << value.toStdString();
+                    EXPECT_EQ(elsewhere->box, placed->box) << value.toStdString();
+                    EXPECT_EQ(elsewhere->page, placed->page) << value.toStdString();
+                }
+            }
             for (const test::PdfWord& word : words) {
                 EXPECT_GE(word.box.left(), centimetre - 0.5) << word.text.toStdString();
                 EXPECT_LE(word.box.right(), 20 * centimetre + 0.5) << word.text.toStdString();
@@ -148,7 +159,7 @@ TEST_F(DeclarationPrintTest, EveryValueOfEveryFormIsOnPaperInsideTheMargins)
     }
 }
 
-TEST_F(DeclarationPrintTest, TheVariantsPutEachValueInTheSamePlaceAndMarginsMoveIt)
+TEST_F(DeclarationPrintTest, AnOverprintLeavesOutTheBlankFormAndAMarginMovesTheValues)
 {
     Filled filled(forms::registry().forms().front());
     const QString value = filled.expected({}).front();
@@ -189,7 +200,7 @@ TEST_F(DeclarationPrintTest, ALongTextWrapsOrShrinksInItsBoxAndLosesNoWord)
     ASSERT_FALSE(words.isEmpty()) << "the form has a long text box";
     const auto printed = print(declaration, {}, ",,,,,,1");
     for (const QString& word : words)
-        EXPECT_TRUE(printedAs(printed, word)) << word.toStdString();
+        EXPECT_TRUE(printedAs(printed, word).has_value()) << word.toStdString();
 }
 
 TEST_F(DeclarationPrintTest, AnOptionGroupTicksTheSquareOfTheChosenButtonOnly)
