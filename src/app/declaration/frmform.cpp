@@ -6,6 +6,7 @@
 #include "core/error.h"
 #include "declaration/storedxml.h"
 #include "ui/boxes.h"
+#include "ui/field_help.h"
 #include "ui/small_dialogs.h"
 
 #include <QCloseEvent>
@@ -318,6 +319,11 @@ ui::ErrorAction FrmForm::errorBox(const QString& title, const QString& descripti
 {
     const QString symbol = QStringLiteral("%1(%2)").arg(form().info().type).arg(form().info().version);
     return Frm::errorBox(title, description, details + QLatin1Char('\r') + symbol);
+}
+
+void FrmForm::showWhatsThisHelp(QWidget* control)
+{
+    ui::InfMessage::showFor(control);
 }
 
 bool FrmForm::ask(const QString& question, const QString& description)

@@ -122,6 +122,8 @@ public:
     bool deleteSheet(const QString& dokid) override { return deleteZal(dokid); }
 
     void refresh() override;
+    /// The field-help balloon of a box or its label.
+    void showWhatsThisHelp(QWidget* control) override;
     ui::ErrorAction errorBox(
         const QString& title, const QString& description = {}, const QString& details = {}) override;
 
