@@ -65,11 +65,6 @@ FrmForm* FrmForm::open(const declaration::RegisteredForm& form, DeclarationServi
     return create<FrmForm>(form, services);
 }
 
-void FrmForm::startup()
-{
-    // Every window asks its own questions about the data it would lose; the base class's question is not this one's.
-}
-
 QString FrmForm::caption(const QString& document) const
 {
     return form().info().name + QStringLiteral(" - ") + document;

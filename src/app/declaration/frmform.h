@@ -132,7 +132,6 @@ signals:
     void printRequested(const QString& how);
 
 protected:
-    void startup() override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
