@@ -162,6 +162,8 @@ private:
     bool canAddZal_ = true;
     bool canDeleteZal_ = true;
     bool discardConfirmed_ = false;
+    /// A box's handler may show another document, which commits the box being edited: that is this one still.
+    bool leaving_ = false;
     QStackedWidget* documents_;
     std::map<int, PageView*> pages_;
     QPushButton* finish_;

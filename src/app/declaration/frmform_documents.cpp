@@ -7,6 +7,7 @@
 #include "ui/boxes.h"
 
 #include <QMenu>
+#include <QScopedValueRollback>
 
 namespace tarvo::app {
 
@@ -176,10 +177,11 @@ bool FrmForm::holdsNow(const declaration::Expr& condition, int cursor, const QSt
 
 bool FrmForm::leave(BoundControl& control)
 {
-    if (readOnly_)
+    if (readOnly_ || leaving_)
         return true;
     if (!control.resolve())
         return false;
+    const QScopedValueRollback leaving(leaving_, true);
     ui::ControlProtocol* protocol = control.protocol();
     const bool changed = protocol && protocol->isChanged();
     PageView* page = shownPage();
