@@ -54,6 +54,7 @@ PanStart::PanStart(Shell& shell, QWidget* parent)
         task->setPicture(ui::picture(QString::fromLatin1(link.picture)));
         task->button()->setAccessibleName(QString::fromUtf8(link.title));
         task->setMaximumWidth(640);
+        task->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
         const QString target = QString::fromLatin1(link.target);
         connect(task, &ui::QsTskMain::clicked, this, [this, target] { go(target); });
         column->addWidget(task);
