@@ -7,6 +7,7 @@
 #include "app_fixture.h"
 #include "store/data_store.h"
 #include "store/query.h"
+#include "ui/edit_box.h"
 #include "ui/task_links.h"
 #include "ui/text_box.h"
 
@@ -90,7 +91,7 @@ TEST_F(MainWindowTest, AMissingDataFolderLeadsToTheDataManagementDialog)
         .then([&](QDialog& dialog) {
             auto& manage = dynamic_cast<app::DlgManageData&>(dialog);
             EXPECT_EQ(manage.findChild<ui::QsTextBox*>("txtStatus")->text(), "zamkniete");
-            EXPECT_THAT(manage.findChild<ui::QsTextBox*>("txtLocation")->text().toStdString(),
+            EXPECT_THAT(manage.findChild<ui::QsEditBox*>("txtLocation")->toPlainText().toStdString(),
                 testing::HasSubstr(missing.toStdString()));
             chooseTask("tskCreate")(dialog);
         })
