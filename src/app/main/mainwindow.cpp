@@ -80,7 +80,11 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     ui::setHelpFile(QFileInfo::exists(help) ? help : QString());
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The panels read the store until they go.
+    panels_.close();
+}
 
 std::unique_ptr<ui::Pan> MainWindow::makePanel(const QString& name)
 {
@@ -242,6 +246,7 @@ bool MainWindow::event(QEvent* event)
 
 void MainWindow::dataClose()
 {
+    panels_.close();
     store_.reset();
 }
 
