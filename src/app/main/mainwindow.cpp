@@ -6,6 +6,7 @@
 #include "app/main/mnumain.h"
 #include "core/error.h"
 #include "core/options.h"
+#include "store/query.h"
 #include "ui/app_identity.h"
 #include "ui/boxes.h"
 #include "ui/modal.h"
@@ -212,7 +213,32 @@ void MainWindow::startup()
     const bool opened = stored.isEmpty() ? openCreate(true) : openData(dataSource);
     if (!opened && !manageDb(stored.isEmpty() ? dataSource_ : dataSource))
         return;
+    checkUpo();
     started_ = true;
+}
+
+int MainWindow::dataCheckUpo()
+{
+    try {
+        store::DeclarationQuery waiting;
+        waiting.sendstats = {4};
+        return int(store().declarations(waiting).size());
+    } catch (const Error& error) {
+        throw Error(QStringLiteral("DataRequery(): Błąd podczas CursorRefresh(): ") + error.message());
+    }
+}
+
+void MainWindow::checkUpo()
+{
+    if (!services_.fetchReceipts)
+        return;
+    ui::reportFailure(this, QStringLiteral("Wystąpił błąd podczas pobierania potwierdzeń."), [&] {
+        if (dataCheckUpo() == 0)
+            return;
+        if (questionBox(QStringLiteral("Czy chcesz teraz pobrać potwierdzenia?"),
+                QStringLiteral("Kilka deklaracji wymaga pobrania potwierdzeń UPO.")))
+            services_.fetchReceipts(*this);
+    });
 }
 
 bool MainWindow::releaseOtherWindows()

@@ -31,6 +31,9 @@ struct MainWindowServices {
     QString suppliedFolder;
     /// The panels the main window can show, by name.
     std::map<QString, PanelFactory> panels;
+    /// Shows the receipt wizard modally over the window, listing every declaration that waits for its receipt;
+    /// without it nothing is offered at start.
+    std::function<void(QWidget& parent)> fetchReceipts;
 };
 
 class MainWindow : public ui::Frm, public Shell {
@@ -97,6 +100,11 @@ public:
     QString appInstallId() const;
 
     void about() override;
+    /// The number of declarations sent and waiting for their receipt.
+    int dataCheckUpo();
+    /// Offers to fetch the receipts when declarations wait for them.
+    void checkUpo();
+
     /// The system's choice of printer; the one chosen becomes the current printer.
     void printSetup();
 
