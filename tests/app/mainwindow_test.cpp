@@ -253,6 +253,24 @@ TEST_F(MainWindowTest, DeclarationsWaitingForTheirReceiptAreOfferedAtStart)
     window->close();
 }
 
+TEST_F(MainWindowTest, TheUpdateCheckIsOfferedOnceItIsDue)
+{
+    setOption("LastUpdate", QDate::currentDate().addDays(-30).toString("yyyyMMdd"));
+    app::MainWindowServices given = services();
+    given.checkUpdate = [](QWidget&) { return true; };
+    PresetAnswers answers;
+    answers.then(sayingThen("ponad 30 dni temu.", "Tak"));
+    // The update tool took over: the application ends.
+    const QPointer<app::MainWindow> window = ui::QsForm::create<app::MainWindow>(std::move(given));
+    EXPECT_FALSE(window->started());
+
+    const QDate today(2024, 5, 31);
+    window->setLastUpdate(today.addDays(-29));
+    EXPECT_FALSE(window->updateCheckDue(today));
+    window->setLastUpdate(today.addDays(-30));
+    EXPECT_TRUE(window->updateCheckDue(today));
+}
+
 TEST_F(MainWindowTest, TheWindowComesBackWhereItWasLeft)
 {
     {

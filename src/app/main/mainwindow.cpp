@@ -213,8 +213,23 @@ void MainWindow::startup()
     const bool opened = stored.isEmpty() ? openCreate(true) : openData(dataSource);
     if (!opened && !manageDb(stored.isEmpty() ? dataSource_ : dataSource))
         return;
+    if (services_.checkUpdate && updateCheckDue(QDate::currentDate())
+        && questionBox(QStringLiteral("Czy chcesz teraz sprawdzić aktualizację?"),
+            lastUpdate_.isValid() ? QStringLiteral("Ostatnie sprawdzenie aktualizacji miało miejsce ponad ")
+                    + QString::number(autoUpdate_) + QStringLiteral(" dni temu.")
+                                  : QStringLiteral("Dotąd nie sprawdzano aktualizacji."))
+        && services_.checkUpdate(*this)) {
+        // The update tool replaces the program: the options are stored and the data closed first.
+        release();
+        return;
+    }
     checkUpo();
     started_ = true;
+}
+
+bool MainWindow::updateCheckDue(const QDate& today) const
+{
+    return autoUpdate_ > 0 && (!lastUpdate_.isValid() || lastUpdate_.daysTo(today) >= autoUpdate_);
 }
 
 int MainWindow::dataCheckUpo()

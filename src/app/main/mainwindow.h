@@ -34,6 +34,9 @@ struct MainWindowServices {
     /// Shows the receipt wizard modally over the window, listing every declaration that waits for its receipt;
     /// without it nothing is offered at start.
     std::function<void(QWidget& parent)> fetchReceipts;
+    /// Checks for an update over the window; true when the update tool was started, so that the application ends.
+    /// Without it no check is offered at start.
+    std::function<bool(QWidget& parent)> checkUpdate;
 };
 
 class MainWindow : public ui::Frm, public Shell {
@@ -100,6 +103,11 @@ public:
     QString appInstallId() const;
 
     void about() override;
+    /// Whether the update check is due: offered every `autoUpdate` days, never with 0.
+    bool updateCheckDue(const QDate& today) const;
+    /// Records a successful update check.
+    void setLastUpdate(const QDate& day) { lastUpdate_ = day; }
+
     /// The number of declarations sent and waiting for their receipt.
     int dataCheckUpo();
     /// Offers to fetch the receipts when declarations wait for them.
