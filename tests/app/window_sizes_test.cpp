@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPointer>
+#include <QTabWidget>
 
 namespace tarvo::test {
 namespace {
@@ -62,7 +63,11 @@ TEST_F(WindowSizesTest, EveryWindowOfTheShellFits)
     app::DlgConfig config(certificates, true, window);
     config.setBackupPath(folder("kopie"));
     config.setCertHash("AB12");
-    expectFits(config, "dlgconfig");
+    auto* tabs = config.findChild<QTabWidget*>();
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        expectFits(config, QStringLiteral("dlgconfig-%1").arg(tab + 1));
+    }
 
     app::DlgAbout about("Tarvo", "5.2.8", "ABC123DEF", window);
     expectFits(about, "dlgabout");

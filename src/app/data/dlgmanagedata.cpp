@@ -1,9 +1,9 @@
 #include "app/data/dlgmanagedata.h"
 
+#include "app/data/app_pictures.h"
 #include "app/data/summary_text.h"
 #include "ui/boxes.h"
 #include "ui/edit_box.h"
-#include "ui/pictures.h"
 #include "ui/simple_controls.h"
 #include "ui/task_links.h"
 #include "ui/text_box.h"
@@ -40,16 +40,16 @@ DlgManageData::DlgManageData(QWidget* parent)
         const char* picture;
         const char* choice;
     } tasks[] = {
-        {"tskOpen", "Otwórz inne dane", "forms", "OPEN"},
-        {"tskCreate", "Utwórz nową bazę danych", "declarations", "CREATE"},
-        {"tskBackup", "Wykonaj kopię zapasową danych", "copy", "BACKUP"},
-        {"tskRestore", "Przywróć dane z kopii zapasowej", "details", "RESTORE"},
+        {"tskOpen", "Otwórz inne dane", "data-open", "OPEN"},
+        {"tskCreate", "Utwórz nową bazę danych", "data-new", "CREATE"},
+        {"tskBackup", "Wykonaj kopię zapasową danych", "data-backup", "BACKUP"},
+        {"tskRestore", "Przywróć dane z kopii zapasowej", "data-restore", "RESTORE"},
     };
     for (const auto& task : tasks) {
         auto* link = new ui::TskSecondary;
         link->setObjectName(QString::fromLatin1(task.name));
         link->setCaption(QString::fromUtf8(task.caption));
-        link->setPicture(ui::picture(QString::fromLatin1(task.picture)));
+        link->setPicture(appPicture(QString::fromLatin1(task.picture)));
         link->button()->setAccessibleName(QString::fromUtf8(task.caption));
         const QString choice = QString::fromLatin1(task.choice);
         connect(link, &ui::QsTskSecondary::clicked, this, [this, choice] { choose(choice); });

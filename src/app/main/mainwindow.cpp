@@ -1,5 +1,6 @@
 #include "app/main/mainwindow.h"
 
+#include "app/data/app_pictures.h"
 #include "app/data/kept_data_source.h"
 #include "app/main/dlgabout.h"
 #include "app/main/identity.h"
@@ -22,12 +23,6 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QUuid>
-
-/// A static library's resources register only when asked; the registration must stand outside every namespace.
-static void registerAppPictures()
-{
-    Q_INIT_RESOURCE(app_pictures);
-}
 
 namespace tarvo::app {
 namespace {
@@ -58,7 +53,6 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     , stack_(new QStackedWidget)
     , panels_(*stack_, [this](const QString& name) { return makePanel(name); })
 {
-    registerAppPictures();
     if (!services_.secrets)
         services_.secrets = std::make_unique<MemorySecrets>();
     // From here on every window reads the application's identity from this one.
@@ -69,7 +63,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
             .fullName = appFullName(),
             .installId = appInstallId()});
     setWindowTitle(appFullName());
-    setWindowIcon(QIcon(QStringLiteral(":/app/pictures/tarvo.svg")));
+    setWindowIcon(appPicture(QStringLiteral("tarvo")));
     // The designed size, as far as the screen has room for it; a stored position takes over when the options are read.
     // Neither the least nor the designed size may pass the screen, as at large scaling.
     QSize least(600, 400);
