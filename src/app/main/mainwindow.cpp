@@ -19,8 +19,6 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QPointer>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QScreen>
 #include <QUuid>
 
@@ -312,13 +310,6 @@ void MainWindow::about()
             appFullName(), QString::fromLatin1(appVersion) + (debugMode ? " (DEBUG)" : ""), appInstallId(), this);
         dialog.showModal();
     });
-}
-
-void MainWindow::printSetup()
-{
-    static QPrinter printer;
-    QPrintDialog dialog(&printer, this);
-    ui::modalRunner().run(dialog);
 }
 
 } // namespace tarvo::app

@@ -113,9 +113,6 @@ public:
     /// Offers to fetch the receipts when declarations wait for them.
     void checkUpo();
 
-    /// The system's choice of printer; the one chosen becomes the current printer.
-    void printSetup();
-
 protected:
     void startup() override;
     void dataClose() override;
