@@ -283,6 +283,8 @@ void FrmFirma::dataOpen()
     } catch (const Error& error) {
         throw Error("DataOpen(): Błąd podczas otwierania danych.\r" + error.message());
     }
+    show(CompanyData(), QString(), QString());
+    markUnchanged();
     setMode(QStringLiteral("READ"));
 }
 
@@ -306,15 +308,15 @@ bool FrmFirma::addCompany()
 
 bool FrmFirma::edit(int firid)
 {
-    return load(firid, QStringLiteral("EDIT"));
+    return loadCompany(firid, QStringLiteral("EDIT"));
 }
 
 bool FrmFirma::requery(int firid)
 {
-    return load(firid, QStringLiteral("READ"));
+    return loadCompany(firid, QStringLiteral("READ"));
 }
 
-bool FrmFirma::load(int firid, const QString& mode)
+bool FrmFirma::loadCompany(int firid, const QString& mode)
 {
     if (isDataModified()) {
         messageBox(QStringLiteral("Bieżący rekord ma niezapisane zmiany."));

@@ -56,7 +56,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    bool load(int firid, const QString& mode);
+    bool loadCompany(int firid, const QString& mode);
     void show(const CompanyData& data, const QString& grupa, const QString& opis);
     /// Remembers what is shown as unchanged.
     void markUnchanged();

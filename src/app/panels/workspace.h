@@ -20,6 +20,11 @@ public:
     /// Sets the declaration's company: none without arguments, else its company XML (which may be empty) and key.
     virtual bool fillFirma() = 0;
     virtual bool fillFirma(const QString& info, int firid) = 0;
+    /// Fills the new declaration from a stored one's documents; with `frontOnly` only its fixed parts, for a
+    /// declaration in the form's current version.
+    virtual bool fillForm(const QString& formmf, const QString& form, bool frontOnly) = 0;
+    /// Reads a Ministry XML file into the new declaration and shows it.
+    virtual bool importMf(const QString& file) = 0;
     /// Opens a stored declaration, editable.
     virtual bool edit(int frmid) = 0;
     /// Opens a stored declaration, read only.

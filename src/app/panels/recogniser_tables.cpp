@@ -1,0 +1,35 @@
+#include "app/panels/recogniser_tables.h"
+
+#include <QSet>
+
+namespace tarvo::app {
+
+void SuppliedFormTypes::open()
+{
+    rows_.clear();
+    for (const store::FormType& type : tables_.formTypes())
+        rows_.push_back({type.typ, type.wer, type.grupa, type.form, type.mf});
+}
+
+void SuppliedSchemas::open()
+{
+    rows_.clear();
+    QSet<QString> asked;
+    for (const store::FormType& type : tables_.formTypes()) {
+        if (asked.contains(type.typ + u'\n' + type.wer))
+            continue;
+        asked.insert(type.typ + u'\n' + type.wer);
+        for (const store::SchemaEntry& entry : tables_.rootSchemas(type.typ, type.wer))
+            rows_.push_back({entry.root, entry.typ, entry.wer, entry.kod, entry.wers, entry.url});
+    }
+}
+
+std::optional<QByteArray> SuppliedSchemas::schemaText(const QString& address) const
+{
+    const std::optional<store::SchemaEntry> entry = tables_.schema(address);
+    if (!entry)
+        return std::nullopt;
+    return entry->schema.toUtf8();
+}
+
+} // namespace tarvo::app
