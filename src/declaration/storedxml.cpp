@@ -78,14 +78,18 @@ void readFormEx(Declaration& declaration, const QsXml& xml)
     }
 }
 
-void fillFromCompany(Declaration& declaration, const QString& companyXml)
+void fillFromCompany(Declaration& declaration, const RegisterCompany& company)
 {
     const bool changedBefore = declaration.changed();
     declaration.atomically([&] {
-        if (!companyXml.isEmpty() && declaration.form().companyMapping()) {
+        Row& main = declaration.main();
+        for (const auto& [field, name] : {std::pair{"dane_nazwa", company.nazwa}, {"dane_nazwaskr", company.firma}})
+            if (!name.trimmed().isEmpty() && main.layout().indexOf(QString::fromLatin1(field)))
+                main.set(QString::fromLatin1(field), name.trimmed());
+        if (!company.info.trimmed().isEmpty() && declaration.form().companyMapping()) {
             QsXml xml;
-            xml.loadXml(companyXml);
-            declaration.form().companyMapping()->read(xml, QStringLiteral("/FIRMA/DANE"), declaration.main(), false);
+            xml.loadXml(company.info); // raises for a text that does not parse
+            declaration.form().companyMapping()->read(xml, QStringLiteral("/FIRMA/DANE"), main, false);
         }
         declaration.recalculate();
     });

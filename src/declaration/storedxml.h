@@ -37,9 +37,19 @@ QString writeFormEx(const Declaration& declaration);
 /// or keeps its own when the element is missing.
 void readFormEx(Declaration& declaration, const QsXml& xml);
 
-/// A new declaration filled from the company register: the form's company mapping over `FIRMA/DANE`, then every
-/// main field's dependants. Filling a declaration that nothing had changed leaves it unchanged.
-void fillFromCompany(Declaration& declaration, const QString& companyXml);
+/// What the register holds of a company beside its key: `fir.firma`, `fir.nazwa` and the company XML `fir.info`.
+struct RegisterCompany {
+    QString firma;
+    QString nazwa;
+    QString info;
+};
+
+/// A new declaration filled from the company register. The full name `dane_nazwa` and, where the form has one, the
+/// short name `dane_nazwaskr` start from the register's row, so that a company whose `info` is empty, as an older
+/// register may hold it, still names the taxpayer; then the form's company mapping reads `FIRMA/DANE` over them, and
+/// every main field's dependants run. Filling a declaration that nothing had changed leaves it unchanged; a company
+/// XML that does not parse raises and changes nothing.
+void fillFromCompany(Declaration& declaration, const RegisterCompany& company);
 /// A new declaration filled from another stored one, which counts as a change.
 void fillFromDeclaration(
     Declaration& declaration, const QString& ministryText, const QString& ownText, bool identificationOnly);

@@ -85,15 +85,15 @@ TEST(StoredXml, FillingFromTheCompanyIsNoChange)
 {
     Declaration declaration = toyDeclaration();
     fillFromCompany(declaration,
-        "<FIRMA ID=\"PRZ\"><DANE><NIP>111</NIP><US ID=\"1471\">stara nazwa</US></DANE>"
-        "<TARVO/></FIRMA>");
+        RegisterCompany{.info = "<FIRMA ID=\"PRZ\"><DANE><NIP>111</NIP><US ID=\"1471\">stara nazwa</US></DANE>"
+                                "<TARVO/></FIRMA>"});
     EXPECT_EQ(declaration.value("c_form.dane_nip"), "111");
     EXPECT_EQ(declaration.value("c_form.dane_nazwa"), "");
     EXPECT_EQ(declaration.value("c_form.info_us"), "US Warszawa-Mokotów") << "the office's name follows its code";
     EXPECT_FALSE(declaration.changed());
 
     declaration.enter("c_form.p1", 1);
-    fillFromCompany(declaration, "<FIRMA><INNE/></FIRMA>");
+    fillFromCompany(declaration, RegisterCompany{.info = "<FIRMA><INNE/></FIRMA>"});
     EXPECT_EQ(declaration.value("c_form.dane_nip"), "") << "without DANE the identification empties";
     EXPECT_TRUE(declaration.changed());
 }

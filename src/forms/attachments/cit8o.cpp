@@ -1,5 +1,6 @@
 // The CIT-8/O sheet: the tax-free income, deductions and reliefs that the return carries as totals.
 #include "forms/attachments/kinds.h"
+#include "forms/attachments/ownxml/ownxml.h"
 
 #include "forms/blocks/fields.h"
 #include "forms/blocks/subject.h"
@@ -25,7 +26,8 @@ Kind cit8o()
         .except(59, Type::date())
         .except(61, Type::text(240))
         .except(62, Type::text(240));
-    return std::make_shared<const AttachmentKind>("CIT-8/O", std::move(layout), AttachmentKind::Sheets::One);
+    return std::make_shared<const AttachmentKind>(
+        ownxml::cit8o(AttachmentKind("CIT-8/O", std::move(layout), AttachmentKind::Sheets::One)));
 }
 
 } // namespace tarvo::forms::attachments

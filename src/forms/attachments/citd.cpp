@@ -1,5 +1,6 @@
 // The CIT-D sheet: donations received from three legal persons and given to three donees.
 #include "forms/attachments/kinds.h"
+#include "forms/attachments/ownxml/ownxml.h"
 
 #include "forms/blocks/address.h"
 #include "forms/blocks/fields.h"
@@ -57,7 +58,8 @@ Kind citd()
             {{1, "wyłącznie otrzymujący darowiznę"},
                 {2, "wyłącznie przekazujący darowiznę i korzystający z odliczenia"},
                 {3, "otrzymujący oraz przekazujący darowiznę i korzystający z odliczenia"}});
-    return std::make_shared<const AttachmentKind>("CIT-D", std::move(layout), AttachmentKind::Sheets::Many);
+    return std::make_shared<const AttachmentKind>(
+        ownxml::citd(AttachmentKind("CIT-D", std::move(layout), AttachmentKind::Sheets::Many)));
 }
 
 } // namespace tarvo::forms::attachments

@@ -1,5 +1,6 @@
 // The CIT-ST sheets: the establishments among which the tax is shared, and their identification on CIT-ST/A.
 #include "forms/attachments/kinds.h"
+#include "forms/attachments/ownxml/ownxml.h"
 
 #include "forms/blocks/address.h"
 #include "forms/blocks/fields.h"
@@ -30,7 +31,8 @@ Kind citst()
         {Field("wojewodztwo", Type::text(36)), Field("powiat", Type::text(36)), Field("gmina", Type::text(36)),
             Field("gminaid", Type::text(7)), Field("nazwa", Type::text(240)), Field("nip", Type::text(13)),
             Field("regon", Type::text(14)), Field("ilosc", Type::integer())});
-    return std::make_shared<const AttachmentKind>("CIT-ST", std::move(layout), AttachmentKind::Sheets::Many);
+    return std::make_shared<const AttachmentKind>(
+        ownxml::citst(AttachmentKind("CIT-ST", std::move(layout), AttachmentKind::Sheets::Many)));
 }
 
 Kind citsta()
@@ -44,7 +46,8 @@ Kind citsta()
     layout.integer("info_zalno");
     addFields(layout, "dane_", taxpayer());
     layout.slotFamily("zak{}_", {1, 5}, establishment);
-    return std::make_shared<const AttachmentKind>("CIT-ST/A", std::move(layout), AttachmentKind::Sheets::Many);
+    return std::make_shared<const AttachmentKind>(
+        ownxml::citsta(AttachmentKind("CIT-ST/A", std::move(layout), AttachmentKind::Sheets::Many)));
 }
 
 } // namespace tarvo::forms::attachments

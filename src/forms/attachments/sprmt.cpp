@@ -1,5 +1,6 @@
 // The SPR/MT sheet: a report on a decision on the method of setting transfer prices with a related entity.
 #include "forms/attachments/kinds.h"
+#include "forms/attachments/ownxml/ownxml.h"
 
 #include "forms/blocks/address.h"
 #include "forms/blocks/fields.h"
@@ -29,7 +30,8 @@ Kind sprmt()
     addFields(layout, "adre_", addressWithCode());
     for (const char* text : {"cena1", "sprzedaz", "cena2", "okres", "rodzaj", "przyczyna", "skutki"})
         layout.memo(QStringLiteral("decy_") + QLatin1String(text));
-    return std::make_shared<const AttachmentKind>("SPR/MT", std::move(layout), AttachmentKind::Sheets::Many);
+    return std::make_shared<const AttachmentKind>(
+        ownxml::sprmt(AttachmentKind("SPR/MT", std::move(layout), AttachmentKind::Sheets::Many)));
 }
 
 } // namespace tarvo::forms::attachments

@@ -1,5 +1,6 @@
 // The lists that go with a zone settlement: the partnerships of SSE/A, the aid and costs of SSE-R/A.
 #include "forms/attachments/kinds.h"
+#include "forms/attachments/ownxml/ownxml.h"
 #include "forms/attachments/zones.h"
 
 namespace tarvo::forms::attachments {
@@ -24,7 +25,8 @@ Kind ssea()
 {
     Layout layout = numberedList("c_ssea");
     layout.slotFamily("sp{}_", {1, 7}, partnership(Type::integer()));
-    return std::make_shared<const AttachmentKind>("SSE/A", std::move(layout), AttachmentKind::Sheets::Many);
+    return std::make_shared<const AttachmentKind>(
+        ownxml::ssea(AttachmentKind("SSE/A", std::move(layout), AttachmentKind::Sheets::Many)));
 }
 
 Kind ssera()
@@ -43,7 +45,8 @@ Kind ssera()
         .slotFamily("kos{}_", {1, 26},
             {Field("miesiac", Type::text(2)), Field("rok", Type::text(4)), Field("wartosc", Type::currency()),
                 Field("dyskont", Type::currency()), costKind});
-    return std::make_shared<const AttachmentKind>("SSE-R/A", std::move(layout), AttachmentKind::Sheets::Many);
+    return std::make_shared<const AttachmentKind>(
+        ownxml::ssera(AttachmentKind("SSE-R/A", std::move(layout), AttachmentKind::Sheets::Many)));
 }
 
 } // namespace tarvo::forms::attachments

@@ -1,5 +1,6 @@
 // The settlement of aid in a special economic zone, SSE-R, in the two versions of its form that the return carries.
 #include "forms/attachments/kinds.h"
+#include "forms/attachments/ownxml/ownxml.h"
 #include "forms/attachments/zones.h"
 
 namespace tarvo::forms::attachments {
@@ -32,7 +33,8 @@ Kind sser2()
         .except(53, Type::number(6, 2))
         .choices("p6a", incomeTax)
         .choices("p12", yesNo);
-    return std::make_shared<const AttachmentKind>("SSE-R", std::move(layout), AttachmentKind::Sheets::One);
+    return std::make_shared<const AttachmentKind>(
+        ownxml::sser2(AttachmentKind("SSE-R", std::move(layout), AttachmentKind::Sheets::One)));
 }
 
 Kind sser4()
@@ -55,7 +57,8 @@ Kind sser4()
         .choices("p7", incomeTax)
         .choices("p8", {{1, "mały"}, {2, "średni"}, {3, "duży"}})
         .choices("p14", yesNo);
-    return std::make_shared<const AttachmentKind>("SSE-R4", std::move(layout), AttachmentKind::Sheets::One);
+    return std::make_shared<const AttachmentKind>(
+        ownxml::sser4(AttachmentKind("SSE-R4", std::move(layout), AttachmentKind::Sheets::One)));
 }
 
 } // namespace tarvo::forms::attachments

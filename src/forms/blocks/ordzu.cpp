@@ -1,5 +1,6 @@
 #include "forms/blocks/ordzu.h"
 
+#include "forms/attachments/ownxml/ownxml.h"
 #include "forms/blocks/fields.h"
 
 namespace tarvo::forms {
@@ -40,7 +41,8 @@ std::shared_ptr<const AttachmentKind> ordZuKind(const OrdZuSubjects& subjects)
     Layout layout("c_ordzu");
     addFields(layout, "dane_", subject(subjects, subjects.kind, 1));
     addFields(layout, "danem_", subject(subjects, subjects.secondKind, 0)).memo("p13");
-    return std::make_shared<const AttachmentKind>("ORD-ZU", std::move(layout), AttachmentKind::Sheets::One);
+    return std::make_shared<const AttachmentKind>(
+        attachments::ownxml::ordzu(AttachmentKind("ORD-ZU", std::move(layout), AttachmentKind::Sheets::One)));
 }
 
 Attachment ordZu(const QString& report, const OrdZuSubjects& subjects)

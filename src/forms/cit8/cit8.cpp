@@ -2,6 +2,7 @@
 #include "forms/cit8/cit8.h"
 
 #include "forms/cit8/ministry/ministry.h"
+#include "forms/cit8/ownxml.h"
 #include "forms/cit8/parts.h"
 
 namespace tarvo::forms::cit8 {
@@ -13,6 +14,7 @@ Form version21()
     Form form(info(), mainRecord());
     attachKinds(form);
     form.rules(returnRules(), zoneRules());
+    form.ownXml(ownXml()).companyMapping(companyFill());
     form.ministryXml(ministryXml());
     // Stored under the year and month in which the tax year ends.
     form.periodKey(monthOf("info_okresdo"));

@@ -1,0 +1,21 @@
+// CIT-D in the own document: the kind of information, the donors and the donees by position, and the boxes.
+#include "forms/attachments/ownxml/elements.h"
+#include "forms/attachments/ownxml/ownxml.h"
+
+namespace tarvo::forms::attachments::ownxml {
+
+using namespace declaration;
+
+AttachmentKind citd(AttachmentKind kind)
+{
+    const auto donor = joined({{value("KWOTA", "kwota"), value("NAZWA", "nazwa")}, addressWithCountry()});
+    const auto donee = joined({{value("KWOTAP", "kwotap"), value("KWOTAO", "kwotao"), value("NUMER", "numer"),
+                                   value("KOD_KRAJU", "kodkraju"), value("NAZWA", "nazwa")},
+        addressWithCountry()});
+    return std::move(kind.ownXml("3",
+        {group("INFO", {value("RODZAJ", "info_rodzaj")}), slotted("DARCZYNCY", "DARCZYNCA", {1, 3}, "dar{}_", donor),
+            slotted("OBDAROWANI", "OBDAROWANY", {1, 3}, "obd{}_", donee),
+            group("POLA", joined({{value("P23", "p23")}, boxes({60, 74})}))}));
+}
+
+} // namespace tarvo::forms::attachments::ownxml
