@@ -115,7 +115,7 @@ void chooseCode(ui::QsComboBox* box, QStandardItemModel& model, const QString& c
 
 } // namespace
 
-FrmFirma::FrmFirma(Workspace& workspace, QWidget* parent)
+FrmFirma::FrmFirma(const Workspace& workspace, QWidget* parent)
     : Frm(QStringLiteral("frmFirma"), parent)
     , workspace_(workspace)
     , pages_(new ui::QsPageFrame)

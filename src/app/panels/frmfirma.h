@@ -24,7 +24,7 @@ class FrmFirma : public ui::Frm {
     Q_OBJECT
 
 public:
-    explicit FrmFirma(Workspace& workspace, QWidget* parent = nullptr);
+    explicit FrmFirma(const Workspace& workspace, QWidget* parent = nullptr);
 
     /// An empty company in mode "ADD"; false when it failed or changes wait.
     bool addCompany();
@@ -68,7 +68,7 @@ private:
     bool leaveDictionary(ui::QsComboBox* box);
     void leaveGroup();
 
-    Workspace& workspace_;
+    Workspace workspace_;
     store::Company stored_;
     CompanyData unchanged_;
     QString unchangedGrupa_;

@@ -12,9 +12,9 @@
 
 namespace tarvo::app {
 
-ListPanel::ListPanel(const QString& name, Workspace& workspace, QWidget* parent)
+ListPanel::ListPanel(const QString& name, Workspace workspace, QWidget* parent)
     : Pan(name, parent)
-    , workspace_(workspace)
+    , workspace_(std::move(workspace))
     , grid_(new ui::QsGrid)
     , filterBar_(new QHBoxLayout)
     , tasks_(new QVBoxLayout)

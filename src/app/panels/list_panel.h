@@ -16,7 +16,7 @@ class ListPanel : public ui::Pan {
     Q_OBJECT
 
 public:
-    ListPanel(const QString& name, Workspace& workspace, QWidget* parent = nullptr);
+    ListPanel(const QString& name, Workspace workspace, QWidget* parent = nullptr);
 
     ui::QsGrid* grid() const { return grid_; }
     /// The current row of the list's model; -1 when the list is empty.
@@ -48,7 +48,7 @@ protected:
     void setList(QAbstractItemModel* rows, QList<ui::GridColumn> columns);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    Workspace& workspace_;
+    Workspace workspace_;
 
 private:
     ui::QsGrid* grid_;

@@ -38,7 +38,7 @@ ui::QsComboBox* filterBox(QStandardItemModel& model, const char* name, int chara
 
 } // namespace
 
-PanDeklaracje::PanDeklaracje(Workspace& workspace, QWidget* parent)
+PanDeklaracje::PanDeklaracje(const Workspace& workspace, QWidget* parent)
     : ListPanel(QStringLiteral("panDeklaracje"), workspace, parent)
     , rok_(QString::number(today().year()))
     , cboFirma_(filterBox(companyItems_, "cboFirma", 20))

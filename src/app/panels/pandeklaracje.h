@@ -19,7 +19,7 @@ class PanDeklaracje : public ListPanel {
     Q_OBJECT
 
 public:
-    explicit PanDeklaracje(Workspace& workspace, QWidget* parent = nullptr);
+    explicit PanDeklaracje(const Workspace& workspace, QWidget* parent = nullptr);
 
     // The filter keys, in which "*" means all.
     QString pFirid() const { return firid_; }

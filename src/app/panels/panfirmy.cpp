@@ -23,7 +23,7 @@ const QString readFileFailure = QStringLiteral("Wystąpił błąd podczas wczyty
 
 } // namespace
 
-PanFirmy::PanFirmy(Workspace& workspace, QWidget* parent)
+PanFirmy::PanFirmy(const Workspace& workspace, QWidget* parent)
     : ListPanel(QStringLiteral("panFirmy"), workspace, parent)
     , rows_(workspace.store)
     , cboGrupa_(new ui::QsComboBox(ui::QsComboBox::Style::DropDownList))

@@ -19,7 +19,7 @@ class PanFirmy : public ListPanel {
     Q_OBJECT
 
 public:
-    explicit PanFirmy(Workspace& workspace, QWidget* parent = nullptr);
+    explicit PanFirmy(const Workspace& workspace, QWidget* parent = nullptr);
 
     /// "*" all, "-" those without a group, else those whose group begins with it.
     QString pGrupa() const { return grupa_; }
