@@ -2,6 +2,7 @@
 
 #include "panel_fixture.h"
 
+#include "core/options.h"
 #include "ui/error_dialog.h"
 #include "ui/message_dialogs.h"
 
@@ -11,6 +12,9 @@ namespace tarvo::test {
 
 PanelTest::PanelTest()
 {
+    // The panels' remembered filters belong to the test that stored them.
+    for (const char* panel : {"panDeklaracje", "panFirmy"})
+        Options(QString::fromLatin1(panel)).set("Parameters", QString());
     store::folder::createFolderStore(folder_.filePath("dane"));
     reopen();
 }
