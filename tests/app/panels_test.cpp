@@ -7,6 +7,7 @@
 #include "app/panels/list_models.h"
 #include "app/panels/pandeklaracje.h"
 #include "app/panels/panfirmy.h"
+#include "app/panels/panformularze.h"
 #include "core/options.h"
 #include "ui/combo_box.h"
 #include "ui/grid.h"
@@ -240,6 +241,37 @@ TEST(DlgFormNew, OffersTheCurrentFormsOfTheGroupAndTheCompanies)
     dialog.setFrtFirma(7);
     EXPECT_EQ(dialog.companyBox()->currentText(), "Żółć & O'Neil");
     EXPECT_EQ(dialog.frtFirma(), 7);
+}
+
+} // namespace
+} // namespace tarvo::app
+
+namespace tarvo::app {
+namespace {
+
+class FormTypesTest : public test::PanelTest {};
+
+TEST_F(FormTypesTest, TheRegistryIsListedByGroupAndItsPropertiesShown)
+{
+    auto* panel = ui::QsForm::create<PanFormularze>(workspace());
+    panel->requery(2, "CIT");
+    const QStringList forms = column(*panel->grid()->model(), 0);
+    ASSERT_TRUE(forms.contains("CIT-8 (21)")) << forms.join(", ").toStdString();
+    const int row = int(forms.indexOf("CIT-8 (21)"));
+    EXPECT_EQ(panel->grid()->model()->index(row, 4).data().toString(), "tak");
+    panel->setCurrentRow(row);
+    FrmFormType* window = panel->editProperties();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->formText(), "CIT-8 (21)");
+    EXPECT_FALSE(window->attachments().contains(u';'));
+    window->release();
+
+    panel->requery(1, "PIT");
+    EXPECT_EQ(panel->grid()->model()->rowCount(), 0);
+    PresetAnswers answers;
+    expectMessage(answers, "Błąd podczas edycji danych - brak rekordu.");
+    EXPECT_EQ(panel->editProperties(), nullptr);
+    panel->release();
 }
 
 } // namespace

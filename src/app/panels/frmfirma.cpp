@@ -14,6 +14,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -66,6 +67,24 @@ QWidget* page(std::initializer_list<QWidget*> sections, bool stretchLast)
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     return scroll;
+}
+
+/// The labels of every section of a page share one width, so that their boxes line up.
+void alignLabels(ui::QsPageFrame* frame)
+{
+    for (int index = 0; index < frame->count(); ++index) {
+        QList<QLabel*> labels;
+        for (QFormLayout* form : frame->widget(index)->findChildren<QFormLayout*>())
+            for (int row = 0; row < form->rowCount(); ++row)
+                if (QLayoutItem* item = form->itemAt(row, QFormLayout::LabelRole))
+                    if (auto* label = qobject_cast<QLabel*>(item->widget()))
+                        labels.append(label);
+        int widest = 0;
+        for (QLabel* label : labels)
+            widest = std::max(widest, label->sizeHint().width());
+        for (QLabel* label : labels)
+            label->setMinimumWidth(widest);
+    }
 }
 
 void addPage(ui::QsPageFrame* frame, const QString& name, const QString& caption, QWidget* content)
@@ -235,7 +254,10 @@ FrmFirma::FrmFirma(const Workspace& workspace, QWidget* parent)
     layout->addWidget(pages_, 1);
     layout->addLayout(buttons);
     setCentralWidget(central);
-    resize(640, 600);
+    alignLabels(pages_);
+    // Pages scroll, so the window may be smaller than its content where the screen is.
+    const QSize room = screen() ? screen()->availableGeometry().size() * 9 / 10 : QSize(640, 600);
+    resize(std::min(640, room.width()), std::min(600, room.height()));
 
     btnDalej_->setDefault(true);
     // Cancelling must not first run the checks of the box that has the focus.

@@ -2,6 +2,7 @@
 
 #include "app/panels/pandeklaracje.h"
 #include "app/panels/panfirmy.h"
+#include "app/panels/panformularze.h"
 
 namespace tarvo::app {
 namespace {
@@ -23,6 +24,7 @@ void addListPanels(std::map<QString, PanelFactory>& panels)
 {
     panels[QStringLiteral("panFirmy")] = factory<PanFirmy>();
     panels[QStringLiteral("panDeklaracje")] = factory<PanDeklaracje>();
+    panels[QStringLiteral("panFormularze")] = factory<PanFormularze>();
 }
 
 } // namespace tarvo::app

@@ -7,7 +7,7 @@
 
 namespace tarvo::app {
 
-/// Adds the companies and declarations panels, which work on the shell's open store.
+/// Adds the companies, declarations and form-types panels, which work on the shell's open store.
 void addListPanels(std::map<QString, PanelFactory>& panels);
 
 } // namespace tarvo::app
