@@ -376,6 +376,8 @@ void FrmFirma::openAt(const QString& mode)
 {
     setMode(mode);
     QWidget::show();
+    raise();
+    activateWindow();
     pages_->setCurrentIndex(0);
     txtID_->setFocus();
 }
