@@ -6,6 +6,8 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <set>
@@ -73,7 +75,8 @@ DlgFormNew::DlgFormNew(std::vector<store::FormType> types, std::vector<CompanyCh
     connect(buttons, &QDialogButtonBox::accepted, this, [this] { this->ok(); });
     connect(buttons, &QDialogButtonBox::rejected, this, [this] { cancel(); });
 
-    auto* layout = new QVBoxLayout(this);
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
     layout->addWidget(heading(QStringLiteral(" Wybór formularza")));
     layout->addWidget(ui::QsLabel::forControl(QStringLiteral("1. Wybierz &grupę:"), lstGrupa_));
     layout->addWidget(lstGrupa_);
@@ -83,7 +86,17 @@ DlgFormNew::DlgFormNew(std::vector<store::FormType> types, std::vector<CompanyCh
     layout->addWidget(ui::QsLabel::forControl(
         QStringLiteral("3. Wybierz fi&rmę, której dane zostana wpisane na deklaracji:"), cboFirma_));
     layout->addWidget(cboFirma_);
-    layout->addWidget(buttons);
+    // The choices scroll where the screen is too small for them; the buttons stay in sight.
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(content);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* outer = new QVBoxLayout(this);
+    outer->addWidget(scroll, 1);
+    outer->addWidget(buttons);
+    const QSize room = screen() ? screen()->availableGeometry().size() * 9 / 10 : QSize(800, 600);
+    resize(std::min(content->sizeHint().width() + 24, room.width()),
+        std::min(content->sizeHint().height() + buttons->sizeHint().height() + 24, room.height()));
 
     connect(
         lstGrupa_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {

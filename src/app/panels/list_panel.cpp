@@ -49,7 +49,12 @@ ListPanel::ListPanel(const QString& name, Workspace workspace, QWidget* parent)
     auto* layout = new QHBoxLayout(central);
     layout->addWidget(taskScroll);
     layout->addLayout(list, 1);
-    setCentralWidget(central);
+    // Where the screen is smaller than the panel at its least, as at large scaling, the panel scrolls.
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(central);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    setCentralWidget(scroll);
 }
 
 void ListPanel::setList(QAbstractItemModel* rows, QList<ui::GridColumn> columns)
