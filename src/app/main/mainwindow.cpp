@@ -1,5 +1,6 @@
 #include "app/main/mainwindow.h"
 
+#include "app/data/kept_data_source.h"
 #include "app/main/dlgabout.h"
 #include "app/main/identity.h"
 #include "app/main/mnumain.h"
@@ -30,8 +31,6 @@ namespace tarvo::app {
 namespace {
 
 const QString dataSourceOption = QStringLiteral("DataSource");
-/// The keyring's name of the SQL Server login's password.
-const QString passwordSecret = QStringLiteral("DataSource/Pwd");
 
 struct PanelTitle {
     const char* name;
@@ -163,21 +162,10 @@ void MainWindow::getSettings()
 void MainWindow::setSettings()
 {
     Frm::setSettings();
-    if (!dataSource_.isEmpty() && dataSource_ != u"NATIVE;" && dataSource_ != u"ODBC;") {
-        // The password goes to the keyring alone; where there is none it is not kept, and asked for next time.
-        QsConnString parsed(services_.drivers);
-        try {
-            parsed.parse(dataSource_);
-            if (parsed.dataType == QsConnString::DataType::Odbc && !parsed.odbcTrustedConnection
-                && !parsed.odbcPwd.isEmpty())
-                services_.secrets->write(passwordSecret, parsed.odbcPwd);
-            else
-                services_.secrets->remove(passwordSecret);
-            setOption(dataSourceOption, parsed.toString(QsConnString::Password::Omitted).value_or(QString()));
-        } catch (const Error&) {
-            // A string that cannot be read back is not kept: the earlier value stays.
-        }
-    }
+    // Nothing is written without a store, so that the value of an earlier run stays.
+    if (!dataSource_.isEmpty())
+        if (const std::optional<QString> kept = dataSourceToKeep(dataSource_, *services_.secrets))
+            setOption(dataSourceOption, *kept);
     setOption(QStringLiteral("StartType"), QString::number(std::clamp(startType_, 0, 9)));
     setOption(QStringLiteral("AutoUpdate"), QString::number(std::clamp(autoUpdate_, 0, 999)));
     if (lastUpdate_.isValid())
@@ -186,33 +174,19 @@ void MainWindow::setSettings()
     setOption(QStringLiteral("SigningCertificateHash"), mfCertHash_);
 }
 
-QString MainWindow::withPassword(const QString& dataSource)
+QString MainWindow::storedDataSource(const QString& stored)
 {
-    QsConnString parsed(services_.drivers);
-    try {
-        parsed.parse(dataSource);
-    } catch (const Error&) {
-        return dataSource;
-    }
-    if (parsed.dataType != QsConnString::DataType::Odbc || parsed.odbcTrustedConnection || parsed.odbcUid.isEmpty()
-        || !parsed.odbcPwd.isEmpty())
-        return dataSource;
-    if (const auto kept = services_.secrets->read(passwordSecret); kept && !kept->isEmpty()) {
-        parsed.odbcPwd = *kept;
-    } else {
-        QInputDialog dialog(this);
-        dialog.setWindowTitle(QStringLiteral("Logowanie do serwera danych"));
-        dialog.setLabelText(QStringLiteral("Hasło użytkownika ") + parsed.odbcUid + QStringLiteral(" serwera ")
-            + parsed.odbcServer + u':');
-        dialog.setTextEchoMode(QLineEdit::Password);
-        dialog.setOkButtonText(QStringLiteral("OK"));
-        dialog.setCancelButtonText(QStringLiteral("Anuluj"));
-        ui::modalRunner().run(dialog);
-        if (dialog.result() != QDialog::Accepted)
-            return dataSource;
-        parsed.odbcPwd = dialog.textValue();
-    }
-    return parsed.toString().value_or(dataSource);
+    if (const std::optional<QString> kept = dataSourceKept(stored, *services_.secrets))
+        return *kept;
+    const auto [user, server] = loginOf(stored);
+    QInputDialog dialog(this);
+    dialog.setWindowTitle(QStringLiteral("Logowanie do serwera danych"));
+    dialog.setLabelText(QStringLiteral("Hasło użytkownika ") + user + QStringLiteral(" na serwerze ") + server + u':');
+    dialog.setTextEchoMode(QLineEdit::Password);
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(QStringLiteral("Anuluj"));
+    ui::modalRunner().run(dialog);
+    return dialog.result() == QDialog::Accepted ? withPassword(stored, dialog.textValue()) : stored;
 }
 
 void MainWindow::startup()
@@ -220,12 +194,9 @@ void MainWindow::startup()
     show();
     toolbarShow();
     const QString stored = getOption(dataSourceOption);
-    bool opened = false;
-    if (stored.isEmpty())
-        opened = openCreate(true);
-    else
-        opened = openData(withPassword(stored));
-    if (!opened && !manageDb(stored.isEmpty() ? dataSource_ : withPassword(stored)))
+    const QString dataSource = stored.isEmpty() ? QString() : storedDataSource(stored);
+    const bool opened = stored.isEmpty() ? openCreate(true) : openData(dataSource);
+    if (!opened && !manageDb(stored.isEmpty() ? dataSource_ : dataSource))
         return;
     started_ = true;
 }

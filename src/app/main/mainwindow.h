@@ -116,8 +116,8 @@ private:
     /// Asks every other window with unsaved changes whether to keep them, and releases the others; false, with the
     /// rest left open, when the user keeps one open.
     bool releaseOtherWindows();
-    /// Brings back the login's password from the keyring, or asks for it.
-    QString withPassword(const QString& dataSource);
+    /// The stored data source with the login's password from the keyring, or asked for.
+    QString storedDataSource(const QString& stored);
     /// Closes what is open before another store takes its place.
     void dropStore();
     bool openChecked(const QString& dataSource);
