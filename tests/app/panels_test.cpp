@@ -219,11 +219,11 @@ TEST_F(PanelsTest, ACompanySavedInItsWindowBecomesTheCurrentRow)
 TEST(DlgFormNew, OffersTheCurrentFormsOfTheGroupAndTheCompanies)
 {
     std::vector<store::FormType> types = {
-        {"CIT-8", "21", "CIT", "", "", "", "", true, "CIT-8/O;CIT-D;ORD-ZU", true, false, "cit8_21"},
-        {"CIT-8", "20", "CIT", "", "", "", "", true, "CIT-8/O", false, true, "cit8_20"},
-        {"CIT-10R", "01", "CIT", "", "", "", "", true, "ORD-ZU", true, false, "cit10r_01"},
-        {"NIP-1", "05", "NIP", "", "", "", "", false, "", false, false, "nip1_05"},
-        {"NIP-1", "04", "NIP", "", "", "", "", false, "", false, false, "nip1_04"}};
+        {"CIT-8", "21", "CIT", "", {}, {}, "", true, "CIT-8/O;CIT-D;ORD-ZU", true, false, "cit8_21"},
+        {"CIT-8", "20", "CIT", "", {}, {}, "", true, "CIT-8/O", false, true, "cit8_20"},
+        {"CIT-10R", "01", "CIT", "", {}, {}, "", true, "ORD-ZU", true, false, "cit10r_01"},
+        {"NIP-1", "05", "NIP", "", {}, {}, "", false, "", false, false, "nip1_05"},
+        {"NIP-1", "04", "NIP", "", {}, {}, "", false, "", false, false, "nip1_04"}};
     DlgFormNew dialog(types, {{7, "Żółć & O'Neil"}, {9, "Abc"}});
     EXPECT_EQ(column(*dialog.formList()->model(), 0),
         QStringList({"CIT-10R (01)", "CIT-8 (21) z załącznikami", "NIP-1 (04)", "NIP-1 (05)"}));

@@ -117,8 +117,8 @@ bool FrmFormType::requery(const QString& typ, const QString& wer)
     }
     formularz_->setText(app::formText(type.typ, type.wer));
     opis_->setPlainText(type.opis);
-    okresOd_->setText(type.okresod);
-    okresDo_->setText(type.okresdo);
+    okresOd_->setText(ui::polishDate(type.okresod));
+    okresDo_->setText(ui::polishDate(type.okresdo));
     podstawa_->setText(type.podstawa);
     zalaczniki_->setPlainText(QString(type.zalInfo).replace(u';', u'\n'));
     mf_->setValue(type.mf ? 1 : 2);
@@ -210,7 +210,8 @@ void PanFormularze::dataRequery(int wer, const QString& grupa)
         if (type.typ + u'\n' + type.wer == was)
             current = rows_.rowCount();
         rows_.appendRow({cell(formText(type.typ, type.wer), type.typ.leftJustified(10) + type.wer.leftJustified(10)),
-            cell(type.opis), cell(type.okresod), cell(type.okresdo),
+            cell(type.opis), cell(ui::polishDate(type.okresod), type.okresod.toString(Qt::ISODate)),
+            cell(ui::polishDate(type.okresdo), type.okresdo.toString(Qt::ISODate)),
             cell(type.mf ? QStringLiteral("tak") : QString())});
     }
     setCurrentRow(current);
@@ -274,7 +275,9 @@ std::unique_ptr<RowSource> PanFormularze::exportPrepareCursor()
     auto rows = std::make_unique<RowList>(QStringList{QStringLiteral("formularz"), QStringLiteral("opis"),
         QStringLiteral("okres_od"), QStringLiteral("okres_do"), QStringLiteral("WYSYŁKA_ELEKTRONICZNA")});
     for (const store::FormType& type : shown_)
-        rows->append({formText(type.typ, type.wer).leftJustified(25), type.opis, type.okresod, type.okresdo,
+        rows->append({formText(type.typ, type.wer).leftJustified(25), type.opis,
+            type.okresod.isValid() ? QVariant(type.okresod) : QVariant(),
+            type.okresdo.isValid() ? QVariant(type.okresdo) : QVariant(),
             type.mf ? QStringLiteral("tak") : QStringLiteral("nie")});
     return rows;
 }

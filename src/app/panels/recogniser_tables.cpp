@@ -6,9 +6,7 @@ namespace tarvo::app {
 
 void SuppliedFormTypes::open()
 {
-    rows_.clear();
-    for (const store::FormType& type : tables_.formTypes())
-        rows_.push_back({type.typ, type.wer, type.grupa, type.form, type.mf});
+    rows_ = tables_.formTypes();
 }
 
 void SuppliedSchemas::open()
@@ -19,8 +17,8 @@ void SuppliedSchemas::open()
         if (asked.contains(type.typ + u'\n' + type.wer))
             continue;
         asked.insert(type.typ + u'\n' + type.wer);
-        for (const store::SchemaEntry& entry : tables_.rootSchemas(type.typ, type.wer))
-            rows_.push_back({entry.root, entry.typ, entry.wer, entry.kod, entry.wers, entry.url});
+        for (store::SchemaEntry& entry : tables_.rootSchemas(type.typ, type.wer))
+            rows_.push_back(std::move(entry));
     }
 }
 

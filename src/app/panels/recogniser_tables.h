@@ -15,11 +15,11 @@ public:
     {
     }
     void open() override;
-    std::vector<declaration::FrtRow> formTypes() const override { return rows_; }
+    std::vector<store::FormType> formTypes() const override { return rows_; }
 
 private:
     const store::SuppliedTables& tables_;
-    std::vector<declaration::FrtRow> rows_;
+    std::vector<store::FormType> rows_;
 };
 
 /// The main schemas of every registered form, and every schema's text by its location.
@@ -30,12 +30,12 @@ public:
     {
     }
     void open() override;
-    std::vector<declaration::SchRow> schemas() const override { return rows_; }
+    std::vector<store::SchemaEntry> schemas() const override { return rows_; }
     std::optional<QByteArray> schemaText(const QString& address) const override;
 
 private:
     const store::SuppliedTables& tables_;
-    std::vector<declaration::SchRow> rows_;
+    std::vector<store::SchemaEntry> rows_;
 };
 
 } // namespace tarvo::app
