@@ -276,3 +276,43 @@ TEST_F(FormTypesTest, TheRegistryIsListedByGroupAndItsPropertiesShown)
 
 } // namespace
 } // namespace tarvo::app
+
+namespace tarvo::app {
+namespace {
+
+class ListedTest : public test::PanelTest {};
+
+TEST_F(ListedTest, ADeclarationChangedSinceItWasListedIsNeitherDeletedNorHandedOver)
+{
+    const int frmid = addDeclaration(std::nullopt, "202401", 1);
+    auto* panel = ui::QsForm::create<PanDeklaracje>(workspace());
+    panel->requery(QString("*"), QString("*"), QString("**"));
+    const store::Declaration read = store().declaration(frmid);
+    store::Declaration changed = read;
+    changed.opis = "Zmieniona gdzie indziej";
+    store().saveDeclaration(read, changed);
+
+    PresetAnswers answers;
+    expectQuestion(answers, "Czy chcesz usunąć wybraną deklarację?", true);
+    expectError(answers, "Wystąpił błąd podczas próby usunięcia deklaracji", "w międzyczasie zmieniony");
+    EXPECT_FALSE(panel->deleteDeclaration());
+    EXPECT_EQ(store().declaration(frmid).opis, "Zmieniona gdzie indziej");
+    panel->release();
+}
+
+TEST_F(ListedTest, TheShortcutMenuActsOnTheCurrentDeclaration)
+{
+    addDeclaration(std::nullopt, "202401", 2);
+    auto* panel = ui::QsForm::create<PanDeklaracje>(workspace());
+    panel->requery(QString("*"), QString("*"), QString("**"));
+    PresetAnswers answers;
+    answers.choose("Przekaż do &wysyłki");
+    expectMessage(answers, "Ta deklaracja już została przekazana do wysyłki.");
+    panel->grid()->rightClick();
+    ASSERT_EQ(answers.menus.size(), 1);
+    EXPECT_EQ(answers.menus.front().first(), "&Nowa...");
+    panel->release();
+}
+
+} // namespace
+} // namespace tarvo::app

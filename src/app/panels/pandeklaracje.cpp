@@ -8,6 +8,7 @@
 #include "core/clock.h"
 #include "core/error.h"
 #include "declaration/recogniser/qsformfactory.h"
+#include "store/rules.h"
 #include "ui/combo_box.h"
 #include "ui/simple_controls.h"
 
@@ -19,6 +20,22 @@ namespace {
 const QString parametersOption = QStringLiteral("Parameters");
 const QString notElectronic = QStringLiteral("Ten formularz nie może być wysyłany drogą elektroniczną.");
 const QString readFileFailure = QStringLiteral("Wystąpił błąd podczas wczytywania pliku.");
+
+/// The stored declaration as the list showed it: a row changed or deleted since then is refused, not overwritten.
+store::Declaration asListed(
+    store::Store& store, const store::DeclarationListRow& row, store::rules::Operation operation)
+{
+    std::optional<store::Declaration> stored;
+    try {
+        stored = store.declaration(row.frmid);
+    } catch (const Error&) {
+        store::rules::failChangedMeanwhile(operation);
+    }
+    if (stored->sendstat != row.sendstat || stored->data != row.data || stored->valid != row.valid
+        || stored->firid != row.firid || stored->okres != row.okres || stored->opis != row.opis)
+        store::rules::failChangedMeanwhile(operation);
+    return *stored;
+}
 
 void addItem(QStandardItemModel& model, const QString& text, const QString& key)
 {
@@ -375,12 +392,8 @@ bool PanDeklaracje::deleteDeclaration()
         return false;
     const int shownRow = grid()->currentIndex().row();
     const bool deleted = reported(*this, QStringLiteral("Wystąpił błąd podczas próby usunięcia deklaracji"), [&] {
-        try {
-            // Deleted only as it was read: the store refuses a row changed meanwhile.
-            workspace_.store.deleteDeclaration(workspace_.store.declaration(row->frmid));
-        } catch (const Error& error) {
-            throw Error("dataDelete(): Błąd podczas usuwania wiersza: " + error.message());
-        }
+        workspace_.store.deleteDeclaration(
+            asListed(workspace_.store, *row, store::rules::Operation::deleteDeclaration));
     });
     requery();
     // The next row becomes current, or the last when the last went.
@@ -433,8 +446,8 @@ bool PanDeklaracje::sendMf()
     try {
         int count = 0;
         QString errors;
-        // The declaration is validated and handed over as it was read then; one changed meanwhile is refused.
-        const store::Declaration stored = workspace_.store.declaration(row->frmid);
+        // The declaration is validated and handed over as the list showed it; one changed meanwhile is refused.
+        const store::Declaration stored = asListed(workspace_.store, *row, store::rules::Operation::handOver);
         if (!xmlValidate(count, errors)) {
             offerErrors(QStringLiteral("Dokument zawiera błędy. Chcesz wyświetlić szczegóły?"),
                 QStringLiteral("Ta deklaracja zawiera błędy i nie może zostać wysłana drogą elektroniczną. Liczba "
@@ -442,11 +455,7 @@ bool PanDeklaracje::sendMf()
                     + QString::number(count) + u'.',
                 count, errors);
         } else {
-            try {
-                workspace_.store.handOver(stored);
-            } catch (const Error& error) {
-                throw Error("SendMF() : Błąd przy zapisie danych: " + error.message());
-            }
+            workspace_.store.handOver(stored);
         }
     } catch (const Error& error) {
         if (error.message().startsWith(u"xmlValidate()"))
