@@ -92,6 +92,7 @@ FrmFormType::FrmFormType(const Workspace& workspace, QWidget* parent)
     layout->addStretch();
     layout->addLayout(buttons);
     setCentralWidget(central);
+    setMinimumWidth(fontMetrics().averageCharWidth() * 72);
     close->setFocus();
 }
 
