@@ -224,6 +224,19 @@ TEST_F(MainWindowTest, TheOptionsAreReadAndWrittenBackAsTheyStand)
     EXPECT_EQ(option("LastUpdate"), "20240131");
 }
 
+TEST_F(MainWindowTest, TheWindowComesBackWhereItWasLeft)
+{
+    {
+        const QPointer<app::MainWindow> window = start();
+        window->resize(900, 560);
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    const QPointer<app::MainWindow> window = start();
+    EXPECT_EQ(window->size(), QSize(900, 560));
+    window->close();
+}
+
 TEST_F(MainWindowTest, AnUnknownPanelIsReportedUnderItsTitleAndANameOfNoPanelDoesNothing)
 {
     const QPointer<app::MainWindow> window = start();

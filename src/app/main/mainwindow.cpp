@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QUuid>
 
 /// A static library's resources register only when asked; the registration must stand outside every namespace.
@@ -68,8 +69,17 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
             .installId = appInstallId()});
     setWindowTitle(appFullName());
     setWindowIcon(QIcon(QStringLiteral(":/app/pictures/tarvo.svg")));
-    setMinimumSize(600, 400);
-    resize(1000, 680);
+    // The designed size, as far as the screen has room for it; a stored position takes over when the options are read.
+    // Neither the least nor the designed size may pass the screen, as at large scaling.
+    QSize least(600, 400);
+    QSize designed(1000, 680);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize room = screen->availableGeometry().size();
+        least = least.boundedTo(room);
+        designed = designed.boundedTo(room * 9 / 10).expandedTo(least);
+    }
+    setMinimumSize(least);
+    resize(designed);
     setCentralWidget(stack_);
     registerMainMenu();
     setMenuFileName(QStringLiteral("mnumain"));
@@ -80,7 +90,11 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     ui::setHelpFile(QFileInfo::exists(help) ? help : QString());
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The panels read the store until they go.
+    panels_.close();
+}
 
 std::unique_ptr<ui::Pan> MainWindow::makePanel(const QString& name)
 {
@@ -242,6 +256,7 @@ bool MainWindow::event(QEvent* event)
 
 void MainWindow::dataClose()
 {
+    panels_.close();
     store_.reset();
 }
 

@@ -39,7 +39,7 @@ void fill(QMenuBar& bar, ui::QsForm& form)
     item(data, QStringLiteral("Wybór &drukarki..."), [window] { window->printSetup(); });
     data->addSeparator();
     item(
-        data, QStringLiteral("Za&kończ"), [window] { window->close(); }, QKeySequence(Qt::ALT | Qt::Key_F4));
+        data, QStringLiteral("Zakoń&cz"), [window] { window->close(); }, QKeySequence(Qt::ALT | Qt::Key_F4));
 
     QMenu* view = bar.addMenu(QStringLiteral("&Widok"));
     const struct {
