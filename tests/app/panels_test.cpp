@@ -9,12 +9,15 @@
 #include "app/panels/panfirmy.h"
 #include "app/panels/panformularze.h"
 #include "core/options.h"
+#include "core/windows1250.h"
 #include "ui/combo_box.h"
 #include "ui/grid.h"
 #include "ui/simple_controls.h"
 #include "ui/text_box.h"
 
+#include <QFile>
 #include <QPointer>
+#include <QTemporaryDir>
 
 namespace tarvo::app {
 namespace {
@@ -311,6 +314,34 @@ TEST_F(ListedTest, TheShortcutMenuActsOnTheCurrentDeclaration)
     panel->grid()->rightClick();
     ASSERT_EQ(answers.menus.size(), 1);
     EXPECT_EQ(answers.menus.front().first(), "&Nowa...");
+    panel->release();
+}
+
+} // namespace
+} // namespace tarvo::app
+
+namespace tarvo::app {
+namespace {
+
+class ExportTest : public test::PanelTest {};
+
+TEST_F(ExportTest, TheCompaniesExportHoldsTheWholeGroupWhateverTheTextFilter)
+{
+    addCompany("Alfa", {}, "<FIRMA><DANE><NIP>111</NIP><MIEJSCOWOSC>Łódź</MIEJSCOWOSC></DANE></FIRMA>");
+    addCompany("Beta & \"Syn\"");
+    PanFirmy* panel = ui::QsForm::create<PanFirmy>(workspace());
+    panel->requery("*");
+    panel->filter("Beta");
+    EXPECT_EQ(panel->grid()->model()->rowCount(), 1);
+    QTemporaryDir folder;
+    ASSERT_TRUE(panel->exportList(folder.filePath("firmy.txt")));
+    QFile file(folder.filePath("firmy.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    // Written in the code page of the spreadsheets it is made for.
+    const QString text = fromWindows1250(file.readAll());
+    EXPECT_THAT(text.toStdString(), testing::HasSubstr("Alfa"));
+    EXPECT_THAT(text.toStdString(), testing::HasSubstr("Łódź"));
+    EXPECT_THAT(text.toStdString(), testing::HasSubstr("Beta & \"Syn\""));
     panel->release();
 }
 
