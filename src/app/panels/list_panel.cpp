@@ -23,7 +23,8 @@ ListPanel::ListPanel(const QString& name, Workspace workspace, QWidget* parent)
     grid_->setRightClickHeaderMenu(QString::fromLatin1(ui::gridHeaderMenu));
     grid_->setAutoResizeColumns(true);
     grid_->installEventFilter(this);
-    grid_->setAccessibleName(name);
+    // The list is named by the panel's caption.
+    connect(this, &QWidget::windowTitleChanged, grid_, &QWidget::setAccessibleName);
     listing().setGrid(grid_);
     setCanSort(true);
     setCanFilter(true);
