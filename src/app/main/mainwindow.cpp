@@ -6,6 +6,7 @@
 #include "app/main/mnumain.h"
 #include "core/error.h"
 #include "core/options.h"
+#include "store/query.h"
 #include "ui/app_identity.h"
 #include "ui/boxes.h"
 #include "ui/modal.h"
@@ -212,7 +213,47 @@ void MainWindow::startup()
     const bool opened = stored.isEmpty() ? openCreate(true) : openData(dataSource);
     if (!opened && !manageDb(stored.isEmpty() ? dataSource_ : dataSource))
         return;
+    if (services_.checkUpdate && updateCheckDue(QDate::currentDate())
+        && questionBox(QStringLiteral("Czy chcesz teraz sprawdzić aktualizację?"),
+            lastUpdate_.isValid() ? QStringLiteral("Ostatnie sprawdzenie aktualizacji miało miejsce ponad ")
+                    + QString::number(autoUpdate_) + QStringLiteral(" dni temu.")
+                                  : QStringLiteral("Dotąd nie sprawdzano aktualizacji."))
+        && services_.checkUpdate(*this)) {
+        // The update tool replaces the program: the options are stored and the data closed first.
+        release();
+        return;
+    }
+    checkUpo();
     started_ = true;
+}
+
+bool MainWindow::updateCheckDue(const QDate& today) const
+{
+    return autoUpdate_ > 0 && (!lastUpdate_.isValid() || lastUpdate_.daysTo(today) >= autoUpdate_);
+}
+
+int MainWindow::dataCheckUpo()
+{
+    try {
+        store::DeclarationQuery waiting;
+        waiting.sendstats = {4};
+        return int(store().declarations(waiting).size());
+    } catch (const Error& error) {
+        throw Error(QStringLiteral("DataRequery(): Błąd podczas CursorRefresh(): ") + error.message());
+    }
+}
+
+void MainWindow::checkUpo()
+{
+    if (!services_.fetchReceipts)
+        return;
+    ui::reportFailure(this, QStringLiteral("Wystąpił błąd podczas pobierania potwierdzeń."), [&] {
+        if (dataCheckUpo() == 0)
+            return;
+        if (questionBox(QStringLiteral("Czy chcesz teraz pobrać potwierdzenia?"),
+                QStringLiteral("Kilka deklaracji wymaga pobrania potwierdzeń UPO.")))
+            services_.fetchReceipts(*this);
+    });
 }
 
 bool MainWindow::releaseOtherWindows()
