@@ -347,3 +347,28 @@ TEST_F(ExportTest, TheCompaniesExportHoldsTheWholeGroupWhateverTheTextFilter)
 
 } // namespace
 } // namespace tarvo::app
+
+namespace tarvo::app {
+namespace {
+
+class ReadFileTest : public test::PanelTest {};
+
+TEST_F(ReadFileTest, AFileWithoutADeclarationIsReportedInTheRecognisersWords)
+{
+    QTemporaryDir folder;
+    QFile file(folder.filePath("inny.xml"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<Faktura><Numer>1</Numer></Faktura>");
+    file.close();
+    PanFirmy* panel = ui::QsForm::create<PanFirmy>(workspace());
+    PresetAnswers answers;
+    expectMessage(answers, "Wystąpił błąd podczas wczytywania pliku.", "Dokument XML nie zawiera deklaracji.");
+    expectMessage(answers, "Wystąpił błąd podczas wczytywania pliku.",
+        "Nie można odnaleźć pliku: " + folder.filePath("brak.xml"));
+    EXPECT_EQ(panel->addFile(file.fileName()), nullptr);
+    EXPECT_EQ(panel->addFile(folder.filePath("brak.xml")), nullptr);
+    panel->release();
+}
+
+} // namespace
+} // namespace tarvo::app
