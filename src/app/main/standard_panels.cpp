@@ -1,6 +1,7 @@
 #include "app/main/standard_panels.h"
 
 #include "app/main/panstart.h"
+#include "app/panels/list_panels.h"
 
 namespace tarvo::app {
 
@@ -10,6 +11,7 @@ std::map<QString, PanelFactory> standardPanels()
     panels[QStringLiteral("panStart")] = [](Shell& shell) {
         return std::unique_ptr<ui::Pan>(ui::QsForm::create<PanStart>(shell));
     };
+    addListPanels(panels);
     return panels;
 }
 
