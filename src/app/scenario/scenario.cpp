@@ -2,7 +2,7 @@
 
 #include "app/declaration/frmform.h"
 #include "app/declaration/pick_list.h"
-#include "app/declaration/recogniser_tables.h"
+#include "app/panels/recogniser_tables.h"
 #include "core/error.h"
 #include "declaration/ministry.h"
 #include "declaration/storedxml.h"
