@@ -2,8 +2,8 @@
 #pragma once
 
 #include "app/declaration/dictionary_lists.h"
-#include "app/panels/recogniser_tables.h"
 #include "app/panels/workspace.h"
+#include "declaration/recogniser/storetables.h"
 
 #include <functional>
 
@@ -19,8 +19,8 @@ public:
 private:
     std::function<store::Store&()> store_;
     DictionaryLists lists_;
-    SuppliedFormTypes formTypes_;
-    SuppliedSchemas schemas_;
+    declaration::SuppliedFormTypes formTypes_;
+    declaration::SuppliedSchemas schemas_;
 };
 
 } // namespace tarvo::app

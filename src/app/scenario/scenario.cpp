@@ -2,9 +2,9 @@
 
 #include "app/declaration/frmform.h"
 #include "app/declaration/pick_list.h"
-#include "app/panels/recogniser_tables.h"
 #include "core/error.h"
 #include "declaration/ministry.h"
+#include "declaration/recogniser/storetables.h"
 #include "declaration/storedxml.h"
 #include "forms/registry.h"
 #include "store/data_store.h"
@@ -222,8 +222,8 @@ private:
     QString file_;
     store::SuppliedTables tables_;
     DictionaryLists lists_;
-    SuppliedFormTypes formTypes_;
-    SuppliedSchemas schemas_;
+    declaration::SuppliedFormTypes formTypes_;
+    declaration::SuppliedSchemas schemas_;
     Answers answers_;
     ui::ScopedModalRunner scope_;
     std::unique_ptr<store::Store> store_;
