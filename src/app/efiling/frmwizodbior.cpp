@@ -1,0 +1,218 @@
+// The receipt wizard's pages and its run; each answer is stored before the next declaration is asked about.
+#include "app/efiling/frmwizodbior.h"
+
+#include "app/efiling/dlgtxtpreview.h"
+#include "core/clock.h"
+#include "core/error.h"
+#include "efiling/storedsending.h"
+#include "ui/boxes.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+
+namespace tarvo::app {
+
+FrmWizOdbior::FrmWizOdbior(EfilingContext& context, QWidget* parent)
+    : BatchWizard(QStringLiteral("frmWizOdbior"), context, parent)
+{
+    setWindowTitle(QStringLiteral("e-Deklaracje - odbór potwierdzeń"));
+    setHelpContextId(403);
+    addListPage(QStringLiteral("Wybierz deklaracje do potwierdzenia"));
+
+    QVBoxLayout* start = addPage(QStringLiteral("pagStart"), QStringLiteral("Pobieranie potwierdzeń"));
+    auto* counts = new QGridLayout;
+    toFetch_ = addCount(*counts, QStringLiteral("Liczba potwierdzeń do pobrania:"));
+    counts->setColumnStretch(2, 1);
+    start->addLayout(counts);
+    start->addStretch();
+
+    addProgressPage(QStringLiteral("Pobieranie potwierdzeń"));
+
+    QVBoxLayout* summary =
+        addPage(QStringLiteral("pagRaport"), QStringLiteral("Pobieranie potwierdzeń - podsumowanie"));
+    auto* totals = new QGridLayout;
+    summarySelected_ = addCount(*totals, QStringLiteral("Liczba wybranych deklaracji:"));
+    summaryFetched_ = addCount(*totals, QStringLiteral("Liczba pobranych potwierdzeń:"));
+    summaryErrors_ = addCount(*totals, QStringLiteral("Liczba deklaracji błędnych i odrzuconych:"));
+    totals->setColumnStretch(2, 1);
+    summary->addLayout(totals);
+    auto* report = new ui::QsButton(QStringLiteral("Wyświetl &raport"));
+    connect(report, &QPushButton::clicked, this, [this] { genReport(); });
+    auto* reportRow = new QHBoxLayout;
+    reportRow->addWidget(report);
+    reportRow->addStretch();
+    summary->addLayout(reportRow);
+    summary->addStretch();
+    showPage(1);
+}
+
+bool FrmWizOdbior::requery(int frmid)
+{
+    if (frmid < 0)
+        frmid = frmid_;
+    try {
+        store::DeclarationQuery query;
+        query.sendstats = frmid == 0 ? QList<int>{efiling::sendstat::sent}
+                                     : QList<int>{efiling::sendstat::sent, efiling::sendstat::accepted};
+        query.order = {{store::DeclarationColumn::frmid, store::SortOrder::descending}};
+        std::vector<store::DeclarationListRow> rows;
+        try {
+            rows = context_.store.declarations(query);
+        } catch (const Error& error) {
+            throw Error(QStringLiteral("DataRequery(): Błąd przy odczycie danych.\n") + error.message());
+        }
+        if (frmid != 0)
+            std::erase_if(rows, [frmid](const store::DeclarationListRow& row) { return row.frmid != frmid; });
+        list().setRows(rows);
+    } catch (...) {
+        errorBox(QStringLiteral("Nie można odczytać danych."), {}, ui::currentErrorMessage());
+        return false;
+    }
+    frmid_ = frmid;
+    if (frmid != 0 && selectDoc())
+        showPage(2);
+    return true;
+}
+
+bool FrmWizOdbior::selectDoc()
+{
+    docSelected_ = int(list().chosenRows().size());
+    if (docSelected_ == 0) {
+        messageBox(QStringLiteral("Wybierz jakieś deklaracje."),
+            QStringLiteral("Aby pobrać potwierdzenia zaznacz jedną lub więcej deklaracji."));
+        return false;
+    }
+    toFetch_->setText(groupedCount(docSelected_));
+    return true;
+}
+
+void FrmWizOdbior::showPage(int page)
+{
+    switch (page) {
+    case 1:
+        setButtons(false, true, QStringLiteral("&Dalej"), QStringLiteral("Anuluj"));
+        break;
+    case 2:
+        setButtons(true, true, QStringLiteral("&Pobierz"), QStringLiteral("Anuluj"));
+        break;
+    case 3:
+        setButtons(false, false, btnNext()->text(), QStringLiteral("Anuluj"));
+        break;
+    default:
+        // Printing the fetched declarations and their receipts is not offered yet: the button stays away.
+        setButtons(false, false, QStringLiteral("&Drukuj"), QStringLiteral("Zamknij"));
+        btnNext()->hide();
+        summarySelected_->setText(groupedCount(docSelected_));
+        summaryFetched_->setText(groupedCount(docSuccess_));
+        summaryErrors_->setText(groupedCount(docError_));
+        break;
+    }
+    pages()->setCurrentIndex(page - 1);
+    refresh();
+}
+
+void FrmWizOdbior::next()
+{
+    switch (activePage()) {
+    case 1:
+        if (selectDoc())
+            showPage(2);
+        break;
+    case 2:
+        showPage(3);
+        getUpo();
+        showPage(4);
+        break;
+    default:
+        break;
+    }
+}
+
+void FrmWizOdbior::prev()
+{
+    if (activePage() == 2)
+        showPage(1);
+}
+
+void FrmWizOdbior::getUpo()
+{
+    progressStart(QStringLiteral("Pobieranie potwierdzeń."));
+    try {
+        mfGetUpo();
+    } catch (...) {
+        errorBox(QStringLiteral("Wystąpił błąd podczas pobierania potwierdzeń"), {}, ui::currentErrorMessage());
+    }
+    progressFinish(QStringLiteral("Pobieranie potwierdzeń zakończone."));
+}
+
+void FrmWizOdbior::mfGetUpo()
+{
+    progressUpdate(QStringLiteral("Nawiązywanie połączenia..."), 0);
+    efiling::QsTarvoUpo upo(context_.settings, context_.certificateDialogs);
+    upo.connect();
+    const int total = docSelected_;
+    int n = 0;
+    setCanceled(false);
+    setIgnoreErrors(false);
+    for (int row : list().chosenRows()) {
+        ++n;
+        progressUpdate(QStringLiteral("Deklaracja %1 z %2").arg(n).arg(total), total > 0 ? 100 * n / total : 100);
+        RunListRow& shown = list().at(row);
+        try {
+            fetchOne(upo, shown);
+        } catch (...) {
+            const QString message = ui::currentErrorMessage();
+            shown.log = {now(), -1, (QStringLiteral("Błąd: ") + message).left(254)};
+            if (!ignoreErrors()) {
+                errorBox(QStringLiteral("Wystąpił bład podczas pobierania potwierdzenia."), {}, message);
+                if (questionBox(QStringLiteral("Chcesz kontynuować pobieranie pozostałych potwierdzeń?"),
+                        QStringLiteral("Ewentualne kolejne błędy będą ignorowane.")))
+                    setIgnoreErrors(true);
+                else
+                    setCanceled(true);
+            }
+        }
+        if (isCanceled())
+            break;
+    }
+    docSuccess_ = 0;
+    docError_ = 0;
+    for (int row = 0; row < list().size(); ++row) {
+        docSuccess_ += list().at(row).log.logresult == 1;
+        docError_ += list().at(row).log.logresult == -1;
+    }
+}
+
+void FrmWizOdbior::fetchOne(efiling::QsTarvoUpo& upo, RunListRow& row)
+{
+    const store::Declaration read = context_.store.declaration(row.declaration.frmid);
+    efiling::SendRecord record = efiling::sendRecordOf(read);
+    const efiling::LogEntry entry = efiling::fetchReceipt(upo, record);
+    try {
+        context_.store.recordSending(read, efiling::sendingRecordOf(record));
+    } catch (const Error& error) {
+        throw Error(QStringLiteral("DataSave() : Błąd przy zapisie rekordu. ") + error.message());
+    }
+    row.mfstatus = record.mfstatus;
+    row.mfstatinfo = record.mfstatinfo.value_or(QString());
+    row.refid = record.refid.value_or(QString());
+    row.log = entry;
+}
+
+QString FrmWizOdbior::report() const
+{
+    auto& self = const_cast<FrmWizOdbior&>(*this);
+    QList<efiling::RunRow> chosen;
+    for (int row : self.list().chosenRows())
+        chosen.append(self.list().at(row).reportRow());
+    return efiling::receiptReport(chosen, docSelected_, docSuccess_, now());
+}
+
+void FrmWizOdbior::genReport()
+{
+    DlgTxtPreview viewer(this);
+    viewer.displayTxt(report());
+    viewer.showModal();
+}
+
+} // namespace tarvo::app
