@@ -136,6 +136,9 @@ void FrmWizOdbior::prev()
 
 void FrmWizOdbior::getUpo()
 {
+    // A stop asked for from here on, while the connection is made too, is honoured.
+    setCanceled(false);
+    setIgnoreErrors(false);
     progressStart(QStringLiteral("Pobieranie potwierdzeń."));
     try {
         mfGetUpo();
@@ -152,9 +155,9 @@ void FrmWizOdbior::mfGetUpo()
     upo.connect();
     const int total = docSelected_;
     int n = 0;
-    setCanceled(false);
-    setIgnoreErrors(false);
     for (int row : list().chosenRows()) {
+        if (isCanceled())
+            break;
         ++n;
         progressUpdate(QStringLiteral("Deklaracja %1 z %2").arg(n).arg(total), total > 0 ? 100 * n / total : 100);
         RunListRow& shown = list().at(row);

@@ -292,6 +292,9 @@ void FrmWizWysylka::prev()
 
 void FrmWizWysylka::sendDoc()
 {
+    // A stop asked for from here on, while the connection is made too, is honoured.
+    setCanceled(false);
+    setIgnoreErrors(false);
     progressStart(QStringLiteral("Wysyłanie deklaracji."));
     try {
         QString pin = pin_->text().trimmed();
@@ -319,9 +322,9 @@ void FrmWizWysylka::mfSendDoc(const QString& thumbprint, const QString& pin, QCh
     const QList<int> chosen = list().chosenRows();
     const int total = docSelected_;
     int n = 0;
-    setCanceled(false);
-    setIgnoreErrors(false);
     for (int row : chosen) {
+        if (isCanceled())
+            break;
         ++n;
         progressUpdate(QStringLiteral("Deklaracja %1 z %2").arg(n).arg(total), total > 0 ? 100 * n / total : 100);
         RunListRow& shown = list().at(row);
