@@ -1,5 +1,7 @@
 #include "forms/blocks/ordzu.h"
 
+#include "declaration/declaration.h"
+#include "declaration/pagehost.h"
 #include "forms/attachments/ownxml/ownxml.h"
 #include "forms/blocks/fields.h"
 
@@ -9,6 +11,9 @@ using namespace declaration;
 using Type = FieldType;
 
 namespace {
+
+const QString ordZuKey = QStringLiteral("ORD-ZU");
+const QString ordZuName = QStringLiteral("Uzasadnienie ORD-ZU");
 
 std::vector<Field> subject(const OrdZuSubjects& subjects, const Default& kind, int id)
 {
@@ -30,7 +35,7 @@ std::vector<Field> subject(const OrdZuSubjects& subjects, const Default& kind, i
 Page page()
 {
     Box text(Box::Kind::Memo, Cursor("c_ordzu")["p13"]);
-    text.labelled("Treść uzasadnienia (13):").maxLength(3500);
+    text.labelled("Treść uzasadnienia (13):").maxLength(3500).silent().help("Treść uzasadnienia przyczyn korekty");
     return {"pagOrdzu", {tab("B", {section(" Uzasadnienie przyczyn złożenia korekty ORD-ZU", {text})})}};
 }
 
@@ -42,17 +47,39 @@ std::shared_ptr<const AttachmentKind> ordZuKind(const OrdZuSubjects& subjects)
     addFields(layout, "dane_", subject(subjects, subjects.kind, 1));
     addFields(layout, "danem_", subject(subjects, subjects.secondKind, 0)).memo("p13");
     return std::make_shared<const AttachmentKind>(
-        attachments::ownxml::ordzu(AttachmentKind("ORD-ZU", std::move(layout), AttachmentKind::Sheets::One)));
+        attachments::ownxml::ordzu(AttachmentKind(ordZuKey, std::move(layout), AttachmentKind::Sheets::One)));
 }
 
 Attachment ordZu(const QString& report, const OrdZuSubjects& subjects)
 {
-    return Attachment(ordZuKind(subjects), "Uzasadnienie ORD-ZU").page(page()).report(report);
+    return Attachment(ordZuKind(subjects), ordZuName).page(page()).report(report);
 }
 
 Rule purposeFollowsOrdZu()
 {
-    return f("info_cel") = when(count("ORD-ZU") > 0, 2, 1);
+    return f("info_cel") = when(count(ordZuKey) > 0, 2, 1);
+}
+
+LeaveHandler purposeAsksForOrdZu(const QString& purposeKey)
+{
+    return [purposeKey](Declaration& declaration, PageHost& host) {
+        const FieldRef purpose = declaration.field(purposeKey);
+        const bool present = declaration.sheetCount(ordZuKey) > 0;
+        if (declaration.value({}, purpose) == 2) {
+            if (present)
+                return;
+            if (host.ask("Chcesz dodać załącznik ORD-ZU?",
+                    "Utworzenie korekty wymaga dołączenia uzasadnienia przyczyn korekty \"" + ordZuName + "\".")) {
+                // A justification that could not be added leaves no correction behind without one.
+                if (!host.addSheet(ordZuKey))
+                    declaration.store({}, purpose, 1);
+            } else {
+                declaration.store({}, purpose, 1);
+            }
+        } else if (present && !host.deleteSheet(declaration.sheetsOf(ordZuKey).front())) {
+            declaration.store({}, purpose, 2);
+        }
+    };
 }
 
 } // namespace tarvo::forms

@@ -28,4 +28,9 @@ declaration::Attachment ordZu(const QString& report, const OrdZuSubjects& subjec
 /// present, a filing (1) otherwise. A declaration read back keeps the purpose it was stored with.
 declaration::Rule purposeFollowsOrdZu();
 
+/// What leaving the purpose box does: a correction without ORD-ZU offers to add it, and a filing with it offers to
+/// delete it; a no puts the purpose back. It tests the purpose against the sheets, not whether the purpose changed,
+/// and leaves the recomputation to adding and deleting.
+declaration::LeaveHandler purposeAsksForOrdZu(const QString& purposeKey = QStringLiteral("c_form.info_cel"));
+
 } // namespace tarvo::forms

@@ -1,6 +1,7 @@
 // The ten attachment kinds as the CIT-8 return carries them: what each sheet copies of the return's header, and the
 // counts and running numbers of the sheets.
 #include "forms/attachments/kinds.h"
+#include "forms/attachments/pages/pages.h"
 #include "forms/blocks/address.h"
 #include "forms/blocks/fields.h"
 #include "forms/blocks/ordzu.h"
@@ -18,7 +19,7 @@ namespace {
 /// finds it; its boxes come with the window's pages.
 Attachment carried(const kinds::Kind& kind, const QString& name, const QString& page, const QString& report)
 {
-    return Attachment(kind, name).page(Page{page, {}}).report(report);
+    return Attachment(kind, name).page(kinds::pageNamed(page)).report(report);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "forms/cit8/ministry/ministry.h"
 #include "forms/cit8/ownxml.h"
+#include "forms/cit8/pages/pages.h"
 #include "forms/cit8/parts.h"
 
 namespace tarvo::forms::cit8 {
@@ -14,6 +15,7 @@ Form version21()
     Form form(info(), mainRecord());
     attachKinds(form);
     form.rules(returnRules(), zoneRules());
+    form.page(returnPage());
     form.ownXml(ownXml()).companyMapping(companyFill());
     form.ministryXml(ministryXml());
     // Stored under the year and month in which the tax year ends.
