@@ -84,6 +84,9 @@ ui::QsTskSecondary* link(const QString& caption, QObject* owner, std::function<v
 
 QString statusText(const store::Declaration& declaration, int length)
 {
+    // A declaration that the gateway has not answered yet shows nothing rather than a lone dash.
+    if (!declaration.mfstatus && declaration.mfstatinfo.value_or(QString()).isEmpty())
+        return {};
     return (declaration.mfstatus ? QString::number(*declaration.mfstatus) : QString()) + QStringLiteral(" - ")
         + declaration.mfstatinfo.value_or(QString()).left(length);
 }

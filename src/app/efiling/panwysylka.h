@@ -66,7 +66,8 @@ private:
     ui::QsGrid* grid_;
 };
 
-/// The list's text of a declaration's gateway status: the code, " - " and the first 249 characters of its text.
+/// The list's text of a declaration's gateway status: the code, " - " and the first 249 characters of its text;
+/// empty before any answer.
 QString statusText(const store::Declaration& declaration, int length = 249);
 
 } // namespace tarvo::app
