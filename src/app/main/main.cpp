@@ -1,10 +1,16 @@
-// The entry program: installs the handler of unhandled errors, opens the main window and runs the event loop.
+// The entry program: installs the handler of unhandled errors, opens the main window and runs the event loop for as
+// long as the main window exists.
+#include "app/data/odbc_drivers.h"
+#include "app/data/secrets.h"
+#include "app/data/signing_certificates.h"
 #include "app/main/identity.h"
 #include "app/main/mainwindow.h"
-#include "ui/app_identity.h"
+#include "app/main/standard_panels.h"
 #include "ui/application.h"
 #include "ui/error_dialog.h"
 #include "ui/error_handler.h"
+
+#include <QPointer>
 
 int main(int argc, char** argv)
 {
@@ -22,15 +28,19 @@ int main(int argc, char** argv)
 
     int result = 0;
     handler.run([&] {
-        tarvo::app::MainWindow window;
-        handler.setMainWindow(&window, QString::fromLatin1(tarvo::app::appMode),
+        tarvo::app::MainWindowServices services;
+        services.secrets = tarvo::app::systemKeyring();
+        services.certificates = tarvo::app::signingCertificates();
+        services.drivers = tarvo::app::installedOdbcDrivers;
+        services.panels = tarvo::app::standardPanels();
+        // The window destroys itself once closed or released, which ends the loop.
+        const QPointer<tarvo::app::MainWindow> window =
+            tarvo::ui::QsForm::create<tarvo::app::MainWindow>(std::move(services));
+        if (!window || !window->started())
+            return;
+        handler.setMainWindow(window, QString::fromLatin1(tarvo::app::appMode),
             QString::fromLatin1(tarvo::app::appName), QString::fromLatin1(tarvo::app::appVersion));
-        tarvo::ui::setMainWindow(&window,
-            {.name = QString::fromLatin1(tarvo::app::appName),
-                .version = QString::fromLatin1(tarvo::app::appVersion),
-                .mode = QString::fromLatin1(tarvo::app::appMode),
-                .fullName = tarvo::app::appFullName()});
-        window.show();
+        QObject::connect(window, &QObject::destroyed, &application, &QCoreApplication::quit);
         result = application.exec();
     });
 

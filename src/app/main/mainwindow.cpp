@@ -1,14 +1,274 @@
 #include "app/main/mainwindow.h"
 
+#include "app/data/kept_data_source.h"
+#include "app/main/dlgabout.h"
 #include "app/main/identity.h"
+#include "app/main/mnumain.h"
+#include "core/error.h"
+#include "core/options.h"
+#include "ui/app_identity.h"
+#include "ui/boxes.h"
+#include "ui/modal.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QUuid>
+
+/// A static library's resources register only when asked; the registration must stand outside every namespace.
+static void registerAppPictures()
+{
+    Q_INIT_RESOURCE(app_pictures);
+}
 
 namespace tarvo::app {
+namespace {
 
-MainWindow::MainWindow()
+const QString dataSourceOption = QStringLiteral("DataSource");
+
+struct PanelTitle {
+    const char* name;
+    const char* failure;
+    bool requery;
+};
+
+/// In the order in which a target is matched by its beginning.
+constexpr PanelTitle panelTitles[] = {
+    {"panFirmy", "Nie można wyświetlić listy firm.", true},
+    {"panDeklaracje", "Nie można wyświetlić listy deklaracji.", true},
+    {"panStart", "Nie można wyświetlić okna startowego.", false},
+    {"panFormularze", "Nie można wyświetlić listy formularzy.", true},
+    {"panWysylka", "Nie można wyświetlić listy wysyłkowej.", true},
+};
+
+} // namespace
+
+MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
+    : Frm(QStringLiteral("mainform"), parent)
+    , services_(std::move(services))
+    , supplied_(services_.suppliedFolder.isEmpty() ? store::SuppliedTables::programFolder() : services_.suppliedFolder)
+    , stack_(new QStackedWidget)
+    , panels_(*stack_, [this](const QString& name) { return makePanel(name); })
 {
-    setObjectName(QStringLiteral("mainform"));
+    registerAppPictures();
+    if (!services_.secrets)
+        services_.secrets = std::make_unique<MemorySecrets>();
+    // From here on every window reads the application's identity from this one.
+    ui::setMainWindow(this,
+        {.name = QString::fromLatin1(appName),
+            .version = QString::fromLatin1(appVersion),
+            .mode = QString::fromLatin1(appMode),
+            .fullName = appFullName(),
+            .installId = appInstallId()});
     setWindowTitle(appFullName());
+    setWindowIcon(QIcon(QStringLiteral(":/app/pictures/tarvo.svg")));
     setMinimumSize(600, 400);
+    resize(1000, 680);
+    setCentralWidget(stack_);
+    registerMainMenu();
+    setMenuFileName(QStringLiteral("mnumain"));
+    setToolbarClass([](ui::QsForm& window) { return new ui::TbrMain(window); });
+    panels_.moved = [this] { refresh(); };
+
+    const QString help = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("help/tarvo.chm"));
+    ui::setHelpFile(QFileInfo::exists(help) ? help : QString());
+}
+
+MainWindow::~MainWindow() = default;
+
+std::unique_ptr<ui::Pan> MainWindow::makePanel(const QString& name)
+{
+    const auto found = services_.panels.find(name);
+    if (found == services_.panels.end())
+        throw Error(QStringLiteral("Panel nie jest dostępny w tej wersji programu: ") + name);
+    return found->second(*this);
+}
+
+store::Store& MainWindow::store()
+{
+    if (!store_)
+        throw Error(QStringLiteral("Brak otwartych danych."));
+    return *store_;
+}
+
+ui::Pan& MainWindow::showPanel(const QString& name)
+{
+    return panels_.show(name);
+}
+
+bool MainWindow::navigateTo(const QString& target)
+{
+    for (const PanelTitle& panel : panelTitles) {
+        const QString name = QString::fromLatin1(panel.name);
+        if (!target.startsWith(name))
+            continue;
+        return ui::reportFailure(this, QString::fromUtf8(panel.failure), [&] {
+            ui::Pan& shown = panels_.show(name);
+            if (panel.requery)
+                shown.requery();
+        });
+    }
+    return false;
+}
+
+QString MainWindow::firstPanel() const
+{
+    switch (startType_) {
+    case 2:
+        return QStringLiteral("panFirmy");
+    case 3:
+        return QStringLiteral("panDeklaracje");
+    default:
+        return QStringLiteral("panStart");
+    }
+}
+
+void MainWindow::showFirstPanel()
+{
+    navigateTo(firstPanel());
+    refresh();
+}
+
+void MainWindow::getSettings()
+{
+    Frm::getSettings();
+    const auto number = [this](const QString& name, int& property) {
+        bool isNumber = false;
+        const int value = getOption(name).trimmed().toInt(&isNumber);
+        if (isNumber)
+            property = value;
+    };
+    number(QStringLiteral("StartType"), startType_);
+    number(QStringLiteral("AutoUpdate"), autoUpdate_);
+    if (const QString last = getOption(QStringLiteral("LastUpdate")); !last.isEmpty())
+        lastUpdate_ = QDate::fromString(last, QStringLiteral("yyyyMMdd"));
+    if (const QString path = getOption(QStringLiteral("BackupPath")); !path.isEmpty())
+        backupPath_ = path;
+    if (const QString hash = getOption(QStringLiteral("SigningCertificateHash")); !hash.isEmpty())
+        mfCertHash_ = hash;
+    const QString gate = getOption(QStringLiteral("ServiceType"));
+    if (gate.isEmpty())
+        mfGate_ = debugMode ? QStringLiteral("T") : QStringLiteral("P");
+    else
+        mfGate_ = gate == u"2" || gate == u"T" ? QStringLiteral("T") : QStringLiteral("P");
+}
+
+void MainWindow::setSettings()
+{
+    Frm::setSettings();
+    // Nothing is written without a store, so that the value of an earlier run stays.
+    if (!dataSource_.isEmpty())
+        if (const std::optional<QString> kept = dataSourceToKeep(dataSource_, *services_.secrets))
+            setOption(dataSourceOption, *kept);
+    setOption(QStringLiteral("StartType"), QString::number(std::clamp(startType_, 0, 9)));
+    setOption(QStringLiteral("AutoUpdate"), QString::number(std::clamp(autoUpdate_, 0, 999)));
+    if (lastUpdate_.isValid())
+        setOption(QStringLiteral("LastUpdate"), lastUpdate_.toString(QStringLiteral("yyyyMMdd")));
+    setOption(QStringLiteral("BackupPath"), backupPath_);
+    setOption(QStringLiteral("SigningCertificateHash"), mfCertHash_);
+}
+
+QString MainWindow::storedDataSource(const QString& stored)
+{
+    if (const std::optional<QString> kept = dataSourceKept(stored, *services_.secrets))
+        return *kept;
+    const auto [user, server] = loginOf(stored);
+    QInputDialog dialog(this);
+    dialog.setWindowTitle(QStringLiteral("Logowanie do serwera danych"));
+    dialog.setLabelText(QStringLiteral("Hasło użytkownika ") + user + QStringLiteral(" na serwerze ") + server + u':');
+    dialog.setTextEchoMode(QLineEdit::Password);
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(QStringLiteral("Anuluj"));
+    ui::modalRunner().run(dialog);
+    return dialog.result() == QDialog::Accepted ? withPassword(stored, dialog.textValue()) : stored;
+}
+
+void MainWindow::startup()
+{
+    show();
+    toolbarShow();
+    const QString stored = getOption(dataSourceOption);
+    const QString dataSource = stored.isEmpty() ? QString() : storedDataSource(stored);
+    const bool opened = stored.isEmpty() ? openCreate(true) : openData(dataSource);
+    if (!opened && !manageDb(stored.isEmpty() ? dataSource_ : dataSource))
+        return;
+    started_ = true;
+}
+
+bool MainWindow::releaseOtherWindows()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* widget : windows) {
+        auto* form = qobject_cast<ui::QsForm*>(widget);
+        if (!form || form == this || !form->isVisible() || !form->isDataModified())
+            continue;
+        // The window asks its own question; "no" keeps it open, and with it everything else.
+        const QPointer<ui::QsForm> asked(form);
+        form->raise();
+        form->activateWindow();
+        form->close();
+        if (asked && asked->isVisible())
+            return false;
+    }
+    closeAllForms();
+    return true;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (!releaseOtherWindows()) {
+        event->ignore();
+        return;
+    }
+    hide();
+    panels_.close();
+    Frm::closeEvent(event);
+}
+
+bool MainWindow::event(QEvent* event)
+{
+    const bool handled = Frm::event(event);
+    if (event->type() == QEvent::WindowActivate)
+        if (ui::Pan* panel = panels_.activePanel())
+            stack_->setCurrentWidget(panel);
+    return handled;
+}
+
+void MainWindow::dataClose()
+{
+    store_.reset();
+}
+
+QString MainWindow::appInstallId() const
+{
+    QString id = getOption(QStringLiteral("InstallId"));
+    if (id.size() != 9) {
+        id = QUuid::createUuid().toString(QUuid::Id128).left(9).toUpper();
+        setOption(QStringLiteral("InstallId"), id);
+    }
+    return id;
+}
+
+void MainWindow::about()
+{
+    ui::reportFailure(this, QStringLiteral("Wystąpił błąd podczas uruchamiania okienka."), [&] {
+        DlgAbout dialog(
+            appFullName(), QString::fromLatin1(appVersion) + (debugMode ? " (DEBUG)" : ""), appInstallId(), this);
+        dialog.showModal();
+    });
+}
+
+void MainWindow::printSetup()
+{
+    static QPrinter printer;
+    QPrintDialog dialog(&printer, this);
+    ui::modalRunner().run(dialog);
 }
 
 } // namespace tarvo::app

@@ -1,15 +1,143 @@
-// The main window: the hub through which every window reaches the data store, the panels and the application's options.
+// The main window `mainform`: the hub through which every window reaches the data store, the panels and the
+// application's options, and the operations that open, create, back up, restore and upgrade the store.
 #pragma once
 
-#include <QMainWindow>
+#include "app/data/dlgconfig.h"
+#include "app/data/secrets.h"
+#include "app/main/panel_manager.h"
+#include "app/main/shell.h"
+#include "core/qsconnstring.h"
+#include "store/store.h"
+#include "store/supplied_tables.h"
+#include "ui/app_windows.h"
+
+#include <QDate>
+#include <QStackedWidget>
+
+#include <map>
+#include <memory>
+#include <optional>
 
 namespace tarvo::app {
 
-class MainWindow : public QMainWindow {
+/// What the main window works with besides itself, so that tests can put stand-ins in their place.
+struct MainWindowServices {
+    /// Keeps the SQL Server login's password between runs.
+    std::unique_ptr<Secrets> secrets;
+    std::unique_ptr<SigningCertificates> certificates;
+    /// The installed ODBC drivers.
+    QsConnString::DriverList drivers;
+    /// The folder of the supplied tables; empty for the one beside the program.
+    QString suppliedFolder;
+    /// The panels the main window can show, by name.
+    std::map<QString, PanelFactory> panels;
+};
+
+class MainWindow : public ui::Frm, public Shell {
     Q_OBJECT
+    Q_PROPERTY(bool panelnextflag READ panelNextFlag)
+    Q_PROPERTY(bool panelprevflag READ panelPrevFlag)
 
 public:
-    MainWindow();
+    /// The structure version of the store that this program works with.
+    static constexpr int dbVersion = 8;
+
+    explicit MainWindow(MainWindowServices services, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    /// Whether start-up opened data; false means the application ends.
+    bool started() const { return started_; }
+
+    // Shell
+    store::Store& store() override;
+    const store::SuppliedTables& supplied() const override { return supplied_; }
+    bool navigateTo(const QString& target) override;
+    ui::Pan& showPanel(const QString& name) override;
+    QWidget* window() override { return this; }
+
+    /// `navigate`, for the toolbar and the menu.
+    void navigate(const QString& target) override { navigateTo(target); }
+    PanelManager& panels() { return panels_; }
+    ui::Pan* activePanel() const { return panels_.activePanel(); }
+    bool panelNextFlag() const { return panels_.panelNextFlag(); }
+    bool panelPrevFlag() const { return panels_.panelPrevFlag(); }
+
+    // The data store.
+    bool isDataOpened() const { return store_ != nullptr; }
+    /// "NATIVE;" and the folder, or "ODBC;" and the connection string, of the open or last store; with its password.
+    QString dataSource() const { return dataSource_; }
+    /// Asks for the store in the data-location wizard when none is given; checks the version, offers the upgrade,
+    /// opens it and shows the first panel. False when cancelled, refused or failed (the failure is shown).
+    bool openData(const std::optional<QString>& dataSource = std::nullopt);
+    /// As `openData`, but creates the store first; no version check.
+    bool createData(const std::optional<QString>& dataSource = std::nullopt);
+    /// Opens the default data folder, of all users or of this user, creating the store there when it cannot be
+    /// opened.
+    bool openCreate(bool common);
+    /// Releases the panels and closes the store.
+    void closeData();
+    /// The data-management loop; with a store that failed to open, its status is "zamkniete". False when no store is
+    /// open afterwards: the main window is then released.
+    bool manageDb(const std::optional<QString>& dataSource = std::nullopt);
+    bool backup(const std::optional<QString>& dataSource = std::nullopt, const std::optional<QString>& file = {});
+    /// False when cancelled; true once a restore was tried.
+    bool restore(const std::optional<QString>& dataSource = std::nullopt);
+    /// The options dialog; true when its values were taken over.
+    bool config();
+
+    /// The options the user may change.
+    int startType() const { return startType_; }
+    int autoUpdate() const { return autoUpdate_; }
+    QDate lastUpdate() const { return lastUpdate_; }
+    QString backupPath() const { return backupPath_; }
+    QString mfCertHash() const { return mfCertHash_; }
+    /// "P" production, "T" test.
+    QString mfGate() const { return mfGate_; }
+    /// A stable text that names this installation.
+    QString appInstallId() const;
+
+    void about() override;
+    /// The system's choice of printer; the one chosen becomes the current printer.
+    void printSetup();
+
+protected:
+    void startup() override;
+    void dataClose() override;
+    void getSettings() override;
+    void setSettings() override;
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    std::unique_ptr<ui::Pan> makePanel(const QString& name);
+    /// The first panel by `startType`.
+    QString firstPanel() const;
+    void showFirstPanel();
+    /// Asks every other window with unsaved changes whether to keep them, and releases the others; false, with the
+    /// rest left open, when the user keeps one open.
+    bool releaseOtherWindows();
+    /// The stored data source with the login's password from the keyring, or asked for.
+    QString storedDataSource(const QString& stored);
+    /// Closes what is open before another store takes its place.
+    void dropStore();
+    bool openChecked(const QString& dataSource);
+    std::optional<QString> askLocation();
+    QString currentDataSource() const { return dataSource_; }
+
+    MainWindowServices services_;
+    store::SuppliedTables supplied_;
+    QStackedWidget* stack_;
+    PanelManager panels_;
+    std::unique_ptr<store::Store> store_;
+    QString dataSource_;
+    bool started_ = false;
+
+    int startType_ = 1;
+    int autoUpdate_ = 30;
+    QDate lastUpdate_;
+    QString backupPath_;
+    QString mfCertHash_;
+    QString mfGate_ = QStringLiteral("P");
 };
 
 } // namespace tarvo::app

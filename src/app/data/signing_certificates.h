@@ -1,0 +1,19 @@
+// The certificates that sign declarations, as the options dialog describes and chooses them through the
+// certificate wrapper.
+#pragma once
+
+#include "app/data/dlgconfig.h"
+
+#include <memory>
+
+namespace tarvo::efiling {
+class CertificateDialogs;
+}
+
+namespace tarvo::app {
+
+/// Over the certificate wrapper, whose dialogs choose and show a certificate; without dialogs a choice or a display
+/// fails with the wrapper's error.
+std::unique_ptr<SigningCertificates> signingCertificates(efiling::CertificateDialogs* dialogs = nullptr);
+
+} // namespace tarvo::app

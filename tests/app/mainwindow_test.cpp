@@ -1,0 +1,242 @@
+// The main window as a person meets it: the first start, a store that cannot be opened, closing with unsaved work,
+// backup and restore, and the options kept between runs.
+#include "support/testing.h"
+
+#include "app/data/dlgmanagedata.h"
+#include "app/data/dlgopendata.h"
+#include "app_fixture.h"
+#include "store/data_store.h"
+#include "store/query.h"
+#include "ui/task_links.h"
+#include "ui/text_box.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+
+namespace tarvo::test {
+namespace {
+
+/// A window holding a change that is not stored; saving it stores it.
+class Unsaved : public ui::QsForm {
+public:
+    Unsaved()
+        : QsForm(QStringLiteral("frmUnsaved"))
+    {
+    }
+    bool isDataModified() override { return modified; }
+    bool save() override
+    {
+        modified = false;
+        ++saved;
+        return true;
+    }
+    bool modified = true;
+    int saved = 0;
+};
+
+PresetAnswers::Answer chooseTask(const QString& name)
+{
+    return [name](QDialog& dialog) {
+        auto* task = dialog.findChild<ui::QsTskSecondary*>(name);
+        ASSERT_NE(task, nullptr) << name.toStdString();
+        ASSERT_TRUE(task->isEnabled()) << name.toStdString();
+        task->button()->click();
+    };
+}
+
+store::Company company(const QString& name)
+{
+    store::Company made;
+    made.firma = name;
+    made.nazwa = name + QStringLiteral(" sp. z o.o.");
+    return made;
+}
+
+QStringList companyNames(store::Store& store)
+{
+    QStringList names;
+    for (const store::CompanyListRow& row : store.companies(store::CompanyQuery{}))
+        names.append(row.firma);
+    return names;
+}
+
+using MainWindowTest = AppTest;
+
+TEST_F(MainWindowTest, TheFirstStartCreatesTheDefaultStoreAndShowsTheStartPage)
+{
+    PresetAnswers answers;
+    const QPointer<app::MainWindow> window = start();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->started());
+    ASSERT_TRUE(window->isDataOpened());
+    const QString folder = window->dataSource().mid(QStringLiteral("NATIVE;").size());
+    EXPECT_EQ(QDir::fromNativeSeparators(folder), store::defaultDataFolder());
+    EXPECT_TRUE(QFile::exists(QDir(folder).filePath("frm.dbf")));
+    ASSERT_NE(window->activePanel(), nullptr);
+    EXPECT_EQ(window->activePanel()->name(), "panStart");
+    EXPECT_TRUE(answers.shown.isEmpty());
+
+    window->close();
+    EXPECT_EQ(option("DataSource"), window->dataSource());
+}
+
+TEST_F(MainWindowTest, AMissingDataFolderLeadsToTheDataManagementDialog)
+{
+    const QString missing = QDir::toNativeSeparators(folder("gone"));
+    setOption("DataSource", "NATIVE;" + missing);
+    PresetAnswers answers;
+    answers.then(sayingThen("Wystąpił błąd podczas otwierania danych.", "Zamknij"))
+        .then([&](QDialog& dialog) {
+            auto& manage = dynamic_cast<app::DlgManageData&>(dialog);
+            EXPECT_EQ(manage.findChild<ui::QsTextBox*>("txtStatus")->text(), "zamkniete");
+            EXPECT_THAT(manage.findChild<ui::QsTextBox*>("txtLocation")->text().toStdString(),
+                testing::HasSubstr(missing.toStdString()));
+            chooseTask("tskCreate")(dialog);
+        })
+        .then([&](QDialog& dialog) {
+            auto& wizard = dynamic_cast<app::DlgOpenData&>(dialog);
+            wizard.setDataConnString("NATIVE;" + QDir::toNativeSeparators(folder("new")));
+            QDir().mkpath(folder("new"));
+            wizard.next();
+            wizard.next();
+            EXPECT_EQ(wizard.page(), 4);
+            PresetAnswers::pressButton(dialog, "Zakończ");
+        })
+        .then(sayingThen("Dane zostały utworzone pomyślnie.", "Zamknij"));
+    const QPointer<app::MainWindow> window = start();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->started());
+    EXPECT_EQ(window->dataSource(), "NATIVE;" + QDir::toNativeSeparators(folder("new")));
+    EXPECT_EQ(window->activePanel()->name(), "panStart");
+}
+
+TEST_F(MainWindowTest, ClosingTheDataManagementDialogWithoutDataEndsTheStart)
+{
+    setOption("DataSource", "NATIVE;" + folder("gone"));
+    PresetAnswers answers;
+    answers.press("Zamknij").press("Zamknij");
+    const QPointer<app::MainWindow> window = start();
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(window->started());
+    EXPECT_FALSE(window->isDataOpened());
+}
+
+TEST_F(MainWindowTest, ClosingAsksEveryChangedWindowAndNoKeepsTheApplicationOpen)
+{
+    const QPointer<app::MainWindow> window = start();
+    const QPointer<Unsaved> unsaved = ui::QsForm::create<Unsaved>();
+    unsaved->show();
+    {
+        PresetAnswers answers;
+        answers.then(sayingThen("zapisać wprowadzone zmiany", "Nie"));
+        EXPECT_FALSE(window->close());
+    }
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->isDataOpened());
+    EXPECT_TRUE(unsaved->isVisible());
+    EXPECT_NE(window->activePanel(), nullptr);
+
+    PresetAnswers answers;
+    answers.press("Tak");
+    EXPECT_TRUE(window->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(unsaved.isNull());
+    EXPECT_TRUE(window.isNull());
+}
+
+TEST_F(MainWindowTest, OpeningAnotherStoreAsksAChangedWindowFirst)
+{
+    const QPointer<app::MainWindow> window = start();
+    const QString before = window->dataSource();
+    QDir().mkpath(folder("other"));
+    store::createStore("NATIVE;" + folder("other"));
+    const QPointer<Unsaved> unsaved = ui::QsForm::create<Unsaved>();
+    unsaved->show();
+    PresetAnswers answers;
+    answers.press("Nie");
+    EXPECT_FALSE(window->openData("NATIVE;" + folder("other")));
+    EXPECT_EQ(window->dataSource(), before);
+    EXPECT_TRUE(window->isDataOpened());
+    unsaved->modified = false;
+    window->close();
+}
+
+TEST_F(MainWindowTest, BackupChangeAndRestoreBringTheOldRowsBack)
+{
+    const QPointer<app::MainWindow> window = start();
+    window->store().addCompany(company("Zakład \"Ąś\" & 100%"));
+    const QString zip = folder("kopia.zip");
+    const QString data = window->dataSource().mid(QStringLiteral("NATIVE;").size());
+    {
+        PresetAnswers answers;
+        answers.then(pick(zip)).then(sayingThen("Kopia bezpieczeństwa została wykonana.", "Zamknij"));
+        EXPECT_TRUE(window->backup());
+    }
+    EXPECT_TRUE(QFile::exists(zip));
+    EXPECT_EQ(QDir::fromNativeSeparators(window->backupPath()), folders.path());
+
+    window->store().addCompany(company("Później"));
+    ASSERT_EQ(companyNames(window->store()).size(), 2);
+    {
+        PresetAnswers answers;
+        answers.then(sayingThen("Chcesz odtworzyć dane z kopii bezpieczeństwa?", "Tak"))
+            .then(pick(data))
+            .then(pick(zip))
+            .then(sayingThen("Dane zostały odtworzone pomyślnie.", "Zamknij"));
+        EXPECT_TRUE(window->restore());
+    }
+    ASSERT_TRUE(window->isDataOpened());
+    EXPECT_EQ(companyNames(window->store()), QStringList{"Zakład \"Ąś\" & 100%"});
+    EXPECT_EQ(window->activePanel()->name(), "panStart");
+    window->close();
+}
+
+TEST_F(MainWindowTest, CancellingTheRestoreLeavesTheStoreOpen)
+{
+    const QPointer<app::MainWindow> window = start();
+    const QString before = window->dataSource();
+    PresetAnswers answers;
+    answers.press("Tak").then([](QDialog& dialog) { dialog.reject(); });
+    EXPECT_FALSE(window->restore());
+    EXPECT_TRUE(window->isDataOpened());
+    EXPECT_EQ(window->dataSource(), before);
+    EXPECT_NE(window->activePanel(), nullptr);
+    window->close();
+}
+
+TEST_F(MainWindowTest, TheOptionsAreReadAndWrittenBackAsTheyStand)
+{
+    setOption("StartType", "7");
+    setOption("AutoUpdate", "0");
+    setOption("LastUpdate", "20240131");
+    setOption("ServiceType", "2");
+    const QPointer<app::MainWindow> window = start();
+    EXPECT_EQ(window->startType(), 7);
+    EXPECT_EQ(window->autoUpdate(), 0);
+    EXPECT_EQ(window->lastUpdate(), QDate(2024, 1, 31));
+    EXPECT_EQ(window->mfGate(), "T");
+    EXPECT_EQ(window->activePanel()->name(), "panStart");
+    window->close();
+    EXPECT_EQ(option("StartType"), "7");
+    EXPECT_EQ(option("AutoUpdate"), "0");
+    EXPECT_EQ(option("LastUpdate"), "20240131");
+}
+
+TEST_F(MainWindowTest, AnUnknownPanelIsReportedUnderItsTitleAndANameOfNoPanelDoesNothing)
+{
+    const QPointer<app::MainWindow> window = start();
+    {
+        PresetAnswers answers;
+        answers.then(sayingThen("Nie można wyświetlić listy wysyłkowej.", "Zamknij"));
+        EXPECT_FALSE(window->navigateTo("panWysylka"));
+    }
+    PresetAnswers answers;
+    EXPECT_FALSE(window->navigateTo("panDekl"));
+    EXPECT_TRUE(window->navigateTo("panStartowy"));
+    EXPECT_EQ(window->panels().history().mid(1), (QStringList{"panStart", "panStart"}));
+    window->close();
+}
+
+} // namespace
+} // namespace tarvo::test
