@@ -228,13 +228,15 @@ TEST_F(MainWindowTest, AnUnknownPanelIsReportedUnderItsTitleAndANameOfNoPanelDoe
     const QPointer<app::MainWindow> window = start();
     {
         PresetAnswers answers;
-        answers.then(sayingThen("Nie można wyświetlić listy wysyłkowej.", "Zamknij"));
-        EXPECT_FALSE(window->navigateTo("panWysylka"));
+        answers.then(sayingThen("Nie można wyświetlić listy formularzy.", "Zamknij"));
+        EXPECT_FALSE(window->navigateTo("panFormularze"));
     }
+    EXPECT_TRUE(window->navigateTo("panWysylka"));
+    EXPECT_EQ(window->activePanel()->windowTitle(), "Wysyłanie deklaracji");
     PresetAnswers answers;
     EXPECT_FALSE(window->navigateTo("panDekl"));
     EXPECT_TRUE(window->navigateTo("panStartowy"));
-    EXPECT_EQ(window->panels().history().mid(1), (QStringList{"panStart", "panStart"}));
+    EXPECT_EQ(window->panels().history().mid(1), (QStringList{"panStart", "panWysylka", "panStart"}));
     window->close();
 }
 

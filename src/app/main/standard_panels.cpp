@@ -1,5 +1,6 @@
 #include "app/main/standard_panels.h"
 
+#include "app/efiling/sending_panel.h"
 #include "app/main/panstart.h"
 
 namespace tarvo::app {
@@ -10,6 +11,7 @@ std::map<QString, PanelFactory> standardPanels()
     panels[QStringLiteral("panStart")] = [](Shell& shell) {
         return std::unique_ptr<ui::Pan>(ui::QsForm::create<PanStart>(shell));
     };
+    panels[QStringLiteral("panWysylka")] = makePanWysylka;
     return panels;
 }
 
