@@ -2,6 +2,7 @@
 // a restart, fetching the receipt and viewing it, to rejection and withdrawal.
 #include "support/testing.h"
 
+#include "app/efiling/certificate_dialogs.h"
 #include "app/efiling/frmdeklaracja.h"
 #include "app/efiling/frmupo.h"
 #include "app/efiling/frmwizodbior.h"
@@ -11,6 +12,8 @@
 #include "road.h"
 #include "support/pki/testpki.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 
@@ -175,6 +178,54 @@ TEST(EfilingWindows, ARejectedDeclarationAndOneSentToTheTestGatewayAreWithdrawn)
     }
     EXPECT_EQ(panel->rowCount(), 0);
     panel->release();
+}
+
+} // namespace
+} // namespace tarvo::app
+
+namespace tarvo::app {
+namespace {
+
+/// Without a remembered certificate the wizard asks for one among the card's, and without the consent the card's
+/// PIN is asked for when the key is opened.
+TEST(SendingWizard, AsksForTheCertificateAndThenForThePin)
+{
+    testing::Road road;
+    const int frmid = road.handOver();
+    CertificateDialogs dialogs;
+    road.context().certificateHash.clear();
+    road.context().certificateDialogs = &dialogs;
+    road.context().pins = &dialogs;
+    test::PresetAnswers person;
+    person.then(message(testGateway))
+        .then(message("Nie został wybrany certyfikat do podpisu."))
+        .then([](QDialog& dialog) {
+            EXPECT_EQ(dialog.objectName(), "dlgCertyfikaty");
+            test::PresetAnswers::pressButton(dialog, "Wybierz");
+        })
+        .then([](QDialog& dialog) {
+            EXPECT_EQ(dialog.objectName(), "dlgPin");
+            auto* box = dialog.findChild<QLineEdit*>();
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->echoMode(), QLineEdit::Password);
+            QTest::keyClicks(box, test::SoftHsmCard::userPin);
+            test::PresetAnswers::pressButton(dialog, "OK");
+        });
+    QPointer<FrmWizWysylka> wizard = ui::QsForm::create<FrmWizWysylka>(road.context());
+    wizard->requery(frmid);
+    wizard->show();
+    ASSERT_EQ(wizard->activePage(), 2) << "opened for one declaration";
+    QTest::mouseClick(wizard->btnNext(), Qt::LeftButton);
+    EXPECT_EQ(wizard->activePage(), 2);
+    EXPECT_EQ(wizard->certificateHash(), testing::Road::signerThumbprint());
+    EXPECT_FALSE(wizard->certificateCName().isEmpty());
+    QTest::mouseClick(wizard->btnNext(), Qt::LeftButton);
+    EXPECT_EQ(wizard->activePage(), 4);
+    EXPECT_EQ(wizard->cntDocSuccess(), 1);
+    wizard->release();
+    QApplication::processEvents();
+    EXPECT_EQ(road.context().certificateHash, testing::Road::signerThumbprint()) << "written back on closing";
+    EXPECT_EQ(road.declaration(frmid).sendstat, efiling::sendstat::sent);
 }
 
 } // namespace
