@@ -81,10 +81,14 @@ TEST(SendingPanel, RefusesWhatASingleDeclarationCannotDoAndAMonthThatIsNone)
     ASSERT_TRUE(panel->locate(frmid));
     {
         test::PresetAnswers person;
-        person.then(message("Nie można pobrać potwierdzenia tej deklaracji."));
+        person.choose("Pobierz potwierdzenie").then(message("Nie można pobrać potwierdzenia tej deklaracji."));
         person.then(error("Wystąpił błąd podczas edycji formularza."));
-        panel->getUpo(false);
+        QTest::keyClick(panel->grid(), Qt::Key_F10, Qt::ShiftModifier);
         QTest::keyClick(panel->grid(), Qt::Key_Return);
+        ASSERT_EQ(person.menus.size(), 1);
+        EXPECT_EQ(person.menus.front(),
+            (QStringList{"&Otwórz\tEnter", "Wł&aściwości", "An&uluj wysyłkę\tDel", "-", "Podpisz i wyślij",
+                "Pobierz potwierdzenie"}));
     }
     {
         test::PresetAnswers person;
