@@ -3,6 +3,7 @@
 #include "app/efiling/panwysylka.h"
 
 #include "app/efiling/frmdeklaracja.h"
+#include "app/efiling/frmwizanuluj.h"
 #include "app/efiling/frmwizodbior.h"
 #include "app/efiling/frmwizwysylka.h"
 #include "app/efiling/run_list.h"
@@ -133,6 +134,7 @@ PanWysylka::PanWysylka(EfilingContext& context, QWidget* parent)
     group(QStringLiteral("Wybierz zadanie"));
     tasks->addWidget(link(QStringLiteral("Otwórz wybraną deklarację"), this, [this] { displayDoc(); }));
     tasks->addWidget(link(QStringLiteral("Wyświetl informacje o wysyłce"), this, [this] { displayInfo(); }));
+    tasks->addWidget(link(QStringLiteral("Anuluj wysyłkę wybranych deklaracji"), this, [this] { deleteAll(); }));
     group(QStringLiteral("Wysyłka elektroniczna"));
     tasks->addWidget(link(QStringLiteral("Podpisz i wyślij wszystkie deklaracje"), this, [this] { sendDoc(true); }));
     tasks->addWidget(link(QStringLiteral("Pobierz wszystkie potwierdzenia odbioru"), this, [this] { getUpo(true); }));
@@ -378,18 +380,22 @@ void PanWysylka::remove()
 
 void PanWysylka::dataDelete()
 {
-    const store::Declaration& row = *current();
-    const int state = row.sendstat.value_or(efiling::sendstat::notHandedOver);
-    const bool test = row.gate.value_or(QString()).trimmed() == u"T";
-    const bool allowed = state == efiling::sendstat::rejected || state == efiling::sendstat::handedOver
-        || ((state == efiling::sendstat::sent || state == efiling::sendstat::accepted) && test);
-    if (!allowed)
-        throw Error(QStringLiteral("dataDelete(): Niepoprawny status: ") + QString::number(state));
-    try {
-        context_.store.withdraw(row);
-    } catch (const Error& error) {
-        throw Error(QStringLiteral("DataSave() : Błąd przy usuwaniu danych wysyłkowych rekordu. ") + error.message());
-    }
+    withdrawDeclaration(context_.store, *current());
+}
+
+void PanWysylka::deleteAll()
+{
+    const store::Declaration* row = current();
+    const int frmid = row ? row->frmid : 0;
+    ui::reportFailure(this, QStringLiteral("Wystąpił błąd podczas usuwanie deklaracji z wysyłki."), [&] {
+        QPointer<FrmWizAnuluj> wizard = ui::QsForm::create<FrmWizAnuluj>(context_);
+        wizard->requery(pStatus_, pOkres_);
+        wizard->locate(frmid);
+        ui::modalRunner().runWindow(*wizard);
+        if (wizard)
+            wizard->release();
+    });
+    requery();
 }
 
 void PanWysylka::navigate(const QString& target)

@@ -32,6 +32,8 @@ public:
     void getUpo(bool all);
     /// Withdraws the current declaration from sending.
     void remove() override;
+    /// The withdraw wizard over the list's filter, standing on the current declaration.
+    void deleteAll();
     void navigate(const QString& target) override;
     void changed(const QString& mode, qint64 key) override;
 

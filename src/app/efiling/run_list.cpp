@@ -132,6 +132,16 @@ void RunList::selectInvert()
     });
 }
 
+void RunList::selectNone()
+{
+    keepCurrent([this] {
+        for (int row : shownRows()) {
+            rows_[size_t(row)].selected = false;
+            showChoice(row);
+        }
+    });
+}
+
 bool RunList::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &grid_ && event->type() == QEvent::KeyPress) {

@@ -50,6 +50,7 @@ public:
     void selectChange();
     void selectAll();
     void selectInvert();
+    void selectNone();
 
 signals:
     void choiceChanged();

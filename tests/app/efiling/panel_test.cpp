@@ -3,6 +3,7 @@
 
 #include "app/efiling/frmdeklaracja.h"
 #include "app/efiling/frmupo.h"
+#include "app/efiling/frmwizanuluj.h"
 #include "app/efiling/panwysylka.h"
 #include "core/error.h"
 #include "road.h"
@@ -133,6 +134,51 @@ TEST(SendingPanel, ShowsTheSendingInformationOfADeclarationWithoutSignatureOrRec
     }
     EXPECT_FALSE(viewer->isVisible());
     viewer->release();
+    panel->release();
+}
+
+} // namespace
+} // namespace tarvo::app
+
+namespace tarvo::app {
+namespace {
+
+/// Several declarations leave the road at once by the rule of each; one that may not is named and stays.
+TEST(SendingPanel, WithdrawsTheChosenDeclarationsThroughItsWizard)
+{
+    testing::Road road;
+    const int waiting = road.handOver("Q", "Czeka");
+    const int production = road.handOver("Q", "Produkcja");
+    const int rejected = road.handOver("Q", "Odrzucona");
+    moveTo(road, production, efiling::sendstat::sent, "P");
+    moveTo(road, rejected, efiling::sendstat::rejected, "T");
+    QPointer<PanWysylka> panel = ui::QsForm::create<PanWysylka>(road.context());
+    panel->requery(PanWysylka::allStates, QStringLiteral("202501"));
+    ASSERT_TRUE(panel->locate(rejected));
+    QString details;
+    {
+        test::PresetAnswers person;
+        person
+            .window([](QWidget& window) {
+                auto& wizard = dynamic_cast<FrmWizAnuluj&>(window);
+                EXPECT_EQ(wizard.list().chosenRows().size(), 1) << "the panel's row comes chosen";
+                wizard.list().selectAll();
+                QTest::mouseClick(wizard.btnNext(), Qt::LeftButton);
+                QTest::mouseClick(wizard.btnNext(), Qt::LeftButton);
+                EXPECT_EQ(wizard.activePage(), 4);
+                EXPECT_EQ(wizard.docSelected(), 3);
+                EXPECT_EQ(wizard.docWithdrawn(), 2);
+                QTest::mouseClick(wizard.btnCancel(), Qt::LeftButton);
+            })
+            .then(error("Wystąpił błąd podczas usuwania informacji o wysyłce.", &details))
+            .then(answer("Chcesz kontynuować anulowanie wysyłki pozostałych deklaracji?", true));
+        panel->deleteAll();
+    }
+    EXPECT_THAT(details.toStdString(), ::testing::HasSubstr("Nie można anulować wysyłki tej deklaracji."));
+    EXPECT_EQ(road.declaration(waiting).sendstat, efiling::sendstat::notHandedOver);
+    EXPECT_EQ(road.declaration(rejected).sendstat, efiling::sendstat::notHandedOver);
+    EXPECT_EQ(road.declaration(production).sendstat, efiling::sendstat::sent);
+    EXPECT_EQ(panel->rowCount(), 1);
     panel->release();
 }
 
