@@ -116,7 +116,7 @@ const RegisteredForm& Registry::newest(const QString& type) const
     return *newest;
 }
 
-FormTypeRow Registry::row(const Form& form)
+store::FormType Registry::row(const Form& form)
 {
     const FormInfo& info = form.info();
     QStringList names;

@@ -3,6 +3,7 @@
 
 #include "declaration/form.h"
 #include "declaration/ruleset.h"
+#include "store/supplied_tables.h"
 
 #include <memory>
 
@@ -12,25 +13,6 @@ namespace tarvo::declaration {
 struct RegisteredForm {
     std::shared_ptr<const Form> form;
     std::shared_ptr<const RuleSet> rules;
-};
-
-/// A row of the form-type registry `frt`, as the definitions give it.
-struct FormTypeRow {
-    QString typ;
-    /// Two digits, as "21".
-    QString wer;
-    QString grupa;
-    QString opis;
-    QDate okresod;
-    QDate okresdo;
-    QString podstawa;
-    bool zal = false;
-    /// The attachments' names parted by ";".
-    QString zalInfo;
-    bool mf = false;
-    bool arch = false;
-    /// The window module, as "cit8_21".
-    QString form;
 };
 
 class Registry {
@@ -45,7 +27,7 @@ public:
     /// The newest version of the type.
     const RegisteredForm& newest(const QString& type) const;
 
-    static FormTypeRow row(const Form& form);
+    static store::FormType row(const Form& form);
 
 private:
     std::vector<RegisteredForm> forms_;

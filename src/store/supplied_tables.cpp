@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 namespace tarvo::store {
 
@@ -64,9 +66,10 @@ void scan(const QString& folder, const char* name, bool withMemos, const std::fu
 
 FormType formTypeOf(const Row& row)
 {
-    return {row.text("typ"), row.text("wer"), row.text("grupa"), row.text("opis"), row.text("okresod"),
-        row.text("okresdo"), row.text("podstawa"), row.logical("zal"), row.text("zal_info"), row.logical("mf"),
-        row.logical("arch"), row.text("form")};
+    return {row.text("typ"), row.text("wer"), row.text("grupa"), row.text("opis"),
+        QDate::fromString(row.text("okresod"), Qt::ISODate), QDate::fromString(row.text("okresdo"), Qt::ISODate),
+        row.text("podstawa"), row.logical("zal"), row.text("zal_info"), row.logical("mf"), row.logical("arch"),
+        row.text("form")};
 }
 
 SchemaEntry schemaOf(const Row& row, bool withText)
@@ -79,6 +82,80 @@ SchemaEntry schemaOf(const Row& row, bool withText)
 bool higherVersion(const QString& a, const QString& b)
 {
     return a.size() != b.size() ? a.size() > b.size() : a > b;
+}
+
+dbf::Field column(const char* name, dbf::FieldType type, int width = 0)
+{
+    dbf::Field field;
+    field.name = QString::fromLatin1(name);
+    field.type = type;
+    field.width = type == dbf::FieldType::Logical ? 1 : width;
+    return field;
+}
+
+constexpr auto character = dbf::FieldType::Character;
+constexpr auto logical = dbf::FieldType::Logical;
+
+const QList<dbf::Field>& formTypeColumns()
+{
+    // Wide enough for what the definitions say; a longer text is refused, never cut.
+    static const QList<dbf::Field> columns{column("typ", character, 10), column("wer", character, 10),
+        column("grupa", character, 30), column("opis", character, 250), column("okresod", character, 10),
+        column("okresdo", character, 10), column("podstawa", character, 254), column("zal", logical),
+        column("zal_info", character, 250), column("mf", logical), column("arch", logical),
+        column("form", character, 30)};
+    return columns;
+}
+
+const QList<dbf::Field>& schemaColumns()
+{
+    static const QList<dbf::Field> columns{column("url", character, 254), column("schema", dbf::FieldType::Memo),
+        column("root", logical), column("typ", character, 10), column("wer", character, 10),
+        column("kod", character, 30), column("wers", dbf::FieldType::Varchar, 20)};
+    return columns;
+}
+
+QString dateText(const QDate& date)
+{
+    return date.isValid() ? date.toString(Qt::ISODate) : QString();
+}
+
+/// The value, refused when its column cannot hold it whole.
+dbf::Value fitted(const dbf::Field& field, const dbf::Value& value)
+{
+    const auto* text = std::get_if<QString>(&value);
+    if (text && field.type != dbf::FieldType::Memo && text->size() > field.width)
+        throw Error(QStringLiteral("Wartość \"%1\" nie mieści się w kolumnie %2.").arg(*text, field.name));
+    return value;
+}
+
+/// The table file and its memo file.
+QStringList filesOf(const QString& path)
+{
+    const QFileInfo table(path);
+    return {path, table.dir().filePath(table.completeBaseName() + ".fpt")};
+}
+
+void writeTable(const QString& path, const QList<dbf::Field>& columns, const std::vector<QList<dbf::Value>>& rows)
+{
+    for (const QString& file : filesOf(path))
+        if (QFile::exists(file) && !QFile::remove(file))
+            throw Error(QStringLiteral("Nie można usunąć pliku %1.").arg(QDir::toNativeSeparators(file)));
+    try {
+        dbf::Table::create(path, {.fields = columns});
+        dbf::Table table(path, dbf::OpenMode::Exclusive);
+        for (const QList<dbf::Value>& row : rows) {
+            dbf::Changes values;
+            for (qsizetype i = 0; i < columns.size(); ++i)
+                values.append({columns[i].name, fitted(columns[i], row[i])});
+            table.append(values);
+        }
+    } catch (...) {
+        // A registry without some of its forms would tell the user that they are not registered.
+        for (const QString& file : filesOf(path))
+            QFile::remove(file);
+        throw;
+    }
 }
 
 } // namespace
@@ -168,6 +245,23 @@ std::vector<Municipality> SuppliedTables::municipalities() const
         return true;
     });
     return result;
+}
+
+void writeFormTypes(const QString& folder, const std::vector<FormType>& rows)
+{
+    std::vector<QList<dbf::Value>> values;
+    for (const FormType& row : rows)
+        values.push_back({row.typ, row.wer, row.grupa, row.opis, dateText(row.okresod), dateText(row.okresdo),
+            row.podstawa, row.zal, row.zalInfo, row.mf, row.arch, row.form});
+    writeTable(QDir(folder).filePath("frt.dbf"), formTypeColumns(), values);
+}
+
+void writeSchemas(const QString& folder, const std::vector<SchemaEntry>& rows)
+{
+    std::vector<QList<dbf::Value>> values;
+    for (const SchemaEntry& row : rows)
+        values.push_back({row.url.toLower(), row.schema, row.root, row.typ, row.wer, row.kod, row.wers});
+    writeTable(QDir(folder).filePath("sch.dbf"), schemaColumns(), values);
 }
 
 } // namespace tarvo::store

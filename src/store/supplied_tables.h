@@ -1,6 +1,7 @@
 // The read-only tables supplied with the program: the form-type registry, the schemas and the dictionaries.
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 #include <optional>
@@ -14,8 +15,8 @@ struct FormType {
     QString wer;
     QString grupa;
     QString opis;
-    QString okresod;
-    QString okresdo;
+    QDate okresod;
+    QDate okresdo;
     QString podstawa;
     bool zal = false;
     QString zalInfo; ///< the attachments' names, separated by ";"
@@ -26,7 +27,7 @@ struct FormType {
     friend bool operator==(const FormType&, const FormType&) = default;
 };
 
-/// A row of `sch`: one Ministry schema with its text.
+/// A row of `sch`: one Ministry schema with its text. A schema that is no form's own is no root and names no form.
 struct SchemaEntry {
     QString url; ///< lower case, the key
     QString schema;
@@ -80,5 +81,11 @@ public:
 private:
     QString folder_;
 };
+
+/// Writes frt.dbf, and sch.dbf with its memo file, into the folder, replacing those that are there. A text too long
+/// for its column is refused, never cut; a table that fails part-way is removed again, so that no registry lacks
+/// some of its forms.
+void writeFormTypes(const QString& folder, const std::vector<FormType>& rows);
+void writeSchemas(const QString& folder, const std::vector<SchemaEntry>& rows);
 
 } // namespace tarvo::store

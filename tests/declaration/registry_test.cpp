@@ -69,7 +69,7 @@ TEST(Registry, TheMinistryDocumentNamesOnlyFieldsThatExist)
 TEST(Registry, GivesTheFormTypeRow)
 {
     Form form = sibling(7);
-    const FormTypeRow row = Registry::row(test::toyForm());
+    const store::FormType row = Registry::row(test::toyForm());
     EXPECT_EQ(row.typ, "TOY");
     EXPECT_EQ(row.wer, "01");
     EXPECT_EQ(row.form, "toy_01");

@@ -34,7 +34,7 @@ TEST(RegistryTables, FrtHoldsARowAFormAsTheRegistryGivesIt)
     const std::vector<store::FormType> rows = store::SuppliedTables(folder.path()).formTypes();
     ASSERT_EQ(rows.size(), 2u);
     for (size_t i = 0; i < rows.size(); ++i) {
-        const FormTypeRow expected = Registry::row(*registry.forms()[i].form);
+        const store::FormType expected = Registry::row(*registry.forms()[i].form);
         EXPECT_EQ(rows[i].typ, expected.typ);
         EXPECT_EQ(rows[i].wer, expected.wer);
         EXPECT_EQ(rows[i].grupa, expected.grupa);

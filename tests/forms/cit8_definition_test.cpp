@@ -16,7 +16,7 @@ const Form& cit8()
 
 TEST(Cit8Definition, RegistryRow)
 {
-    const FormTypeRow row = Registry::row(cit8());
+    const store::FormType row = Registry::row(cit8());
     EXPECT_EQ(row.typ, "CIT-8");
     EXPECT_EQ(row.wer, "21");
     EXPECT_EQ(row.grupa, "CIT");

@@ -102,7 +102,7 @@ TEST(RegisteredSchemas, ABrokenReturnFails)
 TEST(RegisteredSchemas, TheRecogniserFindsAndChecksAReturnThroughTheSuppliedRows)
 {
     MemoryFormTypeRegistry frt;
-    for (const FormTypeRow& row : formTypeRows(registry()))
+    for (const store::FormType& row : formTypeRows(registry()))
         frt.add(row.typ, row.wer, row.form, row.grupa, row.mf);
     MemorySchemaTable sch;
     for (const SchemaDocument& document : suppliedSchemas(registry())) {

@@ -11,10 +11,10 @@ class MemoryFormTypeRegistry : public FormTypeRegistry {
 public:
     /// Pads the type and version to the registry's 10 characters.
     void add(const QString& typ, const QString& wer, const QString& form, const QString& grupa = {}, bool mf = true);
-    std::vector<FrtRow> formTypes() const override { return rows_; }
+    std::vector<store::FormType> formTypes() const override { return rows_; }
 
 private:
-    std::vector<FrtRow> rows_;
+    std::vector<store::FormType> rows_;
 };
 
 class MemorySchemaTable : public SchemaTable {
@@ -24,11 +24,11 @@ public:
         const QByteArray& text);
     /// A schema that others include or import.
     void addIncluded(const QString& url, const QByteArray& text);
-    std::vector<SchRow> schemas() const override { return rows_; }
+    std::vector<store::SchemaEntry> schemas() const override { return rows_; }
     std::optional<QByteArray> schemaText(const QString& address) const override;
 
 private:
-    std::vector<SchRow> rows_;
+    std::vector<store::SchemaEntry> rows_;
     SchemaSet texts_;
 };
 

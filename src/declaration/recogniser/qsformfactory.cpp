@@ -95,9 +95,10 @@ void QsFormFactory::getFormMetadata(QsXml& document)
     const QString wersja = result_.wersja;
     const QString kod = result_.kodsystemowy;
 
-    const std::vector<FrtRow> formTypes = frt_.formTypes();
-    const auto registered = std::find_if(formTypes.begin(), formTypes.end(),
-        [&](const FrtRow& row) { return unpadded(row.typ) == unpadded(typ) && unpadded(row.wer) == unpadded(wersja); });
+    const std::vector<store::FormType> formTypes = frt_.formTypes();
+    const auto registered = std::find_if(formTypes.begin(), formTypes.end(), [&](const store::FormType& row) {
+        return unpadded(row.typ) == unpadded(typ) && unpadded(row.wer) == unpadded(wersja);
+    });
     if (registered == formTypes.end())
         throw Error(QString("Nieznany formularz: %1 (%2)").arg(typ, wersja));
     result_.grupa = unpadded(registered->grupa);
@@ -106,8 +107,8 @@ void QsFormFactory::getFormMetadata(QsXml& document)
 
     // Type, version and system code compare whole, so that no form takes the schema of a longer-named one; a
     // document that names no system code takes the first schema of its type and version.
-    const std::vector<SchRow> schemas = sch_.schemas();
-    const auto schema = std::find_if(schemas.begin(), schemas.end(), [&](const SchRow& row) {
+    const std::vector<store::SchemaEntry> schemas = sch_.schemas();
+    const auto schema = std::find_if(schemas.begin(), schemas.end(), [&](const store::SchemaEntry& row) {
         return row.root && unpadded(row.typ) == unpadded(typ) && unpadded(row.wer) == unpadded(wersja)
             && (kod.isEmpty() || unpadded(row.kod) == unpadded(kod)) && row.wers == result_.wersjaschemy;
     });

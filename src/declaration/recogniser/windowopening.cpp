@@ -18,14 +18,14 @@ std::unique_ptr<RegisteredWindow> QsFormFactory::doForm(
 
     // Types and versions compare whole, trailing blanks aside: a type never opens the window of a longer-named one.
     const QString type = unpadded(typ);
-    const std::vector<FrtRow> formTypes = frt_.formTypes();
+    const std::vector<store::FormType> formTypes = frt_.formTypes();
     QString version = unpadded(wer);
     if (version.isEmpty()) {
-        for (const FrtRow& row : formTypes)
+        for (const store::FormType& row : formTypes)
             if (unpadded(row.typ) == type && unpadded(row.wer) > version)
                 version = unpadded(row.wer);
     }
-    for (const FrtRow& row : formTypes)
+    for (const store::FormType& row : formTypes)
         if (unpadded(row.typ) == type && unpadded(row.wer) == version)
             return windows.openHidden(unpadded(row.form));
     throw Error(QString("Formularz nie jest zarejestrowany.\r%1 (%2)").arg(typ, version));

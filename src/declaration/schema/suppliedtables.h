@@ -14,7 +14,7 @@ namespace tarvo::declaration::schema {
 
 /// One row a registered form; a version is superseded when the definition says so or a newer one of its type is
 /// registered.
-std::vector<FormTypeRow> formTypeRows(const Registry& registry);
+std::vector<store::FormType> formTypeRows(const Registry& registry);
 
 /// Every schema the program needs: those derived for each generation of each form, then the common ones. Official
 /// schemas replace ours of the same address, and bring along every schema they include or import, which the
@@ -24,6 +24,6 @@ std::vector<SchemaDocument> suppliedSchemas(const Registry& registry, const Sche
 /// Writes frt.dbf and sch.dbf into the folder, replacing those that are there; a table that fails part-way is
 /// removed again.
 void writeRegistryTables(
-    const QString& folder, const std::vector<FormTypeRow>& forms, const std::vector<SchemaDocument>& schemas);
+    const QString& folder, const std::vector<store::FormType>& forms, const std::vector<SchemaDocument>& schemas);
 
 } // namespace tarvo::declaration::schema
