@@ -21,7 +21,6 @@ namespace tarvo::app {
 namespace {
 
 using testing::answer;
-using testing::error;
 using testing::message;
 
 const QString testGateway = QStringLiteral("Łączysz się z serwerem testowym!");
@@ -118,6 +117,17 @@ TEST(EfilingWindows, ADeclarationIsSentWithTheCardAndItsReceiptFetchedAfterARest
     EXPECT_TRUE(stored.recvdate.has_value());
     EXPECT_THAT(report.toStdString(), ::testing::HasSubstr("Potwierdzenie odebrane, podpis zweryfikowany"));
     EXPECT_EQ(panel->rowCount(), 0) << "an accepted declaration leaves the list";
+
+    // Fetched again after the question, the answer is stored as for any other declaration.
+    panel->requery(efiling::sendstat::accepted, stored.sentdate->toString("yyyyMM"));
+    ASSERT_TRUE(panel->locate(frmid));
+    {
+        test::PresetAnswers person;
+        person.then(answer("Czy chcesz ponownie pobrać potwierdzenie tej deklaracji?", true)).window(fetch(nullptr));
+        panel->getUpo(false);
+    }
+    EXPECT_EQ(road.declaration(frmid).sendstat, efiling::sendstat::accepted);
+    EXPECT_FALSE(road.declaration(frmid).upo.value_or(QString()).isEmpty());
     panel->release();
 
     QPointer<FrmUpo> viewer = ui::QsForm::create<FrmUpo>(road.context());
