@@ -59,6 +59,16 @@ bool isTicked(const QVariant& value)
         && text.compare(u"N", Qt::CaseInsensitive) != 0;
 }
 
+/// Numbers compare as numbers, so that a stored 2.0000 chooses the button "2".
+bool isChosen(const QVariant& value, const QString& choice)
+{
+    const std::optional<Decimal> number = decimalOf(value);
+    const std::optional<Decimal> chosen = Decimal::parse(choice);
+    if (number && chosen)
+        return *number == *chosen;
+    return value.toString().trimmed() == choice.trimmed();
+}
+
 QString formatted(const Record& record, const QVariant& value)
 {
     switch (record.format) {
@@ -73,6 +83,8 @@ QString formatted(const Record& record, const QVariant& value)
     case FieldFormat::date:
         return dateText(value);
     case FieldFormat::tick:
+        if (!record.tickWhen.isEmpty())
+            return isChosen(value, record.tickWhen) ? QStringLiteral("X") : QString();
         return isTicked(value) ? QStringLiteral("X") : QString();
     case FieldFormat::text:
         break;

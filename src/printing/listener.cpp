@@ -49,7 +49,8 @@ void paintInto(QPainter& painter, const Page& page, const QRectF& target, QSizeF
     painter.restore();
 }
 
-void printOn(QPrinter& printer, const RenderedReport& report, const QString& printerName, int textRenderingHint)
+void printOn(QPrinter& printer, const RenderedReport& report, const QString& printerName, int textRenderingHint,
+    int first = 1, int last = std::numeric_limits<int>::max())
 {
     QPainter painter;
     if (!painter.begin(&printer))
@@ -57,8 +58,10 @@ void printOn(QPrinter& printer, const RenderedReport& report, const QString& pri
     // Forms print at their true size, also on a paper that the printer dialog changed.
     const double scale = printer.resolution() / unitsPerInch;
     const QRectF page(QPointF(0, 0), report.pageSize * scale);
-    for (qsizetype index = 0; index < report.pages.size(); ++index) {
-        if (index > 0 && !printer.newPage())
+    const qsizetype from = std::max(first, 1) - 1;
+    const qsizetype to = std::min<qsizetype>(last, report.pages.size());
+    for (qsizetype index = from; index < to; ++index) {
+        if (index > from && !printer.newPage())
             throw Error(QString("Błąd podczas drukowania na drukarce %1.").arg(printerName));
         paintInto(painter, report.pages[index], page, report.pageSize, textRenderingHint);
     }
@@ -142,10 +145,10 @@ QImage QsReportListener::pageImage(int page, double dotsPerInch) const
     return image;
 }
 
-void QsReportListener::printPages(QPrinter& printer) const
+void QsReportListener::printPages(QPrinter& printer, int first, int last) const
 {
     printer.setFullPage(true);
-    printOn(printer, report_, printer.printerName(), textRenderingHint);
+    printOn(printer, report_, printer.printerName(), textRenderingHint, first, last);
 }
 
 void QsReportListener::previewClosed()

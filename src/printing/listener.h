@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QString>
 
+#include <limits>
+
 class QPainter;
 class QPrinter;
 
@@ -53,8 +55,9 @@ public:
     void drawPage(int page, QPainter& painter, const QRectF& target) const;
     /// A held page on white, at that many pixels per inch.
     QImage pageImage(int page, double dotsPerInch) const;
-    /// Prints the held pages on a printer that the caller has set up, from the printer dialog, say.
-    void printPages(QPrinter& printer) const;
+    /// Prints the held pages from first to last, from 1, on a printer that the caller has set up, from the printer
+    /// dialog, say.
+    void printPages(QPrinter& printer, int first = 1, int last = std::numeric_limits<int>::max()) const;
     /// The preview closed without printing: the held pages go.
     void previewClosed();
     /// Where the last run on the PDF printer wrote.

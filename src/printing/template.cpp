@@ -231,6 +231,8 @@ void setAttribute(Record& record, const QString& key, const QString& value)
         record.format = valueOf(formatNames, value);
     else if (key == u"places")
         record.places = integer(value, 0, 10);
+    else if (key == u"when")
+        record.tickWhen = value;
     else if (key == u"align")
         record.align = valueOf(alignNames, value);
     else if (key == u"valign")
@@ -338,6 +340,8 @@ QString Template::toText() const
                 add("format", QString::fromLatin1(nameOf(formatNames, record.format)));
             if (record.places != 0)
                 add("places", QString::number(record.places));
+            if (!record.tickWhen.isEmpty())
+                add("when", quoted(record.tickWhen));
         }
         if (record.align != defaults.align)
             add("align", QString::fromLatin1(nameOf(alignNames, record.align)));

@@ -78,6 +78,8 @@ struct Record {
     FieldFormat format = FieldFormat::text;
     /// Decimal places of an amount.
     int places = 0;
+    /// A tick of one button of an option group: an X when the value is this one, not merely set.
+    QString tickWhen;
     HorizontalAlign align = HorizontalAlign::left;
     VerticalAlign verticalAlign = VerticalAlign::top;
     /// A band that starts on a new page.

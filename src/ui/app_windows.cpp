@@ -3,6 +3,7 @@
 #include "core/delimitedtext.h"
 #include "core/error.h"
 #include "core/options.h"
+#include "printing/print_engine.h"
 #include "ui/app_identity.h"
 #include "ui/boxes.h"
 #include "ui/pictures.h"
@@ -15,6 +16,15 @@ namespace tarvo::ui {
 namespace {
 
 const QString printSettingsOption = QStringLiteral("PrintSettings");
+
+/// The window's string applied over the default printer and kept without its page choice; a string that cannot be
+/// applied, as when its printer was removed, keeps nothing, so that the stored one stays.
+void keepPrintSettings(const QsForm& window, const printing::SettingsLayout& layout, const QString& settings)
+{
+    printing::QsPrint print(layout);
+    if (const std::optional<QString> kept = print.settingsToKeep(settings))
+        window.setOption(printSettingsOption, *kept);
+}
 
 /// The list as the grid shows it: its rows in their order and filter, its columns under their field names.
 class ShownRows : public RowSource {
@@ -176,7 +186,7 @@ void Frm::getSettings()
 void Frm::setSettings()
 {
     QsForm::setSettings();
-    setOption(printSettingsOption, printSettings_);
+    keepPrintSettings(*this, printing::SettingsLayout::dataWindow(), printSettings_);
 }
 
 Pan::Pan(const QString& name, QWidget* parent)
@@ -274,7 +284,7 @@ void Pan::getSettings()
 
 void Pan::setSettings()
 {
-    setOption(printSettingsOption, printSettings_);
+    keepPrintSettings(*this, printing::SettingsLayout::dataWindow(), printSettings_);
 }
 
 Wiz::Wiz(const QString& name, QWidget* parent)
@@ -307,7 +317,7 @@ void Wiz::getSettings()
 void Wiz::setSettings()
 {
     QsWizard::setSettings();
-    setOption(printSettingsOption, printSettings_);
+    keepPrintSettings(*this, printing::SettingsLayout::declarationWindow(), printSettings_);
 }
 
 TbrMain::TbrMain(QsForm& window)

@@ -67,7 +67,8 @@ public:
     bool questionBox(const QString& question, const QString& description = {}) override;
     ErrorAction errorBox(const QString& title, const QString& description = {}, const QString& details = {}) override;
 
-    /// The window's print-settings string, kept between runs.
+    /// The window's print-settings string: the stored one as it opens, with the page choice after a print setup.
+    /// As the window closes it is applied over the default printer and kept without the page choice.
     QString printSettings() const { return printSettings_; }
     void setPrintSettings(const QString& settings) { printSettings_ = settings; }
 
@@ -109,6 +110,7 @@ public:
     QString summary() const { return summary_->text(); }
 
     QString printSettings() const { return printSettings_; }
+    void setPrintSettings(const QString& settings) { printSettings_ = settings; }
 
     /// The panel's own refresh, then the main window's, whose toolbar and state follow the panel.
     void refresh() override;
@@ -147,6 +149,7 @@ public:
     GridListing& listing() { return listing_; }
 
     QString printSettings() const { return printSettings_; }
+    void setPrintSettings(const QString& settings) { printSettings_ = settings; }
 
 protected:
     void getSettings() override;

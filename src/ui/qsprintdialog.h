@@ -36,6 +36,7 @@ public:
     explicit QsPrintDialog(QWidget* parent = nullptr);
 
     const PrintDialogSettings& settings() const { return settings_; }
+    /// Takes the printer first, then the rest, as a caller assigns them one by one.
     void setSettings(const PrintDialogSettings& settings);
 
     // The dialogs built on this one follow these choices on screen: the printer's papers and trays, the pictures of
@@ -46,6 +47,9 @@ public:
     virtual void setAllPages(int choice) { settings_.allPages = choice; }
 
 protected:
+    /// Run once setSettings has taken every value, so that the controls show them.
+    virtual void settingsTaken() {}
+
     PrintDialogSettings settings_;
 };
 

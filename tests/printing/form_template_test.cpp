@@ -99,3 +99,69 @@ TEST_F(FormTemplateTest, EverythingStaysInsideTheMarginsAndValuesKeepTheirPlaceI
 
 } // namespace
 } // namespace tarvo::printing
+
+namespace tarvo::printing {
+namespace {
+
+/// The band, counted from 0 in the layout, that holds the record's top.
+int bandOf(const Template& report, const Record& object)
+{
+    double start = 0;
+    int band = -1;
+    for (const Record& record : report.records)
+        if (record.isBand()) {
+            ++band;
+            if (object.top >= start && object.top < start + record.height)
+                return band;
+            start += record.height + bandBarUnits;
+        }
+    return -1;
+}
+
+const Record& labelled(const Template& report, const QString& text)
+{
+    for (const Record& record : report.records)
+        if (record.kind == RecordKind::label && record.expression == text)
+            return record;
+    ADD_FAILURE() << "no label " << text.toStdString();
+    return report.records.front();
+}
+
+TEST(FormTemplateBuilder, HeadingsGoToTheNextPageWithTheFirstBoxesUnderThem)
+{
+    const auto form = [](int rows, int notes, bool sections) {
+        FormTemplateBuilder builder("test_01", "Deklaracja testowa", "TEST-1 (1)");
+        builder.heading("TEST-1 (1)", "DEKLARACJA");
+        for (int row = 1; row <= rows; ++row)
+            builder.boxes({{row, "Kwota", QString("p%1").arg(row), FieldFormat::amount, 2}});
+        for (int note = 1; note <= notes; ++note)
+            builder.note(QString("Uwaga %1").arg(note));
+        if (sections) {
+            builder.section("A. DANE");
+            builder.subsection("A.1. Dane szczegółowe");
+            builder.boxes({{999, "Ostatnia", "p999", FieldFormat::amount, 2}});
+        }
+        return builder.result();
+    };
+    // Band 0 is the footer, band 1 the first page: find how many rows the first page holds.
+    int fitting = 0;
+    while (bandOf(form(fitting + 1, 0, false), form(fitting + 1, 0, false).records.back()) == 1)
+        ++fitting;
+    ASSERT_GT(fitting, 10);
+    // Rows and notes leave every amount of room at the page's end, in steps finer than a heading.
+    for (int rows = fitting - 4; rows <= fitting; ++rows)
+        for (int notes = 0; notes <= 3; ++notes) {
+            const Template report = form(rows, notes, true);
+            const int last = bandOf(report, labelled(report, "999. Ostatnia"));
+            EXPECT_EQ(bandOf(report, labelled(report, "A. DANE")), last) << rows << " rows, " << notes << " notes";
+            EXPECT_EQ(bandOf(report, labelled(report, "A.1. Dane szczegółowe")), last)
+                << rows << " rows, " << notes << " notes";
+            int headings = 0;
+            for (const Record& record : report.records)
+                headings += record.expression == "A. DANE";
+            EXPECT_EQ(headings, 1) << "the heading moved, not copied";
+        }
+}
+
+} // namespace
+} // namespace tarvo::printing

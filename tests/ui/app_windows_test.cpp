@@ -1,6 +1,7 @@
 #include "support/testing.h"
 
 #include "core/options.h"
+#include "printing/printers.h"
 #include "ui/app_windows.h"
 #include "ui/error_dialog.h"
 #include "ui/small_dialogs.h"
@@ -169,6 +170,23 @@ TEST(Pan, KeepsItsPrintSettingsButNoPosition)
     panel->release();
     settle();
     EXPECT_EQ(Options("panFirmy").get("Position"), "");
+    EXPECT_EQ(Options("panFirmy").get("PrintSettings"), "HP,A4,1") << "a printer that is gone keeps what was stored";
+}
+
+TEST(Pan, KeepsItsPrintSettingsOverTheDefaultPrinterWithoutThePageChoice)
+{
+    const QString printer = printing::getDefaultPrinter(printing::systemPrinters());
+    for (const auto& [open, kept] : std::initializer_list<std::pair<QString, QString>>{
+             {"", printer + ",9,15,1,1,1,1"},
+             {printer + ",,,2,,3,,0,2,5", printer + ",9,15,2,1,3,1"},
+         }) {
+        Options("panFirmy").set("PrintSettings", "");
+        QPointer<CompaniesPanel> panel = QsForm::create<CompaniesPanel>();
+        panel->setPrintSettings(open);
+        panel->release();
+        settle();
+        EXPECT_EQ(Options("panFirmy").get("PrintSettings"), kept);
+    }
 }
 
 TEST(Frm, SpeaksThroughTheApplicationsDialogs)
