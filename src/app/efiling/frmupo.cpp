@@ -3,6 +3,7 @@
 #include "app/efiling/frmupo.h"
 
 #include "app/efiling/file_choice.h"
+#include "app/efiling/receipt_print.h"
 #include "core/error.h"
 #include "ui/boxes.h"
 #include "ui/grid.h"
@@ -41,6 +42,7 @@ FrmUpo::FrmUpo(EfilingContext& context, QWidget* parent)
     : Frm(QStringLiteral("frmUpo"), parent)
     , context_(context)
     , oUpo_(context.settings, context.certificateDialogs)
+    , print_(*this, printing::SettingsLayout::declarationWindow())
     , pages_(new ui::QsPageFrame)
     , registered_(new QRadioButton(QStringLiteral("dokument został zarejestrowany w systemie MF")))
     , notRegistered_(new QRadioButton(QStringLiteral("dokument nie został zarejestrowany w systemie MF")))
@@ -130,11 +132,14 @@ FrmUpo::FrmUpo(EfilingContext& context, QWidget* parent)
 
     auto* exportButton = new ui::QsButton(QStringLiteral("&Eksportuj do pliku"));
     connect(exportButton, &QPushButton::clicked, this, [this] { exportUpo(); });
+    auto* printButton = new ui::QsButton(QStringLiteral("&Drukuj"));
+    connect(printButton, &QPushButton::clicked, this, [this] { printReport(); });
     connect(closeButton_, &QPushButton::clicked, this, &ui::QsForm::release);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &ui::QsForm::release);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(exportButton);
+    buttons->addWidget(printButton);
     buttons->addStretch();
     buttons->addWidget(closeButton_);
     auto* centre = new QWidget;
@@ -210,6 +215,25 @@ void FrmUpo::setMode(const QString& mode)
         + (mode == u"ADD" ? QStringLiteral("(nowy)") : read_.opis.trimmed()));
     closeButton_->setText(mode == u"READ" ? QStringLiteral("Zamknij") : QStringLiteral("Anuluj"));
     Frm::setMode(mode);
+}
+
+bool FrmUpo::printForm(int frmid, const QString& settings)
+{
+    if (!requery(frmid, true))
+        return false;
+    const QString own = print_.settings;
+    print_.settings = settings.isEmpty() ? printSettings() : settings;
+    const bool printed = printReport();
+    print_.settings = own;
+    return printed;
+}
+
+bool FrmUpo::printReport()
+{
+    if (print_.settings.isEmpty())
+        print_.settings = printSettings();
+    printing::TableCursor cursor = receiptCursor({fields_, sigTime_, sigStatus_, sigSubject_});
+    return print_.printReport(receiptTemplate(), QStringLiteral("UPO - ") + read_.opis.trimmed(), cursor);
 }
 
 bool FrmUpo::exportUpo(const QString& file)

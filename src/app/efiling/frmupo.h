@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/efiling/context.h"
+#include "app/printing/window_print.h"
 #include "efiling/qstarvoupo.h"
 #include "efiling/receipt.h"
 #include "store/records.h"
@@ -27,6 +28,12 @@ public:
     /// Writes the stored signed receipt to the file, or to one the user chooses.
     bool exportUpo(const QString& file = {});
     void setMode(const QString& mode) override;
+    /// Reads the receipt without showing it and prints it with the settings string, or with the window's own when
+    /// it is empty; false, after telling the user, when it could not.
+    bool printForm(int frmid, const QString& settings = {});
+    /// Prints the receipt shown.
+    bool printReport();
+    WindowPrint& print() { return print_; }
 
     const efiling::ReceiptFields& fields() const { return fields_; }
     bool sigStatus() const { return sigStatus_; }
@@ -51,6 +58,7 @@ private:
     QString sigSubject_;
     QDateTime sigTime_;
 
+    WindowPrint print_;
     ui::QsPageFrame* pages_;
     QStandardItemModel errors_;
     QList<QLineEdit*> boxes_;

@@ -9,12 +9,14 @@
 #include "app/efiling/frmwizwysylka.h"
 #include "app/efiling/panwysylka.h"
 #include "core/files.h"
+#include "printing/printers.h"
 #include "road.h"
 #include "support/pki/testpki.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QTest>
 
 namespace tarvo::app {
@@ -144,6 +146,19 @@ TEST(EfilingWindows, ADeclarationIsSentWithTheCardAndItsReceiptFetchedAfterARest
     EXPECT_THAT(exported.section(u'\n', 0, 0).toStdString(),
         ::testing::MatchesRegex("<\\?xml version=.1\\.0. encoding=.UTF-8.\\?>"));
     EXPECT_TRUE(exported.contains(*stored.refid));
+    viewer->release();
+
+    // Printed without being shown, as a print run after fetching prints it.
+    viewer = ui::QsForm::create<FrmUpo>(road.context());
+    viewer->print().pdfFile = folder.filePath("upo.pdf");
+    ASSERT_TRUE(viewer->printForm(frmid, printing::pdfPrinterName() + ",9"));
+    EXPECT_FALSE(viewer->isVisible());
+    QProcess text;
+    text.start("pdftotext", {"-layout", viewer->print().pdfFile, "-"});
+    ASSERT_TRUE(text.waitForFinished(60000));
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_THAT(printed.toStdString(), ::testing::HasSubstr(stored.refid->toStdString()));
+    EXPECT_THAT(printed.toStdString(), ::testing::HasSubstr("dokument został zarejestrowany w systemie MF"));
     viewer->release();
 
     QPointer<FrmDeklaracja> properties = ui::QsForm::create<FrmDeklaracja>(road.context());
