@@ -89,18 +89,28 @@ void BatchWizard::addListPage(const QString& heading)
     connect(search, &QShortcut::activated, this, [this] { filter({}); });
 }
 
-void BatchWizard::addProgressPage(const QString& heading)
+void BatchWizard::addProgressPage(const QString& heading, const QString& name)
 {
-    QVBoxLayout* layout = addPage(QStringLiteral("pagProgress"), heading);
-    progressText_ = new QLabel;
-    progressText_->setObjectName(QStringLiteral("lblProgress"));
-    progressBar_ = new QProgressBar;
-    progressBar_->setRange(0, 100);
-    progressBar_->setAccessibleName(heading);
+    QVBoxLayout* layout = addPage(name, heading);
+    auto* text = new QLabel;
+    text->setObjectName(QStringLiteral("lblProgress"));
+    auto* bar = new QProgressBar;
+    bar->setRange(0, 100);
+    bar->setAccessibleName(heading);
     layout->addStretch();
-    layout->addWidget(progressText_);
-    layout->addWidget(progressBar_);
+    layout->addWidget(text);
+    layout->addWidget(bar);
     layout->addStretch();
+    progress_[pages()->count()] = {text, bar};
+    if (!progressText_) {
+        progressText_ = text;
+        progressBar_ = bar;
+    }
+}
+
+bool BatchWizard::onProgressPage() const
+{
+    return progress_.contains(activePage());
 }
 
 QLabel* BatchWizard::addCount(QGridLayout& grid, const QString& caption)
@@ -137,7 +147,7 @@ bool BatchWizard::askToStop()
 
 void BatchWizard::cancel()
 {
-    if (activePage() == workPage) {
+    if (onProgressPage()) {
         askToStop();
         return;
     }
@@ -146,7 +156,7 @@ void BatchWizard::cancel()
 
 void BatchWizard::closeEvent(QCloseEvent* event)
 {
-    if (activePage() == workPage) {
+    if (onProgressPage()) {
         askToStop();
         event->ignore();
         return;
@@ -157,12 +167,16 @@ void BatchWizard::closeEvent(QCloseEvent* event)
 
 void BatchWizard::progressUpdate(const QString& message, int percent)
 {
-    if (activePage() != workPage)
+    const auto shown = progress_.find(activePage());
+    if (shown == progress_.end())
         return;
+    progressText_ = shown->second.first;
+    progressBar_ = shown->second.second;
     progressText_->setText(message);
     if (percent != 0)
         progressBar_->setValue(percent);
-    Wiz::progressUpdate(message, percent);
+    refresh();
+    QApplication::processEvents();
 }
 
 } // namespace tarvo::app

@@ -13,6 +13,8 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
+#include <map>
+
 namespace tarvo::app {
 
 class BatchWizard : public ui::Wiz {
@@ -26,6 +28,7 @@ public:
     ui::QsButton* btnCancel() const { return cancel_; }
     ui::QsGrid* grdMain() const { return grid_; }
     RunList& list() { return *list_; }
+    /// Of the progress page shown last.
     QString progressMessage() const { return progressText_->text(); }
     int progressValue() const { return progressBar_->value(); }
 
@@ -41,9 +44,10 @@ protected:
     QVBoxLayout* addPage(const QString& name, const QString& heading);
     /// The list page: heading, grid and the links "Zaznacz wszystkie" and "Odwróć zaznaczenie".
     void addListPage(const QString& heading);
-    /// A progress page; the wizard has one, third.
-    void addProgressPage(const QString& heading);
+    /// A progress page: the third, and any later one that the wizard adds.
+    void addProgressPage(const QString& heading, const QString& name = QStringLiteral("pagProgress"));
     virtual QString stopQuestion() const = 0;
+    bool onProgressPage() const;
     /// A read-only box of a count, with its label, in the grid layout.
     static QLabel* addCount(QGridLayout& grid, const QString& caption);
 
@@ -61,6 +65,8 @@ private:
     RunList* list_ = nullptr;
     QLabel* progressText_ = nullptr;
     QProgressBar* progressBar_ = nullptr;
+    /// Each progress page by its number, with its message line and bar.
+    std::map<int, std::pair<QLabel*, QProgressBar*>> progress_;
 };
 
 /// A count with a blank between thousands and units.
