@@ -27,6 +27,9 @@ struct EfilingContext {
     efiling::PinSource* pins = nullptr;
     /// Opens the stored declaration read-only in the window of its form; none until the form windows exist.
     std::function<void(int frmid, const QString& typ, const QString& wer)> showDeclaration;
+    /// Prints the stored declaration with its attachments through the window of its form, with a settings string
+    /// (empty: the window's own); false when the window reported its own failure. None until the form windows exist.
+    std::function<bool(int frmid, const QString& typ, const QString& wer, const QString& settings)> printDeclaration;
     /// Shows the declarations panel filtered to a company key ("" for none), "*" for every group, a period
     /// pattern (empty keeps that panel's) and standing on the declaration; none until the panel exists.
     std::function<bool(const QString& firid, const QString& okres, int frmid)> showDeclarations;

@@ -5,9 +5,11 @@
 #include "app/efiling/frmwizodbior.h"
 #include "app/efiling/frmwizwysylka.h"
 #include "core/error.h"
+#include "printing/printers.h"
 #include "road.h"
 #include "support/pki/testpki.h"
 
+#include <QDir>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -227,6 +229,49 @@ TEST(SendingWizard, StopsBetweenDeclarations)
     EXPECT_EQ(road.declaration(second).sendstat, efiling::sendstat::handedOver);
     EXPECT_THAT(wizard->report().toStdString(), ::testing::HasSubstr("  Status operacji: Nie wysłano"));
     wizard->release();
+}
+
+} // namespace
+} // namespace tarvo::app
+
+namespace tarvo::app {
+namespace {
+
+/// After fetching, the receipts print through the receipt viewer; the declarations need their forms' windows, and
+/// a declaration that has none is named, after which the run may go on or stop.
+TEST(ReceiptWizard, PrintsTheFetchedReceiptsAndNamesADeclarationItCannotPrint)
+{
+    testing::Road road;
+    road.handOver();
+    {
+        test::PresetAnswers person;
+        person.then(message(testGateway));
+        runToSummary<FrmWizWysylka>(road.context())->release();
+    }
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    ASSERT_TRUE(QDir(home.path()).mkpath("Documents"));
+    test::PresetAnswers person;
+    QPointer<FrmWizOdbior> wizard = runToSummary<FrmWizOdbior>(road.context());
+    ASSERT_EQ(wizard->docSuccess(), 1);
+    wizard->print().settings = printing::pdfPrinterName() + ",9";
+    wizard->setPrintScope(2);
+    QTest::mouseClick(wizard->btnNext(), Qt::LeftButton);
+    EXPECT_EQ(wizard->activePage(), 6);
+    EXPECT_EQ(wizard->docPrinted(), 1);
+    EXPECT_FALSE(QDir(home.filePath("Documents")).entryList({"*.pdf"}).isEmpty());
+
+    QTest::mouseClick(wizard->btnPrev(), Qt::LeftButton);
+    EXPECT_EQ(wizard->activePage(), 4);
+    wizard->setPrintScope(1);
+    person.then(error("Wystąpił bład podczas drukowania deklaracji."))
+        .then(answer("Chcesz kontynuować drukowanie pozostałych deklaracji?", false));
+    QTest::mouseClick(wizard->btnNext(), Qt::LeftButton);
+    EXPECT_EQ(wizard->activePage(), 6);
+    EXPECT_EQ(wizard->docPrinted(), 0) << "each run counts afresh";
+    wizard->release();
+    qputenv("HOME", oldHome);
 }
 
 } // namespace
