@@ -7,6 +7,7 @@
 #include "app/data/dlgopendata.h"
 #include "app/data/kept_data_source.h"
 #include "app_fixture.h"
+#include "ui/edit_box.h"
 #include "ui/option_group.h"
 #include "ui/task_links.h"
 #include "ui/text_box.h"
@@ -63,8 +64,8 @@ TEST(DlgOpenData, ThePagesFollowTheKindOfStore)
     EXPECT_EQ(wizard.page(), 4);
     EXPECT_EQ(next->text().remove(u'&'), "Zakończ");
     // The summary names the store and never the login.
-    EXPECT_THAT(
-        wizard.findChild<ui::QsTextBox*>("txtSummary")->text().toStdString(), testing::HasSubstr("Tabele lokalne"));
+    EXPECT_THAT(wizard.findChild<ui::QsEditBox*>("txtSummary")->toPlainText().toStdString(),
+        testing::HasSubstr("Tabele lokalne"));
     EXPECT_EQ(wizard.dataConnString(), "NATIVE;");
 }
 
@@ -75,8 +76,8 @@ TEST(DlgManageData, TheBackupLinkNeedsAStore)
     EXPECT_FALSE(backup->isEnabled());
     dialog.setDataConnectionString("NATIVE;");
     EXPECT_TRUE(backup->isEnabled());
-    EXPECT_THAT(
-        dialog.findChild<ui::QsTextBox*>("txtLocation")->text().toStdString(), testing::HasSubstr("Tabele lokalne"));
+    EXPECT_THAT(dialog.findChild<ui::QsEditBox*>("txtLocation")->toPlainText().toStdString(),
+        testing::HasSubstr("Tabele lokalne"));
     backup->button()->click();
     EXPECT_EQ(dialog.choice(), "BACKUP");
 }

@@ -7,6 +7,7 @@
 #include "app_fixture.h"
 #include "store/data_store.h"
 #include "store/query.h"
+#include "ui/edit_box.h"
 #include "ui/task_links.h"
 #include "ui/text_box.h"
 
@@ -90,7 +91,7 @@ TEST_F(MainWindowTest, AMissingDataFolderLeadsToTheDataManagementDialog)
         .then([&](QDialog& dialog) {
             auto& manage = dynamic_cast<app::DlgManageData&>(dialog);
             EXPECT_EQ(manage.findChild<ui::QsTextBox*>("txtStatus")->text(), "zamkniete");
-            EXPECT_THAT(manage.findChild<ui::QsTextBox*>("txtLocation")->text().toStdString(),
+            EXPECT_THAT(manage.findChild<ui::QsEditBox*>("txtLocation")->toPlainText().toStdString(),
                 testing::HasSubstr(missing.toStdString()));
             chooseTask("tskCreate")(dialog);
         })
@@ -221,6 +222,66 @@ TEST_F(MainWindowTest, TheOptionsAreReadAndWrittenBackAsTheyStand)
     EXPECT_EQ(option("StartType"), "7");
     EXPECT_EQ(option("AutoUpdate"), "0");
     EXPECT_EQ(option("LastUpdate"), "20240131");
+}
+
+TEST_F(MainWindowTest, DeclarationsWaitingForTheirReceiptAreOfferedAtStart)
+{
+    QDir().mkpath(folder("data"));
+    const QString data = "NATIVE;" + QDir::toNativeSeparators(folder("data"));
+    store::createStore(data);
+    {
+        const std::unique_ptr<store::Store> opened = store::openStore(data);
+        for (const int sendstat : {1, 4, 5}) {
+            store::Declaration sent;
+            sent.typ = "CIT-8";
+            sent.wer = "21";
+            sent.sendstat = sendstat;
+            sent.data = QDateTime(QDate(2024, 3, 1), QTime(12, 0));
+            opened->addDeclaration(sent);
+        }
+    }
+    setOption("DataSource", data);
+    app::MainWindowServices given = services();
+    int fetched = 0;
+    given.fetchReceipts = [&](QWidget&) { ++fetched; };
+    PresetAnswers answers;
+    answers.then(sayingThen("Kilka deklaracji wymaga pobrania potwierdzeń UPO.", "Tak"));
+    const QPointer<app::MainWindow> window = ui::QsForm::create<app::MainWindow>(std::move(given));
+    EXPECT_TRUE(window->started());
+    EXPECT_EQ(window->dataCheckUpo(), 1);
+    EXPECT_EQ(fetched, 1);
+    window->close();
+}
+
+TEST_F(MainWindowTest, TheUpdateCheckIsOfferedOnceItIsDue)
+{
+    setOption("LastUpdate", QDate::currentDate().addDays(-30).toString("yyyyMMdd"));
+    app::MainWindowServices given = services();
+    given.checkUpdate = [](QWidget&) { return true; };
+    PresetAnswers answers;
+    answers.then(sayingThen("ponad 30 dni temu.", "Tak"));
+    // The update tool took over: the application ends.
+    const QPointer<app::MainWindow> window = ui::QsForm::create<app::MainWindow>(std::move(given));
+    EXPECT_FALSE(window->started());
+
+    const QDate today(2024, 5, 31);
+    window->setLastUpdate(today.addDays(-29));
+    EXPECT_FALSE(window->updateCheckDue(today));
+    window->setLastUpdate(today.addDays(-30));
+    EXPECT_TRUE(window->updateCheckDue(today));
+}
+
+TEST_F(MainWindowTest, TheWindowComesBackWhereItWasLeft)
+{
+    {
+        const QPointer<app::MainWindow> window = start();
+        window->resize(900, 560);
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    const QPointer<app::MainWindow> window = start();
+    EXPECT_EQ(window->size(), QSize(900, 560));
+    window->close();
 }
 
 TEST_F(MainWindowTest, AnUnknownPanelIsReportedUnderItsTitleAndANameOfNoPanelDoesNothing)

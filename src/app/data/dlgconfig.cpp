@@ -1,10 +1,10 @@
 #include "app/data/dlgconfig.h"
 
+#include "app/data/app_pictures.h"
 #include "app/data/file_pickers.h"
 #include "ui/boxes.h"
 #include "ui/combo_box.h"
 #include "ui/page_frame.h"
-#include "ui/pictures.h"
 #include "ui/simple_controls.h"
 #include "ui/task_links.h"
 #include "ui/text_box.h"
@@ -69,12 +69,12 @@ DlgConfig::DlgConfig(SigningCertificates& certificates, bool releaseMode, QWidge
     auto* show = new ui::TskSecondary;
     show->setObjectName(QStringLiteral("tskDisplay"));
     show->setCaption(QStringLiteral("Wyświetl certyfikat"));
-    show->setPicture(ui::picture(QStringLiteral("details")));
+    show->setPicture(appPicture(QStringLiteral("certificate-view")));
     show->button()->setAccessibleName(QStringLiteral("Wyświetl certyfikat"));
     auto* choose = new ui::TskSecondary;
     choose->setObjectName(QStringLiteral("tskSelect"));
     choose->setCaption(QStringLiteral("Wybierz inny certyfikat"));
-    choose->setPicture(ui::picture(QStringLiteral("send")));
+    choose->setPicture(appPicture(QStringLiteral("certificate")));
     choose->button()->setAccessibleName(QStringLiteral("Wybierz inny certyfikat"));
     auto* certificate = new QVBoxLayout;
     certificate->addWidget(ui::QsLabel::forControl(QStringLiteral("Szczegóły certyfikatu:"), txtCertInfo_));

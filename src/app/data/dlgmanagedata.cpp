@@ -1,8 +1,9 @@
 #include "app/data/dlgmanagedata.h"
 
-#include "core/qsconnstring.h"
+#include "app/data/app_pictures.h"
+#include "app/data/summary_text.h"
 #include "ui/boxes.h"
-#include "ui/pictures.h"
+#include "ui/edit_box.h"
 #include "ui/simple_controls.h"
 #include "ui/task_links.h"
 #include "ui/text_box.h"
@@ -14,7 +15,7 @@ namespace tarvo::app {
 
 DlgManageData::DlgManageData(QWidget* parent)
     : QsDialog(parent)
-    , txtLocation_(new ui::QsTextBox)
+    , txtLocation_(new ui::QsEditBox)
     , txtStatus_(new ui::QsTextBox)
     , tskBackup_(nullptr)
 {
@@ -23,7 +24,9 @@ DlgManageData::DlgManageData(QWidget* parent)
 
     txtLocation_->setObjectName(QStringLiteral("txtLocation"));
     txtLocation_->setReadOnly(true);
-    txtLocation_->setMinimumWidth(fontMetrics().averageCharWidth() * 56);
+    txtLocation_->setMinimumWidth(fontMetrics().averageCharWidth() * 64);
+    txtLocation_->setFixedHeight(fontMetrics().lineSpacing() * 3 + 12);
+    txtLocation_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     txtStatus_->setObjectName(QStringLiteral("txtStatus"));
     txtStatus_->setReadOnly(true);
     auto* current = new QFormLayout;
@@ -37,16 +40,16 @@ DlgManageData::DlgManageData(QWidget* parent)
         const char* picture;
         const char* choice;
     } tasks[] = {
-        {"tskOpen", "Otwórz inne dane", "forms", "OPEN"},
-        {"tskCreate", "Utwórz nową bazę danych", "declarations", "CREATE"},
-        {"tskBackup", "Wykonaj kopię zapasową danych", "copy", "BACKUP"},
-        {"tskRestore", "Przywróć dane z kopii zapasowej", "details", "RESTORE"},
+        {"tskOpen", "Otwórz inne dane", "data-open", "OPEN"},
+        {"tskCreate", "Utwórz nową bazę danych", "data-new", "CREATE"},
+        {"tskBackup", "Wykonaj kopię zapasową danych", "data-backup", "BACKUP"},
+        {"tskRestore", "Przywróć dane z kopii zapasowej", "data-restore", "RESTORE"},
     };
     for (const auto& task : tasks) {
         auto* link = new ui::TskSecondary;
         link->setObjectName(QString::fromLatin1(task.name));
         link->setCaption(QString::fromUtf8(task.caption));
-        link->setPicture(ui::picture(QString::fromLatin1(task.picture)));
+        link->setPicture(appPicture(QString::fromLatin1(task.picture)));
         link->button()->setAccessibleName(QString::fromUtf8(task.caption));
         const QString choice = QString::fromLatin1(task.choice);
         connect(link, &ui::QsTskSecondary::clicked, this, [this, choice] { choose(choice); });
@@ -80,12 +83,8 @@ void DlgManageData::setDataConnectionString(const QString& text)
         txtLocation_->clear();
         return;
     }
-    ui::reportFailure(this, QStringLiteral("Wystąpił błąd podczas ustalania lokalizacji danych."), [&] {
-        QsConnString parsed;
-        parsed.parse(text);
-        txtLocation_->setText(parsed.getSummary().split(u'\r', Qt::SkipEmptyParts).join(u' '));
-        txtLocation_->setCursorPosition(0);
-    });
+    ui::reportFailure(this, QStringLiteral("Wystąpił błąd podczas ustalania lokalizacji danych."),
+        [&] { txtLocation_->setPlainText(summaryLines(text)); });
 }
 
 void DlgManageData::setDataStatus(const QString& status)

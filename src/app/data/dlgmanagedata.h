@@ -4,6 +4,7 @@
 #include "ui/qsdialog.h"
 
 namespace tarvo::ui {
+class QsEditBox;
 class QsTextBox;
 class QsTskSecondary;
 } // namespace tarvo::ui
@@ -30,7 +31,7 @@ private:
 
     QString dataConnectionString_;
     QString choice_ = QStringLiteral("CANCEL");
-    ui::QsTextBox* txtLocation_;
+    ui::QsEditBox* txtLocation_;
     ui::QsTextBox* txtStatus_;
     ui::QsTskSecondary* tskBackup_;
 };

@@ -1,8 +1,10 @@
 #include "app/data/dlgopendata.h"
 
 #include "app/data/file_pickers.h"
+#include "app/data/summary_text.h"
 #include "core/qsshell.h"
 #include "ui/boxes.h"
+#include "ui/edit_box.h"
 #include "ui/option_group.h"
 #include "ui/simple_controls.h"
 #include "ui/task_links.h"
@@ -49,7 +51,7 @@ DlgOpenData::DlgOpenData(QsConnString::DriverList drivers, QWidget* parent)
     , chkTrusted_(new ui::QsCheckBox(QStringLiteral("Użyj &autoryzacji Windows")))
     , txtUser_(new ui::QsTextBox)
     , txtPassword_(new ui::QsTextBox)
-    , txtSummary_(new ui::QsTextBox)
+    , txtSummary_(new ui::QsEditBox)
     , btnPrev_(new ui::QsButton(QStringLiteral("&Wstecz")))
     , btnNext_(new ui::QsButton(QStringLiteral("&Dalej")))
 {
@@ -99,6 +101,8 @@ DlgOpenData::DlgOpenData(QsConnString::DriverList drivers, QWidget* parent)
 
     txtSummary_->setObjectName(QStringLiteral("txtSummary"));
     txtSummary_->setReadOnly(true);
+    txtSummary_->setFixedHeight(fontMetrics().lineSpacing() * 3 + 12);
+    txtSummary_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     auto* summaryPage = new QVBoxLayout;
     summaryPage->addWidget(ui::QsLabel::forControl(QStringLiteral("P&odsumowanie:"), txtSummary_));
     summaryPage->addWidget(txtSummary_);
@@ -203,11 +207,8 @@ void DlgOpenData::showPage(int shown)
     btnNext_->setText(shown == summary ? QStringLiteral("&Zakończ") : QStringLiteral("&Dalej"));
     if (shown == summary) {
         // The summary never names the login.
-        QsConnString built(drivers_);
-        ui::reportFailure(this, QStringLiteral("Wystąpił błąd podczas ustalania lokalizacji danych."), [&] {
-            built.parse(dataConnString());
-            txtSummary_->setText(built.getSummary().split(u'\r', Qt::SkipEmptyParts).join(u' '));
-        });
+        ui::reportFailure(this, QStringLiteral("Wystąpił błąd podczas ustalania lokalizacji danych."),
+            [&] { txtSummary_->setPlainText(summaryLines(dataConnString())); });
     }
     if (QWidget* first = pages_->currentWidget()->nextInFocusChain())
         first->setFocus();

@@ -10,6 +10,7 @@
 namespace tarvo::ui {
 class QsButton;
 class QsCheckBox;
+class QsEditBox;
 class QsOptionGroup;
 class QsTextBox;
 } // namespace tarvo::ui
@@ -53,7 +54,7 @@ private:
     ui::QsCheckBox* chkTrusted_;
     ui::QsTextBox* txtUser_;
     ui::QsTextBox* txtPassword_;
-    ui::QsTextBox* txtSummary_;
+    ui::QsEditBox* txtSummary_;
     ui::QsButton* btnPrev_;
     ui::QsButton* btnNext_;
 };

@@ -1,5 +1,6 @@
 #include "app/main/dlgabout.h"
 
+#include "app/data/app_pictures.h"
 #include "ui/simple_controls.h"
 
 #include <QBoxLayout>
@@ -22,7 +23,7 @@ DlgAbout::DlgAbout(const QString& fullName, const QString& version, const QStrin
     setObjectName(QStringLiteral("dlgAbout"));
     setWindowTitle(QStringLiteral("O programie..."));
 
-    auto* logo = new ui::QsImage(QIcon(QStringLiteral(":/app/pictures/tarvo.svg")));
+    auto* logo = new ui::QsImage(appPicture(QStringLiteral("tarvo")));
     logo->setFixedSize(64, 64);
     auto* name = new ui::QsLabel(fullName);
     QFont big = name->font();

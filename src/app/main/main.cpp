@@ -41,6 +41,12 @@ int main(int argc, char** argv)
         handler.setMainWindow(window, QString::fromLatin1(tarvo::app::appMode),
             QString::fromLatin1(tarvo::app::appName), QString::fromLatin1(tarvo::app::appVersion));
         QObject::connect(window, &QObject::destroyed, &application, &QCoreApplication::quit);
+        // A quit asked for by the system (as when the user logs off) stores the options and closes the data as a close
+        // does, without asking.
+        QObject::connect(&application, &QCoreApplication::aboutToQuit, [&window] {
+            if (window)
+                window->release();
+        });
         result = application.exec();
     });
 

@@ -1,11 +1,13 @@
 #include "app/main/mainwindow.h"
 
+#include "app/data/app_pictures.h"
 #include "app/data/kept_data_source.h"
 #include "app/main/dlgabout.h"
 #include "app/main/identity.h"
 #include "app/main/mnumain.h"
 #include "core/error.h"
 #include "core/options.h"
+#include "store/query.h"
 #include "ui/app_identity.h"
 #include "ui/boxes.h"
 #include "ui/modal.h"
@@ -17,15 +19,8 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QPointer>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QScreen>
 #include <QUuid>
-
-/// A static library's resources register only when asked; the registration must stand outside every namespace.
-static void registerAppPictures()
-{
-    Q_INIT_RESOURCE(app_pictures);
-}
 
 namespace tarvo::app {
 namespace {
@@ -56,7 +51,6 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     , stack_(new QStackedWidget)
     , panels_(*stack_, [this](const QString& name) { return makePanel(name); })
 {
-    registerAppPictures();
     if (!services_.secrets)
         services_.secrets = std::make_unique<MemorySecrets>();
     // From here on every window reads the application's identity from this one.
@@ -67,9 +61,18 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
             .fullName = appFullName(),
             .installId = appInstallId()});
     setWindowTitle(appFullName());
-    setWindowIcon(QIcon(QStringLiteral(":/app/pictures/tarvo.svg")));
-    setMinimumSize(600, 400);
-    resize(1000, 680);
+    setWindowIcon(appPicture(QStringLiteral("tarvo")));
+    // The designed size, as far as the screen has room for it; a stored position takes over when the options are read.
+    // Neither the least nor the designed size may pass the screen, as at large scaling.
+    QSize least(600, 400);
+    QSize designed(1000, 680);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize room = screen->availableGeometry().size();
+        least = least.boundedTo(room);
+        designed = designed.boundedTo(room * 9 / 10).expandedTo(least);
+    }
+    setMinimumSize(least);
+    resize(designed);
     setCentralWidget(stack_);
     registerMainMenu();
     setMenuFileName(QStringLiteral("mnumain"));
@@ -80,7 +83,11 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     ui::setHelpFile(QFileInfo::exists(help) ? help : QString());
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The panels read the store until they go.
+    panels_.close();
+}
 
 std::unique_ptr<ui::Pan> MainWindow::makePanel(const QString& name)
 {
@@ -198,7 +205,47 @@ void MainWindow::startup()
     const bool opened = stored.isEmpty() ? openCreate(true) : openData(dataSource);
     if (!opened && !manageDb(stored.isEmpty() ? dataSource_ : dataSource))
         return;
+    if (services_.checkUpdate && updateCheckDue(QDate::currentDate())
+        && questionBox(QStringLiteral("Czy chcesz teraz sprawdzić aktualizację?"),
+            lastUpdate_.isValid() ? QStringLiteral("Ostatnie sprawdzenie aktualizacji miało miejsce ponad ")
+                    + QString::number(autoUpdate_) + QStringLiteral(" dni temu.")
+                                  : QStringLiteral("Dotąd nie sprawdzano aktualizacji."))
+        && services_.checkUpdate(*this)) {
+        // The update tool replaces the program: the options are stored and the data closed first.
+        release();
+        return;
+    }
+    checkUpo();
     started_ = true;
+}
+
+bool MainWindow::updateCheckDue(const QDate& today) const
+{
+    return autoUpdate_ > 0 && (!lastUpdate_.isValid() || lastUpdate_.daysTo(today) >= autoUpdate_);
+}
+
+int MainWindow::dataCheckUpo()
+{
+    try {
+        store::DeclarationQuery waiting;
+        waiting.sendstats = {4};
+        return int(store().declarations(waiting).size());
+    } catch (const Error& error) {
+        throw Error(QStringLiteral("DataRequery(): Błąd podczas CursorRefresh(): ") + error.message());
+    }
+}
+
+void MainWindow::checkUpo()
+{
+    if (!services_.fetchReceipts)
+        return;
+    ui::reportFailure(this, QStringLiteral("Wystąpił błąd podczas pobierania potwierdzeń."), [&] {
+        if (dataCheckUpo() == 0)
+            return;
+        if (questionBox(QStringLiteral("Czy chcesz teraz pobrać potwierdzenia?"),
+                QStringLiteral("Kilka deklaracji wymaga pobrania potwierdzeń UPO.")))
+            services_.fetchReceipts(*this);
+    });
 }
 
 bool MainWindow::releaseOtherWindows()
@@ -242,6 +289,7 @@ bool MainWindow::event(QEvent* event)
 
 void MainWindow::dataClose()
 {
+    panels_.close();
     store_.reset();
 }
 
@@ -262,13 +310,6 @@ void MainWindow::about()
             appFullName(), QString::fromLatin1(appVersion) + (debugMode ? " (DEBUG)" : ""), appInstallId(), this);
         dialog.showModal();
     });
-}
-
-void MainWindow::printSetup()
-{
-    static QPrinter printer;
-    QPrintDialog dialog(&printer, this);
-    ui::modalRunner().run(dialog);
 }
 
 } // namespace tarvo::app

@@ -31,6 +31,12 @@ struct MainWindowServices {
     QString suppliedFolder;
     /// The panels the main window can show, by name.
     std::map<QString, PanelFactory> panels;
+    /// Shows the receipt wizard modally over the window, listing every declaration that waits for its receipt;
+    /// without it nothing is offered at start.
+    std::function<void(QWidget& parent)> fetchReceipts;
+    /// Checks for an update over the window; true when the update tool was started, so that the application ends.
+    /// Without it no check is offered at start.
+    std::function<bool(QWidget& parent)> checkUpdate;
 };
 
 class MainWindow : public ui::Frm, public Shell {
@@ -97,8 +103,15 @@ public:
     QString appInstallId() const;
 
     void about() override;
-    /// The system's choice of printer; the one chosen becomes the current printer.
-    void printSetup();
+    /// Whether the update check is due: offered every `autoUpdate` days, never with 0.
+    bool updateCheckDue(const QDate& today) const;
+    /// Records a successful update check.
+    void setLastUpdate(const QDate& day) { lastUpdate_ = day; }
+
+    /// The number of declarations sent and waiting for their receipt.
+    int dataCheckUpo();
+    /// Offers to fetch the receipts when declarations wait for them.
+    void checkUpo();
 
 protected:
     void startup() override;

@@ -36,10 +36,8 @@ void fill(QMenuBar& bar, ui::QsForm& form)
     item(data, QStringLiteral("Wykonaj &kopię zapasową danych..."), [window] { window->backup(); });
     item(data, QStringLiteral("&Przywróć dane z kopii zapasowej..."), [window] { window->restore(); });
     data->addSeparator();
-    item(data, QStringLiteral("Wybór &drukarki..."), [window] { window->printSetup(); });
-    data->addSeparator();
     item(
-        data, QStringLiteral("Za&kończ"), [window] { window->close(); }, QKeySequence(Qt::ALT | Qt::Key_F4));
+        data, QStringLiteral("Zakoń&cz"), [window] { window->close(); }, QKeySequence(Qt::ALT | Qt::Key_F4));
 
     QMenu* view = bar.addMenu(QStringLiteral("&Widok"));
     const struct {

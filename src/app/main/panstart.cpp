@@ -5,6 +5,7 @@
 #include "ui/task_links.h"
 
 #include <QBoxLayout>
+#include <QScrollArea>
 
 namespace tarvo::app {
 namespace {
@@ -54,22 +55,28 @@ PanStart::PanStart(Shell& shell, QWidget* parent)
         task->setPicture(ui::picture(QString::fromLatin1(link.picture)));
         task->button()->setAccessibleName(QString::fromUtf8(link.title));
         task->setMaximumWidth(640);
-        task->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+        task->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
         const QString target = QString::fromLatin1(link.target);
         connect(task, &ui::QsTskMain::clicked, this, [this, target] { go(target); });
         column->addWidget(task);
     }
-    column->addStretch();
+    column->addStretch(1);
 
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(title());
-    auto* body = new QHBoxLayout;
+    // The links scroll where the window is too low for them, as at large scaling.
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto* inner = new QWidget;
+    auto* body = new QHBoxLayout(inner);
     body->setContentsMargins(24, 16, 24, 16);
     body->addWidget(main, 1);
     body->addStretch(0);
-    layout->addLayout(body, 1);
+    scroll->setWidget(inner);
+    layout->addWidget(scroll, 1);
     setCentralWidget(page);
 }
 
