@@ -284,14 +284,9 @@ TEST_F(MainWindowTest, TheWindowComesBackWhereItWasLeft)
     window->close();
 }
 
-TEST_F(MainWindowTest, AnUnknownPanelIsReportedUnderItsTitleAndANameOfNoPanelDoesNothing)
+TEST_F(MainWindowTest, TheSendingPanelIsShownAndANameOfNoPanelDoesNothing)
 {
     const QPointer<app::MainWindow> window = start();
-    {
-        PresetAnswers answers;
-        answers.then(sayingThen("Nie można wyświetlić listy formularzy.", "Zamknij"));
-        EXPECT_FALSE(window->navigateTo("panFormularze"));
-    }
     EXPECT_TRUE(window->navigateTo("panWysylka"));
     EXPECT_EQ(window->activePanel()->windowTitle(), "Wysyłanie deklaracji");
     PresetAnswers answers;

@@ -4,6 +4,7 @@
 #include "app/efiling/certificate_dialogs.h"
 #include "app/efiling/panwysylka.h"
 #include "app/main/mainwindow.h"
+#include "app/panels/pandeklaracje.h"
 #include "ui/app_identity.h"
 
 namespace tarvo::app {
@@ -22,8 +23,13 @@ struct SendingServices {
             context.gate = main->mfGate() == u"T" ? u'T' : u'P';
             context.certificateHash = main->mfCertHash();
         }
-        context.showDeclarations = [&shell](const QString&, const QString&, int) {
-            shell.showPanel(QStringLiteral("panDeklaracje")).requery();
+        context.showDeclarations = [&shell](const QString& firid, const QString& okres, int frmid) {
+            auto& panel = dynamic_cast<PanDeklaracje&>(shell.showPanel(QStringLiteral("panDeklaracje")));
+            if (frmid == 0)
+                panel.requery();
+            else
+                panel.requery(firid, QStringLiteral("*"),
+                    okres.isEmpty() ? std::nullopt : std::optional<QString>(okres), frmid);
             return true;
         };
     }

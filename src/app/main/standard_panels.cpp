@@ -2,6 +2,7 @@
 
 #include "app/efiling/sending_panel.h"
 #include "app/main/panstart.h"
+#include "app/panels/list_panels.h"
 
 namespace tarvo::app {
 
@@ -11,6 +12,7 @@ std::map<QString, PanelFactory> standardPanels()
     panels[QStringLiteral("panStart")] = [](Shell& shell) {
         return std::unique_ptr<ui::Pan>(ui::QsForm::create<PanStart>(shell));
     };
+    addListPanels(panels);
     panels[QStringLiteral("panWysylka")] = makePanWysylka;
     return panels;
 }

@@ -1,0 +1,30 @@
+#include "app/panels/list_panels.h"
+
+#include "app/panels/pandeklaracje.h"
+#include "app/panels/panfirmy.h"
+#include "app/panels/panformularze.h"
+
+namespace tarvo::app {
+namespace {
+
+template <typename Panel>
+PanelFactory factory()
+{
+    return [](Shell& shell) {
+        const Workspace workspace{shell.store(), shell.supplied()};
+        auto* panel = ui::QsForm::create<Panel>(workspace);
+        panel->showPanel = [&shell](const QString& name) { return &shell.showPanel(name); };
+        return std::unique_ptr<ui::Pan>(panel);
+    };
+}
+
+} // namespace
+
+void addListPanels(std::map<QString, PanelFactory>& panels)
+{
+    panels[QStringLiteral("panFirmy")] = factory<PanFirmy>();
+    panels[QStringLiteral("panDeklaracje")] = factory<PanDeklaracje>();
+    panels[QStringLiteral("panFormularze")] = factory<PanFormularze>();
+}
+
+} // namespace tarvo::app

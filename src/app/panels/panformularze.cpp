@@ -1,0 +1,286 @@
+#include "app/panels/panformularze.h"
+
+#include "app/panels/dlgformnew.h"
+#include "app/panels/list_models.h"
+#include "app/panels/pandeklaracje.h"
+#include "core/error.h"
+#include "ui/combo_box.h"
+#include "ui/grid_rows.h"
+#include "ui/option_group.h"
+#include "ui/simple_controls.h"
+#include "ui/text_box.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tarvo::app {
+namespace {
+
+QStandardItem* cell(const QString& text, const QString& sortKey = {})
+{
+    auto* item = new QStandardItem(text);
+    item->setEditable(false);
+    if (!sortKey.isEmpty())
+        item->setData(sortKey, ui::SortRole);
+    return item;
+}
+
+QPlainTextEdit* memo()
+{
+    auto* box = new QPlainTextEdit;
+    box->setReadOnly(true);
+    box->setTabChangesFocus(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setMaximumHeight(box->fontMetrics().height() * 5);
+    return box;
+}
+
+ui::QsTextBox* shownBox(int characters)
+{
+    auto* box = new ui::QsTextBox;
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::ClickFocus);
+    box->setMinimumWidth(box->fontMetrics().averageCharWidth() * characters);
+    return box;
+}
+
+} // namespace
+
+FrmFormType::FrmFormType(const Workspace& workspace, QWidget* parent)
+    : Frm(QStringLiteral("frmForm"), parent)
+    , workspace_(workspace)
+    , formularz_(shownBox(20))
+    , opis_(memo())
+    , okresOd_(shownBox(12))
+    , okresDo_(shownBox(12))
+    , podstawa_(shownBox(40))
+    , zalaczniki_(memo())
+    , mf_(new ui::QsOptionGroup(Qt::Vertical))
+{
+    setWindowTitle(QStringLiteral("Właściwości formularza"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    mf_->addOption(QStringLiteral("możliwe przekazywanie drogą elektroniczną"), 1);
+    mf_->addOption(QStringLiteral("wyłącznie w formie papierowej"), 2);
+    mf_->setReadOnly(true);
+
+    auto* validity = new QHBoxLayout;
+    validity->addWidget(okresOd_);
+    validity->addWidget(ui::QsLabel::forControl(QStringLiteral("do:"), okresDo_));
+    validity->addWidget(okresDo_);
+    validity->addStretch();
+    auto* form = new QFormLayout;
+    form->addRow(ui::QsLabel::forControl(QStringLiteral("Formularz:"), formularz_), formularz_);
+    form->addRow(ui::QsLabel::forControl(QStringLiteral("Opis:"), opis_), opis_);
+    form->addRow(ui::QsLabel::forControl(QStringLiteral("Obowiązuje od:"), okresOd_), validity);
+    form->addRow(ui::QsLabel::forControl(QStringLiteral("Podstawa prawna:"), podstawa_), podstawa_);
+    form->addRow(ui::QsLabel::forControl(QStringLiteral("Załączniki:"), zalaczniki_), zalaczniki_);
+    form->addRow(ui::QsLabel::forControl(QStringLiteral("Składanie formularza:"), mf_), mf_);
+
+    auto* close = new QPushButton(QStringLiteral("Zamknij"));
+    close->setDefault(true);
+    close->setShortcut(QKeySequence(Qt::Key_Escape));
+    connect(close, &QPushButton::clicked, this, [this] { release(); });
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(close);
+    auto* central = new QWidget;
+    auto* layout = new QVBoxLayout(central);
+    layout->addLayout(form);
+    layout->addStretch();
+    layout->addLayout(buttons);
+    setCentralWidget(central);
+    setMinimumWidth(fontMetrics().averageCharWidth() * 72);
+    close->setFocus();
+}
+
+bool FrmFormType::requery(const QString& typ, const QString& wer)
+{
+    if (typ.trimmed().isEmpty() || wer.trimmed().isEmpty()) {
+        messageBox(QStringLiteral("Błąd podczas edycji danych - brak rekordu."));
+        return false;
+    }
+    store::FormType type;
+    try {
+        try {
+            type = workspace_.supplied.formType(typ, wer);
+        } catch (const Error& error) {
+            // Only a type and version that the registry lacks is no record; anything else is a failed read.
+            if (error.message().startsWith(u"Formularz nie jest zarejestrowany."))
+                throw Error(QStringLiteral("DataRequery(): Błąd przy odczycie danych - rekord nie znaleziony."));
+            throw Error("DataRequery(): Błąd przy odczycie danych.\r" + error.message());
+        }
+    } catch (const Error& error) {
+        errorBox(QStringLiteral("Błąd podczas odczytu danych."), {}, error.message());
+        return false;
+    }
+    formularz_->setText(app::formText(type.typ, type.wer));
+    opis_->setPlainText(type.opis);
+    okresOd_->setText(ui::polishDate(type.okresod));
+    okresDo_->setText(ui::polishDate(type.okresdo));
+    podstawa_->setText(type.podstawa);
+    zalaczniki_->setPlainText(QString(type.zalInfo).replace(u';', u'\n'));
+    mf_->setValue(type.mf ? 1 : 2);
+    QWidget::show();
+    formularz_->setFocus();
+    return true;
+}
+
+QString FrmFormType::formText() const
+{
+    return formularz_->text();
+}
+
+QString FrmFormType::attachments() const
+{
+    return zalaczniki_->toPlainText();
+}
+
+PanFormularze::PanFormularze(const Workspace& workspace, QWidget* parent)
+    : ListPanel(QStringLiteral("panFormularze"), workspace, parent)
+    , cboGrupa_(new ui::QsComboBox(ui::QsComboBox::Style::DropDownList))
+    , opgWer_(new ui::QsOptionGroup(Qt::Horizontal))
+{
+    setWindowTitle(QStringLiteral("Lista typów deklaracji"));
+    title()->setText(QStringLiteral("Lista formularzy"));
+    setHelpContextId(304);
+    cboGrupa_->setObjectName(QStringLiteral("cboGrupa"));
+    groups_.appendRow({new QStandardItem(QStringLiteral("(wszystkie)")), new QStandardItem(QStringLiteral("*"))});
+    for (const QString& group : formGroups())
+        groups_.appendRow({new QStandardItem(group), new QStandardItem(group)});
+    cboGrupa_->setModel(&groups_);
+    cboGrupa_->setBoundColumn(1);
+    cboGrupa_->setMinimumContentsLength(18);
+    opgWer_->setObjectName(QStringLiteral("opgWer"));
+    opgWer_->addOption(QStringLiteral("Wszystkie"), 1);
+    opgWer_->addOption(QStringLiteral("Tylko bieżące"), 2);
+    filterBar()->addWidget(ui::QsLabel::forControl(QStringLiteral("&Grupa formularzy:"), cboGrupa_));
+    filterBar()->addWidget(cboGrupa_);
+    filterBar()->addSpacing(12);
+    filterBar()->addWidget(ui::QsLabel::forControl(QStringLiteral("Wersje:"), opgWer_));
+    filterBar()->addWidget(opgWer_);
+    filterBar()->addStretch();
+    connect(cboGrupa_, &QComboBox::activated, this, [this] {
+        if (!filling_)
+            requery(wer_, cboGrupa_->value().toString());
+    });
+    connect(opgWer_, &ui::QsOptionGroup::valueChanged, this, [this](int wer) {
+        if (!filling_ && wer != 0)
+            requery(wer, grupa_);
+    });
+
+    setList(&rows_,
+        {{QStringLiteral("colFormularz"), QStringLiteral("curTypy.typ")},
+            {QStringLiteral("colOpis"), QStringLiteral("curTypy.opis")},
+            {QStringLiteral("colOkresOd"), QStringLiteral("curTypy.okresod")},
+            {QStringLiteral("colOkresDo"), QStringLiteral("curTypy.okresdo")},
+            {QStringLiteral("colWysylka"), QStringLiteral("curTypy.wysylka")}});
+    addTaskPane(QStringLiteral(" Wybierz zadanie"));
+    addTask("tskWlasciwosci", QStringLiteral("Wyświetl informacje o wybranym formularzu"), "details",
+        [this] { editProperties(); });
+    addTaskPane(QStringLiteral("Przejdź do"));
+    addTask("tskDeklaracje", QStringLiteral("Lista deklaracji wybranego typu"), "declarations",
+        [this] { navigate(QStringLiteral("panDeklaracje")); });
+}
+
+void PanFormularze::dataRequery(int wer, const QString& grupa)
+{
+    std::vector<store::FormType> all;
+    try {
+        all = workspace_.supplied.formTypes();
+    } catch (const Error& error) {
+        throw Error("DataRequery(): Błąd podczas CursorRefresh(): " + error.message());
+    }
+    const int row = currentRow();
+    const QString was = row >= 0 ? shown_[size_t(row)].typ + u'\n' + shown_[size_t(row)].wer : QString();
+    std::vector<store::FormType> found;
+    for (store::FormType& type : all)
+        if ((grupa == u"*" || type.grupa.trimmed() == grupa.trimmed()) && (wer != 2 || !type.arch))
+            found.push_back(std::move(type));
+    std::stable_sort(found.begin(), found.end(), [](const store::FormType& a, const store::FormType& b) {
+        return std::tie(a.typ, a.wer) < std::tie(b.typ, b.wer);
+    });
+    shown_ = std::move(found);
+    rows_.clear();
+    rows_.setHorizontalHeaderLabels({QStringLiteral("Formularz"), QStringLiteral("Opis"), QStringLiteral("Okres od"),
+        QStringLiteral("Okres do"), QStringLiteral("e-Deklaracje")});
+    int current = -1;
+    for (const store::FormType& type : shown_) {
+        if (type.typ + u'\n' + type.wer == was)
+            current = rows_.rowCount();
+        rows_.appendRow({cell(formText(type.typ, type.wer), type.typ.leftJustified(10) + type.wer.leftJustified(10)),
+            cell(type.opis), cell(ui::polishDate(type.okresod), type.okresod.toString(Qt::ISODate)),
+            cell(ui::polishDate(type.okresdo), type.okresdo.toString(Qt::ISODate)),
+            cell(type.mf ? QStringLiteral("tak") : QString())});
+    }
+    setCurrentRow(current);
+}
+
+void PanFormularze::requery(int wer, const QString& grupa)
+{
+    // A failed read keeps the former filters.
+    reported(*this, QStringLiteral("Nie można odczytać danych."), [&] {
+        dataRequery(wer, grupa);
+        wer_ = wer;
+        grupa_ = grupa;
+    });
+    filling_ = true;
+    cboGrupa_->setValue(grupa_);
+    opgWer_->setValue(wer_);
+    filling_ = false;
+    grid()->setFocus();
+    refresh();
+}
+
+FrmFormType* PanFormularze::editProperties()
+{
+    const int row = currentRow();
+    FrmFormType* window = nullptr;
+    const bool opened = reported(*this, QStringLiteral("Wystąpił błąd podczas edycji właściwości formularza."),
+        [&] { window = ui::QsForm::create<FrmFormType>(workspace_); });
+    if (!opened)
+        return nullptr;
+    const bool shown = row >= 0 ? window->requery(shown_[size_t(row)].typ, shown_[size_t(row)].wer)
+                                : window->requery(QString(), QString());
+    if (!shown) {
+        window->release();
+        return nullptr;
+    }
+    return window;
+}
+
+void PanFormularze::navigate(const QString& target)
+{
+    const int row = currentRow();
+    if (target != u"panDeklaracje" || row < 0 || !showPanel)
+        return;
+    const QString grupa = shown_[size_t(row)].grupa.trimmed();
+    reported(*this, QStringLiteral("Nie można wyświetlić listy deklaracji."), [&] {
+        if (auto* panel = qobject_cast<PanDeklaracje*>(showPanel(target)))
+            panel->requery(std::nullopt, grupa);
+    });
+}
+
+bool PanFormularze::listKey(int key)
+{
+    if (key != Qt::Key_Return)
+        return false;
+    editProperties();
+    return true;
+}
+
+std::unique_ptr<RowSource> PanFormularze::exportPrepareCursor()
+{
+    auto rows = std::make_unique<RowList>(QStringList{QStringLiteral("formularz"), QStringLiteral("opis"),
+        QStringLiteral("okres_od"), QStringLiteral("okres_do"), QStringLiteral("WYSYŁKA_ELEKTRONICZNA")});
+    for (const store::FormType& type : shown_)
+        rows->append({formText(type.typ, type.wer).leftJustified(25), type.opis,
+            type.okresod.isValid() ? QVariant(type.okresod) : QVariant(),
+            type.okresdo.isValid() ? QVariant(type.okresdo) : QVariant(),
+            type.mf ? QStringLiteral("tak") : QStringLiteral("nie")});
+    return rows;
+}
+
+} // namespace tarvo::app

@@ -1,0 +1,77 @@
+// The form-types panel: the registered form types and versions, narrowed to a group and to the current versions,
+// and the read-only window of a form type's properties.
+#pragma once
+
+#include "app/panels/list_panel.h"
+
+#include <QStandardItemModel>
+
+namespace tarvo::ui {
+class QsComboBox;
+class QsOptionGroup;
+class QsTextBox;
+} // namespace tarvo::ui
+
+class QPlainTextEdit;
+
+namespace tarvo::app {
+
+/// `frmFormType`: what the registry holds of one form type and version.
+class FrmFormType : public ui::Frm {
+    Q_OBJECT
+
+public:
+    explicit FrmFormType(const Workspace& workspace, QWidget* parent = nullptr);
+    /// Shows the registered type and version; false, after saying why, when there is none.
+    bool requery(const QString& typ, const QString& wer);
+    void requery() override {}
+
+    QString formText() const;
+    QString attachments() const;
+
+private:
+    Workspace workspace_;
+    ui::QsTextBox* formularz_;
+    QPlainTextEdit* opis_;
+    ui::QsTextBox* okresOd_;
+    ui::QsTextBox* okresDo_;
+    ui::QsTextBox* podstawa_;
+    QPlainTextEdit* zalaczniki_;
+    ui::QsOptionGroup* mf_;
+};
+
+class PanFormularze : public ListPanel {
+    Q_OBJECT
+
+public:
+    explicit PanFormularze(const Workspace& workspace, QWidget* parent = nullptr);
+
+    /// 1 all versions, 2 only the current ones.
+    int pWer() const { return wer_; }
+    QString pGrupa() const { return grupa_; }
+    void requery(int wer, const QString& grupa);
+    void requery() override { requery(wer_, grupa_); }
+
+    /// The properties window of the current row; none when there is no row or it failed.
+    FrmFormType* editProperties();
+    void navigate(const QString& target) override;
+
+protected:
+    bool listKey(int key) override;
+    void listOpen() override { editProperties(); }
+    std::unique_ptr<RowSource> exportPrepareCursor() override;
+
+private:
+    void dataRequery(int wer, const QString& grupa);
+
+    int wer_ = 1;
+    QString grupa_ = QStringLiteral("*");
+    std::vector<store::FormType> shown_;
+    QStandardItemModel rows_;
+    QStandardItemModel groups_;
+    ui::QsComboBox* cboGrupa_;
+    ui::QsOptionGroup* opgWer_;
+    bool filling_ = false;
+};
+
+} // namespace tarvo::app
