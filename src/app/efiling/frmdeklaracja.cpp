@@ -4,6 +4,7 @@
 
 #include "app/efiling/dlgtxtpreview.h"
 #include "app/efiling/run_list.h"
+#include "app/panels/list_models.h"
 #include "core/error.h"
 #include "efiling/sendroad.h"
 #include "ui/boxes.h"
@@ -92,20 +93,6 @@ QString sendStateSentence(int sendstat, const QString& sigtype)
     default:
         return {};
     }
-}
-
-QString validationText(const std::optional<QString>& valid)
-{
-    if (!valid)
-        return QStringLiteral("-");
-    const QString state = valid->trimmed();
-    if (state == u"O")
-        return QStringLiteral("poprawna");
-    if (state == u"E")
-        return QStringLiteral("zawiera błędy");
-    if (state == u"?")
-        return QStringLiteral("niezweryfikowana");
-    return {};
 }
 
 FrmDeklaracja::FrmDeklaracja(EfilingContext& context, QWidget* parent)

@@ -19,8 +19,6 @@ namespace tarvo::app {
 
 /// The sentence that the properties window gives a send state.
 QString sendStateSentence(int sendstat, const QString& sigtype);
-/// The validation state as text: "-" for none, "poprawna", "zawiera błędy", "niezweryfikowana".
-QString validationText(const std::optional<QString>& valid);
 
 /// The result of checking one signature, as the window shows it.
 struct SignatureSummary {

@@ -28,8 +28,8 @@ struct SendingServices {
             if (frmid == 0)
                 panel.requery();
             else
-                panel.requery(firid, QStringLiteral("*"),
-                    okres.isEmpty() ? std::nullopt : std::optional<QString>(okres), frmid);
+                panel.requery(
+                    firid, QStringLiteral("*"), okres.isEmpty() ? std::nullopt : std::optional<QString>(okres), frmid);
             return true;
         };
     }
