@@ -289,10 +289,12 @@ TEST_F(MainWindowTest, TheSendingPanelIsShownAndANameOfNoPanelDoesNothing)
     const QPointer<app::MainWindow> window = start();
     EXPECT_TRUE(window->navigateTo("panWysylka"));
     EXPECT_EQ(window->activePanel()->windowTitle(), "Wysyłanie deklaracji");
+    window->activePanel()->navigate("panDeklaracje");
+    EXPECT_EQ(window->activePanel()->name(), "panDeklaracje");
     PresetAnswers answers;
     EXPECT_FALSE(window->navigateTo("panDekl"));
     EXPECT_TRUE(window->navigateTo("panStartowy"));
-    EXPECT_EQ(window->panels().history().mid(1), (QStringList{"panStart", "panWysylka", "panStart"}));
+    EXPECT_EQ(window->panels().history().mid(1), (QStringList{"panStart", "panWysylka", "panDeklaracje", "panStart"}));
     window->close();
 }
 
