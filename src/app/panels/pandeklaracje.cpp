@@ -4,10 +4,10 @@
 #include "app/panels/file_choice.h"
 #include "app/panels/new_declaration.h"
 #include "app/panels/panel_menus.h"
-#include "app/panels/recogniser_tables.h"
 #include "core/clock.h"
 #include "core/error.h"
 #include "declaration/recogniser/qsformfactory.h"
+#include "declaration/recogniser/storetables.h"
 #include "store/rules.h"
 #include "ui/combo_box.h"
 #include "ui/simple_controls.h"
@@ -325,8 +325,8 @@ bool PanDeklaracje::addFile(const QString& given, int firid)
         messageBox(readFileFailure, QStringLiteral("Nie można odnaleźć pliku: ") + path);
         return false;
     }
-    SuppliedFormTypes frt(workspace_.supplied);
-    SuppliedSchemas sch(workspace_.supplied);
+    declaration::SuppliedFormTypes frt(workspace_.supplied);
+    declaration::SuppliedSchemas sch(workspace_.supplied);
     QString typ;
     QString wersja;
     try {
@@ -409,8 +409,8 @@ bool PanDeklaracje::xmlValidate(int& errorCount, QString& errors)
         if (!row)
             throw Error(QStringLiteral("Brak schemy"));
         const store::Declaration stored = workspace_.store.declaration(row->frmid);
-        SuppliedFormTypes frt(workspace_.supplied);
-        SuppliedSchemas sch(workspace_.supplied);
+        declaration::SuppliedFormTypes frt(workspace_.supplied);
+        declaration::SuppliedSchemas sch(workspace_.supplied);
         declaration::QsFormFactory factory(frt, sch);
         factory.loadXml(stored.formmf.value_or(QString()));
         factory.validateXml(errorCount, errors);

@@ -6,9 +6,9 @@
 #include "app/panels/new_declaration.h"
 #include "app/panels/pandeklaracje.h"
 #include "app/panels/panel_menus.h"
-#include "app/panels/recogniser_tables.h"
 #include "core/error.h"
 #include "declaration/recogniser/qsformfactory.h"
+#include "declaration/recogniser/storetables.h"
 #include "ui/combo_box.h"
 #include "ui/simple_controls.h"
 
@@ -215,8 +215,8 @@ FrmFirma* PanFirmy::addFile(const QString& given)
     }
     FrmFirma* window = nullptr;
     try {
-        SuppliedFormTypes frt(workspace_.supplied);
-        SuppliedSchemas sch(workspace_.supplied);
+        declaration::SuppliedFormTypes frt(workspace_.supplied);
+        declaration::SuppliedSchemas sch(workspace_.supplied);
         declaration::QsFormFactory factory(frt, sch);
         factory.loadFile(path);
         const QString firInfo = factory.genFirInfo();

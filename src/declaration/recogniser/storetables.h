@@ -1,4 +1,4 @@
-// The supplied form-type registry and schema table as the declaration recogniser reads them.
+// The supplied form-type registry and schema table of the store, as the recogniser reads them.
 #pragma once
 
 #include "declaration/recogniser/tables.h"
@@ -6,9 +6,9 @@
 
 #include <optional>
 
-namespace tarvo::app {
+namespace tarvo::declaration {
 
-class SuppliedFormTypes : public declaration::FormTypeRegistry {
+class SuppliedFormTypes : public FormTypeRegistry {
 public:
     explicit SuppliedFormTypes(const store::SuppliedTables& tables)
         : tables_(tables)
@@ -23,7 +23,7 @@ private:
 };
 
 /// The main schemas of every registered form, and every schema's text by its location.
-class SuppliedSchemas : public declaration::SchemaTable {
+class SuppliedSchemas : public SchemaTable {
 public:
     explicit SuppliedSchemas(const store::SuppliedTables& tables)
         : tables_(tables)
@@ -38,4 +38,4 @@ private:
     std::vector<store::SchemaEntry> rows_;
 };
 
-} // namespace tarvo::app
+} // namespace tarvo::declaration

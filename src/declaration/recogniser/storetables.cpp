@@ -1,8 +1,8 @@
-#include "app/panels/recogniser_tables.h"
+#include "declaration/recogniser/storetables.h"
 
 #include <QSet>
 
-namespace tarvo::app {
+namespace tarvo::declaration {
 
 void SuppliedFormTypes::open()
 {
@@ -30,4 +30,4 @@ std::optional<QByteArray> SuppliedSchemas::schemaText(const QString& address) co
     return entry->schema.toUtf8();
 }
 
-} // namespace tarvo::app
+} // namespace tarvo::declaration
