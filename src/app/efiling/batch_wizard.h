@@ -28,6 +28,7 @@ public:
     ui::QsButton* btnCancel() const { return cancel_; }
     ui::QsGrid* grdMain() const { return grid_; }
     RunList& list() { return *list_; }
+    const RunList& list() const { return *list_; }
     /// Of the progress page shown last.
     QString progressMessage() const { return progressText_->text(); }
     int progressValue() const { return progressBar_->value(); }

@@ -374,10 +374,9 @@ void FrmWizOdbior::fetchOne(efiling::QsTarvoUpo& upo, RunListRow& row)
 
 QString FrmWizOdbior::report() const
 {
-    auto& self = const_cast<FrmWizOdbior&>(*this);
     QList<efiling::RunRow> chosen;
-    for (int row : self.list().chosenRows())
-        chosen.append(self.list().at(row).reportRow());
+    for (int row : list().chosenRows())
+        chosen.append(list().at(row).reportRow());
     return efiling::receiptReport(chosen, docSelected_, docSuccess_, now());
 }
 

@@ -389,8 +389,8 @@ void FrmWizWysylka::sendOne(efiling::QsTarvoDoc& doc, RunListRow& row)
 QString FrmWizWysylka::report() const
 {
     QList<efiling::RunRow> chosen;
-    for (int row : const_cast<FrmWizWysylka*>(this)->list().chosenRows())
-        chosen.append(const_cast<FrmWizWysylka*>(this)->list().at(row).reportRow());
+    for (int row : list().chosenRows())
+        chosen.append(list().at(row).reportRow());
     return efiling::sendingReport(chosen, docSelected_, cntDocSuccess_, now());
 }
 
