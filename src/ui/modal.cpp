@@ -1,5 +1,9 @@
 #include "ui/modal.h"
 
+#include <QEvent>
+#include <QEventLoop>
+#include <QPointer>
+
 namespace tarvo::ui {
 namespace {
 
@@ -15,6 +19,44 @@ void ModalRunner::run(QDialog& dialog)
 void ModalRunner::runMenu(QMenu& menu, const QPoint& at)
 {
     menu.exec(at);
+}
+
+namespace {
+
+/// Ends the loop of a modal window once the window hides.
+class HideWatch : public QObject {
+public:
+    explicit HideWatch(QEventLoop& loop)
+        : loop_(loop)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide)
+            loop_.quit();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QEventLoop& loop_;
+};
+
+} // namespace
+
+void ModalRunner::runWindow(QWidget& window)
+{
+    QPointer<QWidget> shown(&window);
+    QEventLoop loop;
+    HideWatch watch(loop);
+    window.installEventFilter(&watch);
+    QObject::connect(&window, &QObject::destroyed, &loop, &QEventLoop::quit);
+    window.setWindowModality(Qt::ApplicationModal);
+    window.show();
+    loop.exec();
+    if (shown)
+        shown->removeEventFilter(&watch);
 }
 
 ModalRunner& modalRunner()

@@ -15,6 +15,9 @@ public:
 
     /// Shows the pop-up menu at the point and triggers the action chosen, if any.
     virtual void runMenu(QMenu& menu, const QPoint& at);
+
+    /// Shows a window that is no dialog (a wizard) modally and returns once it is hidden or gone.
+    virtual void runWindow(QWidget& window);
 };
 
 /// The runner in force: the one installed last that still lives, else the one that shows the real dialog.

@@ -284,18 +284,17 @@ TEST_F(MainWindowTest, TheWindowComesBackWhereItWasLeft)
     window->close();
 }
 
-TEST_F(MainWindowTest, AnUnknownPanelIsReportedUnderItsTitleAndANameOfNoPanelDoesNothing)
+TEST_F(MainWindowTest, TheSendingPanelIsShownAndANameOfNoPanelDoesNothing)
 {
     const QPointer<app::MainWindow> window = start();
-    {
-        PresetAnswers answers;
-        answers.then(sayingThen("Nie można wyświetlić listy wysyłkowej.", "Zamknij"));
-        EXPECT_FALSE(window->navigateTo("panWysylka"));
-    }
+    EXPECT_TRUE(window->navigateTo("panWysylka"));
+    EXPECT_EQ(window->activePanel()->windowTitle(), "Wysyłanie deklaracji");
+    window->activePanel()->navigate("panDeklaracje");
+    EXPECT_EQ(window->activePanel()->name(), "panDeklaracje");
     PresetAnswers answers;
     EXPECT_FALSE(window->navigateTo("panDekl"));
     EXPECT_TRUE(window->navigateTo("panStartowy"));
-    EXPECT_EQ(window->panels().history().mid(1), (QStringList{"panStart", "panStart"}));
+    EXPECT_EQ(window->panels().history().mid(1), (QStringList{"panStart", "panWysylka", "panDeklaracje", "panStart"}));
     window->close();
 }
 

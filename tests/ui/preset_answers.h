@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -28,6 +29,30 @@ public:
     {
         EXPECT_TRUE(answers_.empty()) << answers_.size() << " answers were not asked for";
         EXPECT_TRUE(menuChoices_.empty()) << menuChoices_.size() << " menu choices were not asked for";
+        EXPECT_TRUE(windows_.empty()) << windows_.size() << " modal windows were not shown";
+    }
+
+    /// The next modal window that is no dialog is shown and driven by this; whatever it leaves open is hidden.
+    PresetAnswers& window(std::function<void(QWidget&)> drive)
+    {
+        windows_.push_back(std::move(drive));
+        return *this;
+    }
+
+    void runWindow(QWidget& window) override
+    {
+        shown.append(window.windowTitle());
+        if (windows_.empty()) {
+            ADD_FAILURE() << "unexpected window " << window.windowTitle().toStdString();
+            return;
+        }
+        auto drive = std::move(windows_.front());
+        windows_.pop_front();
+        QPointer<QWidget> alive(&window);
+        window.show();
+        drive(window);
+        if (alive && alive->isVisible())
+            alive->hide();
     }
 
     /// The next pop-up menu gets this choice: the item with this text, or none when it is empty.
@@ -109,6 +134,7 @@ public:
 private:
     std::deque<Answer> answers_;
     std::deque<QString> menuChoices_;
+    std::deque<std::function<void(QWidget&)>> windows_;
     ui::ScopedModalRunner scope_;
 };
 

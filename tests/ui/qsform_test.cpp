@@ -2,6 +2,7 @@
 
 #include "core/options.h"
 #include "ui/menu_definitions.h"
+#include "ui/modal.h"
 #include "ui/qsform.h"
 #include "ui/qswizard.h"
 #include "ui/simple_controls.h"
@@ -12,6 +13,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTimer>
 
 namespace tarvo::ui {
 namespace {
@@ -220,6 +222,26 @@ public:
     void refresh() override { ++refreshes; }
     int refreshes = 0;
 };
+
+/// The modal seam's own way with a window that is no dialog: it waits until the window is closed, or is gone.
+TEST(QsWizard, RunsModallyUntilReleasedOrClosed)
+{
+    QPointer<CountingWizard> wizard = QsForm::create<CountingWizard>();
+    QTimer::singleShot(0, wizard, [&] {
+        EXPECT_TRUE(wizard->isVisible());
+        EXPECT_EQ(wizard->windowModality(), Qt::ApplicationModal);
+        wizard->cancel();
+    });
+    modalRunner().runWindow(*wizard);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(wizard.isNull());
+
+    wizard = QsForm::create<CountingWizard>();
+    QTimer::singleShot(0, wizard, [&] { wizard->hide(); });
+    modalRunner().runWindow(*wizard);
+    EXPECT_FALSE(wizard.isNull()) << "hidden, not released";
+    wizard->release();
+}
 
 TEST(QsWizard, ReportsProgressOnlyOnItsWorkPageAndCancelsByClosing)
 {

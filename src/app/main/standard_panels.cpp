@@ -1,5 +1,6 @@
 #include "app/main/standard_panels.h"
 
+#include "app/efiling/sending_panel.h"
 #include "app/main/panstart.h"
 #include "app/panels/list_panels.h"
 
@@ -12,6 +13,7 @@ std::map<QString, PanelFactory> standardPanels()
         return std::unique_ptr<ui::Pan>(ui::QsForm::create<PanStart>(shell));
     };
     addListPanels(panels);
+    panels[QStringLiteral("panWysylka")] = makePanWysylka;
     return panels;
 }
 

@@ -1,5 +1,7 @@
 #include "app/panels/list_models.h"
 
+#include "efiling/sendroad.h"
+
 #include "core/error.h"
 #include "ui/grid_rows.h"
 #include "xml/qsxml.h"
@@ -8,28 +10,7 @@ namespace tarvo::app {
 
 QString sendStateText(std::optional<int> sendstat, const std::optional<QString>& sigtype)
 {
-    switch (sendstat.value_or(-1)) {
-    case 0:
-        return QStringLiteral("-");
-    case 2: {
-        const QString type = sigtype.value_or(QString()).trimmed();
-        if (type == u"Q" || type == u"Z" || type == u"R")
-            return QStringLiteral("do wysłania");
-        if (type == u"A" || type == u"V" || type == u"P")
-            return QStringLiteral("do wysłania (aut.)");
-        return {};
-    }
-    case 3:
-        return QStringLiteral("podpisana");
-    case 4:
-        return QStringLiteral("wysłana");
-    case 5:
-        return QStringLiteral("przyjęta");
-    case 9:
-        return QStringLiteral("odrzucona");
-    default:
-        return {};
-    }
+    return efiling::sendStateText(sendstat.value_or(-1), sigtype.value_or(QString()).trimmed());
 }
 
 QString validationText(const std::optional<QString>& valid)

@@ -1,0 +1,14 @@
+// The save-file dialog of the sending windows, shown through the modal seam so that tests can answer it.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+namespace tarvo::app {
+
+/// The file chosen to save to, with filters as "Pliki tekstowe (*.txt)" in order and the proposed name; empty when
+/// the user cancelled.
+QString chooseSaveFile(QWidget* parent, const QStringList& filters, const QString& proposedName);
+
+} // namespace tarvo::app

@@ -1,0 +1,390 @@
+// The receipt wizard's pages and its run; each answer is stored before the next declaration is asked about.
+#include "app/efiling/frmwizodbior.h"
+
+#include "app/efiling/dlgtxtpreview.h"
+#include "app/efiling/frmupo.h"
+#include "core/clock.h"
+#include "core/error.h"
+#include "efiling/storedsending.h"
+#include "ui/boxes.h"
+#include "ui/text_box.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QRadioButton>
+
+namespace tarvo::app {
+
+FrmWizOdbior::FrmWizOdbior(EfilingContext& context, QWidget* parent)
+    : BatchWizard(QStringLiteral("frmWizOdbior"), context, parent)
+    , print_(*this, printing::SettingsLayout::declarationWindow())
+    , scope_(new QButtonGroup(this))
+    , printer_(new ui::QsTextBox)
+{
+    setWindowTitle(QStringLiteral("e-Deklaracje - odbór potwierdzeń"));
+    setHelpContextId(403);
+    addListPage(QStringLiteral("Wybierz deklaracje do potwierdzenia"));
+
+    QVBoxLayout* start = addPage(QStringLiteral("pagStart"), QStringLiteral("Pobieranie potwierdzeń"));
+    auto* counts = new QGridLayout;
+    toFetch_ = addCount(*counts, QStringLiteral("Liczba potwierdzeń do pobrania:"));
+    counts->setColumnStretch(2, 1);
+    start->addLayout(counts);
+    start->addStretch();
+
+    addProgressPage(QStringLiteral("Pobieranie potwierdzeń"));
+
+    QVBoxLayout* summary =
+        addPage(QStringLiteral("pagRaport"), QStringLiteral("Pobieranie potwierdzeń - podsumowanie"));
+    auto* totals = new QGridLayout;
+    summarySelected_ = addCount(*totals, QStringLiteral("Liczba wybranych deklaracji:"));
+    summaryFetched_ = addCount(*totals, QStringLiteral("Liczba pobranych potwierdzeń:"));
+    summaryErrors_ = addCount(*totals, QStringLiteral("Liczba deklaracji błędnych i odrzuconych:"));
+    totals->setColumnStretch(2, 1);
+    summary->addLayout(totals);
+    auto* report = new ui::QsButton(QStringLiteral("Wyświetl &raport"));
+    connect(report, &QPushButton::clicked, this, [this] { genReport(); });
+    auto* reportRow = new QHBoxLayout;
+    reportRow->addWidget(report);
+    reportRow->addStretch();
+    summary->addLayout(reportRow);
+    auto* printing = new ui::LblTitle(QStringLiteral(" Ustawienia drukowania"));
+    summary->addWidget(printing);
+    auto* scopes = new QVBoxLayout;
+    const char* captions[] = {"Deklaracje wraz z potwierdzeniami", "Tylko potwierdzenia", "Tylko deklaracje"};
+    for (int scope = 1; scope <= 3; ++scope) {
+        auto* button = new QRadioButton(QString::fromUtf8(captions[scope - 1]));
+        scope_->addButton(button, scope);
+        scopes->addWidget(button);
+    }
+    connect(scope_, &QButtonGroup::idClicked, this, [this](int scope) { printScope_ = scope; });
+    summary->addLayout(scopes);
+    printer_->setReadOnly(true);
+    auto* change = new ui::QsButton(QStringLiteral("&Zmień ustawienia"));
+    connect(change, &QPushButton::clicked, this, [this] { printSetup(); });
+    auto* printerRow = new QHBoxLayout;
+    printerRow->addWidget(ui::QsLabel::forControl(QStringLiteral("Drukarka:"), printer_));
+    printerRow->addWidget(printer_, 1);
+    printerRow->addWidget(change);
+    summary->addLayout(printerRow);
+    summary->addStretch();
+
+    addProgressPage(QStringLiteral("Drukowanie deklaracji i potwierdzeń"), QStringLiteral("pagProgress2"));
+
+    QVBoxLayout* finish =
+        addPage(QStringLiteral("pagFinish"), QStringLiteral("Drukowanie deklaracji i potwierdzeń - podsumowanie"));
+    auto* printed = new QGridLayout;
+    finishSelected_ = addCount(*printed, QStringLiteral("Liczba wybranych deklaracji:"));
+    finishFetched_ = addCount(*printed, QStringLiteral("Liczba pobranych potwierdzeń:"));
+    finishPrinted_ = addCount(*printed, QStringLiteral("Liczba wydrukowanych dokumentów:"));
+    printed->setColumnStretch(2, 1);
+    finish->addLayout(printed);
+    finish->addStretch();
+    setPrintScope(1);
+    showPage(1);
+}
+
+void FrmWizOdbior::getSettings()
+{
+    BatchWizard::getSettings();
+    print_.settings = printSettings();
+    if (const QString scope = getOption(QStringLiteral("PrintScope")); !scope.isEmpty())
+        setPrintScope(scope.toInt());
+}
+
+void FrmWizOdbior::setSettings()
+{
+    BatchWizard::setSettings();
+    if (const std::optional<QString> kept = print_.keptSettings())
+        setOption(QStringLiteral("PrintSettings"), *kept);
+    setOption(QStringLiteral("PrintScope"), QString::number(printScope_));
+}
+
+void FrmWizOdbior::setPrintScope(int scope)
+{
+    printScope_ = scope;
+    if (QAbstractButton* button = scope_->button(scope)) {
+        button->setChecked(true);
+    } else {
+        // A stored scope outside the three leaves none chosen, and a print run then prints nothing.
+        scope_->setExclusive(false);
+        for (QAbstractButton* each : scope_->buttons())
+            each->setChecked(false);
+        scope_->setExclusive(true);
+    }
+}
+
+bool FrmWizOdbior::printSetup()
+{
+    const bool confirmed = print_.printSetupForm(false);
+    if (confirmed)
+        printer_->setText(print_.engine().printerName());
+    return confirmed;
+}
+
+void FrmWizOdbior::printDocs()
+{
+    setCanceled(false);
+    setIgnoreErrors(false);
+    progressStart(QStringLiteral("Drukowanie deklaracji."));
+    try {
+        docPrintAll();
+    } catch (...) {
+        errorBox(QStringLiteral("Wystąpił błąd podczas drukowania deklaracji."), {}, ui::currentErrorMessage());
+    }
+    progressFinish(QStringLiteral("Drukowanie deklaracji zakończone."));
+}
+
+void FrmWizOdbior::printFailed(const QString& error)
+{
+    if (ignoreErrors())
+        return;
+    if (!error.isEmpty())
+        errorBox(QStringLiteral("Wystąpił bład podczas drukowania deklaracji."), {}, error);
+    if (questionBox(QStringLiteral("Chcesz kontynuować drukowanie pozostałych deklaracji?"),
+            QStringLiteral("Ewentualne kolejne błędy będą ignorowane.")))
+        setIgnoreErrors(true);
+    else
+        setCanceled(true);
+}
+
+void FrmWizOdbior::docPrintAll()
+{
+    docPrinted_ = 0;
+    const bool declarations = printScope_ == 1 || printScope_ == 3;
+    const bool receipts = printScope_ == 1 || printScope_ == 2;
+    if (!declarations && !receipts)
+        return;
+    const QString settings = print_.settings;
+    QPointer<FrmUpo> viewer;
+    int n = 0;
+    for (int row : list().shownRows()) {
+        const RunListRow& shown = list().at(row);
+        if (shown.log.logresult != 1)
+            continue;
+        if (isCanceled())
+            break;
+        ++n;
+        progressUpdate(QStringLiteral("Deklaracja %1 z %2").arg(n).arg(docSuccess_),
+            docSuccess_ > 0 ? 100 * n / docSuccess_ : 100);
+        try {
+            if (declarations) {
+                if (!context_.printDeclaration)
+                    throw Error(QStringLiteral("Formularz nie jest zarejestrowany."));
+                if (context_.printDeclaration(
+                        shown.declaration.frmid, shown.declaration.typ, shown.declaration.wer, settings))
+                    ++docPrinted_;
+                else
+                    printFailed({});
+            }
+            if (receipts && !isCanceled()) {
+                if (!viewer)
+                    viewer = ui::QsForm::create<FrmUpo>(context_);
+                if (viewer->printForm(shown.declaration.frmid, settings))
+                    ++docPrinted_;
+                else
+                    printFailed({});
+            }
+        } catch (...) {
+            printFailed(ui::currentErrorMessage());
+        }
+    }
+    if (viewer)
+        viewer->release();
+}
+
+bool FrmWizOdbior::requery(int frmid)
+{
+    if (frmid < 0)
+        frmid = frmid_;
+    try {
+        store::DeclarationQuery query;
+        query.sendstats = frmid == 0 ? QList<int>{efiling::sendstat::sent}
+                                     : QList<int>{efiling::sendstat::sent, efiling::sendstat::accepted};
+        query.order = {{store::DeclarationColumn::frmid, store::SortOrder::descending}};
+        std::vector<store::DeclarationListRow> rows;
+        try {
+            rows = context_.store.declarations(query);
+        } catch (const Error& error) {
+            throw Error(QStringLiteral("DataRequery(): Błąd przy odczycie danych.\n") + error.message());
+        }
+        if (frmid != 0)
+            std::erase_if(rows, [frmid](const store::DeclarationListRow& row) { return row.frmid != frmid; });
+        list().setRows(rows);
+    } catch (...) {
+        errorBox(QStringLiteral("Nie można odczytać danych."), {}, ui::currentErrorMessage());
+        return false;
+    }
+    frmid_ = frmid;
+    if (frmid != 0 && selectDoc())
+        showPage(2);
+    return true;
+}
+
+bool FrmWizOdbior::selectDoc()
+{
+    docSelected_ = int(list().chosenRows().size());
+    if (docSelected_ == 0) {
+        messageBox(QStringLiteral("Wybierz jakieś deklaracje."),
+            QStringLiteral("Aby pobrać potwierdzenia zaznacz jedną lub więcej deklaracji."));
+        return false;
+    }
+    toFetch_->setText(groupedCount(docSelected_));
+    return true;
+}
+
+void FrmWizOdbior::showPage(int page)
+{
+    switch (page) {
+    case 1:
+        setButtons(false, true, QStringLiteral("&Dalej"), QStringLiteral("Anuluj"));
+        break;
+    case 2:
+        setButtons(true, true, QStringLiteral("&Pobierz"), QStringLiteral("Anuluj"));
+        break;
+    case 3:
+        setButtons(false, false, btnNext()->text(), QStringLiteral("Anuluj"));
+        break;
+    case 4:
+        setButtons(false, true, QStringLiteral("&Drukuj"), QStringLiteral("Zamknij"));
+        summarySelected_->setText(groupedCount(docSelected_));
+        summaryFetched_->setText(groupedCount(docSuccess_));
+        summaryErrors_->setText(groupedCount(docError_));
+        printer_->setText(print_.engine().printerName());
+        break;
+    case 5:
+        setButtons(false, false, QStringLiteral("&Drukuj"), QStringLiteral("Anuluj"));
+        break;
+    default:
+        setButtons(true, false, QStringLiteral("&Drukuj"), QStringLiteral("Zamknij"));
+        finishSelected_->setText(groupedCount(docSelected_));
+        finishFetched_->setText(groupedCount(docSuccess_));
+        finishPrinted_->setText(groupedCount(docPrinted_));
+        break;
+    }
+    pages()->setCurrentIndex(page - 1);
+    refresh();
+}
+
+void FrmWizOdbior::next()
+{
+    switch (activePage()) {
+    case 1:
+        if (selectDoc())
+            showPage(2);
+        break;
+    case 2:
+        showPage(3);
+        getUpo();
+        showPage(4);
+        break;
+    case 4:
+        if (docSuccess_ == 0) {
+            messageBox(QStringLiteral("Nie można wydrukować żadnej deklaracji."),
+                QStringLiteral("Żadna deklaracja nie została potwierdzona. Wydrukować można tylko deklaracje, dla "
+                               "których zostały pobrane potwierdzenia UPO."));
+            break;
+        }
+        showPage(5);
+        printDocs();
+        showPage(6);
+        break;
+    default:
+        break;
+    }
+}
+
+void FrmWizOdbior::prev()
+{
+    if (activePage() == 2)
+        showPage(1);
+    else if (activePage() == 6)
+        showPage(4);
+}
+
+void FrmWizOdbior::getUpo()
+{
+    // A stop asked for from here on, while the connection is made too, is honoured.
+    setCanceled(false);
+    setIgnoreErrors(false);
+    progressStart(QStringLiteral("Pobieranie potwierdzeń."));
+    try {
+        mfGetUpo();
+    } catch (...) {
+        errorBox(QStringLiteral("Wystąpił błąd podczas pobierania potwierdzeń"), {}, ui::currentErrorMessage());
+    }
+    progressFinish(QStringLiteral("Pobieranie potwierdzeń zakończone."));
+}
+
+void FrmWizOdbior::mfGetUpo()
+{
+    progressUpdate(QStringLiteral("Nawiązywanie połączenia..."), 0);
+    efiling::QsTarvoUpo upo(context_.settings, context_.certificateDialogs);
+    upo.connect();
+    const int total = docSelected_;
+    int n = 0;
+    for (int row : list().chosenRows()) {
+        if (isCanceled())
+            break;
+        ++n;
+        progressUpdate(QStringLiteral("Deklaracja %1 z %2").arg(n).arg(total), total > 0 ? 100 * n / total : 100);
+        RunListRow& shown = list().at(row);
+        try {
+            fetchOne(upo, shown);
+        } catch (...) {
+            const QString message = ui::currentErrorMessage();
+            shown.log = {now(), -1, (QStringLiteral("Błąd: ") + message).left(254)};
+            if (!ignoreErrors()) {
+                errorBox(QStringLiteral("Wystąpił bład podczas pobierania potwierdzenia."), {}, message);
+                if (questionBox(QStringLiteral("Chcesz kontynuować pobieranie pozostałych potwierdzeń?"),
+                        QStringLiteral("Ewentualne kolejne błędy będą ignorowane.")))
+                    setIgnoreErrors(true);
+                else
+                    setCanceled(true);
+            }
+        }
+        if (isCanceled())
+            break;
+    }
+    docSuccess_ = 0;
+    docError_ = 0;
+    for (int row = 0; row < list().size(); ++row) {
+        docSuccess_ += list().at(row).log.logresult == 1;
+        docError_ += list().at(row).log.logresult == -1;
+    }
+}
+
+void FrmWizOdbior::fetchOne(efiling::QsTarvoUpo& upo, RunListRow& row)
+{
+    const store::Declaration read = context_.store.declaration(row.declaration.frmid);
+    efiling::SendRecord record = efiling::sendRecordOf(read);
+    const efiling::LogEntry entry = efiling::fetchReceipt(upo, record);
+    try {
+        context_.store.recordSending(read, efiling::sendingRecordOf(record));
+    } catch (const Error& error) {
+        throw Error(QStringLiteral("DataSave() : Błąd przy zapisie rekordu. ") + error.message());
+    }
+    row.mfstatus = record.mfstatus;
+    row.mfstatinfo = record.mfstatinfo.value_or(QString());
+    row.refid = record.refid.value_or(QString());
+    row.log = entry;
+}
+
+QString FrmWizOdbior::report() const
+{
+    QList<efiling::RunRow> chosen;
+    for (int row : list().chosenRows())
+        chosen.append(list().at(row).reportRow());
+    return efiling::receiptReport(chosen, docSelected_, docSuccess_, now());
+}
+
+void FrmWizOdbior::genReport()
+{
+    DlgTxtPreview viewer(this);
+    viewer.displayTxt(report());
+    viewer.showModal();
+}
+
+} // namespace tarvo::app

@@ -1,0 +1,57 @@
+// The panel owns what its windows share: the context and the dialogs that choose certificates and ask for PINs.
+#include "app/efiling/sending_panel.h"
+
+#include "app/efiling/certificate_dialogs.h"
+#include "app/efiling/panwysylka.h"
+#include "app/main/mainwindow.h"
+#include "app/panels/pandeklaracje.h"
+#include "ui/app_identity.h"
+
+namespace tarvo::app {
+namespace {
+
+/// Made before the panel, so that the panel's reference to the context is good for the panel's whole life.
+struct SendingServices {
+    explicit SendingServices(Shell& shell)
+        : dialogs(shell.window())
+        , context{shell.store(), efiling::EfilingSettings::load()}
+    {
+        context.certificateDialogs = &dialogs;
+        context.pins = &dialogs;
+        context.releaseMode = ui::releaseMode();
+        if (auto* main = qobject_cast<MainWindow*>(shell.window())) {
+            context.gate = main->mfGate() == u"T" ? u'T' : u'P';
+            context.certificateHash = main->mfCertHash();
+        }
+        context.showDeclarations = [&shell](const QString& firid, const QString& okres, int frmid) {
+            auto& panel = dynamic_cast<PanDeklaracje&>(shell.showPanel(QStringLiteral("panDeklaracje")));
+            if (frmid == 0)
+                panel.requery();
+            else
+                panel.requery(
+                    firid, QStringLiteral("*"), okres.isEmpty() ? std::nullopt : std::optional<QString>(okres), frmid);
+            return true;
+        };
+    }
+
+    CertificateDialogs dialogs;
+    EfilingContext context;
+};
+
+class ShellPanWysylka : private SendingServices, public PanWysylka {
+public:
+    explicit ShellPanWysylka(Shell& shell)
+        : SendingServices(shell)
+        , PanWysylka(context)
+    {
+    }
+};
+
+} // namespace
+
+std::unique_ptr<ui::Pan> makePanWysylka(Shell& shell)
+{
+    return std::unique_ptr<ui::Pan>(ui::QsForm::create<ShellPanWysylka>(shell));
+}
+
+} // namespace tarvo::app
