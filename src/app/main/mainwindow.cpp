@@ -48,6 +48,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     : Frm(QStringLiteral("mainform"), parent)
     , services_(std::move(services))
     , supplied_(services_.suppliedFolder.isEmpty() ? store::SuppliedTables::programFolder() : services_.suppliedFolder)
+    , forms_([this]() -> store::Store& { return store(); }, supplied_)
     , stack_(new QStackedWidget)
     , panels_(*stack_, [this](const QString& name) { return makePanel(name); })
 {

@@ -4,6 +4,7 @@
 
 #include "app/data/dlgconfig.h"
 #include "app/data/secrets.h"
+#include "app/declaration/form_windows.h"
 #include "app/main/panel_manager.h"
 #include "app/main/shell.h"
 #include "core/qsconnstring.h"
@@ -60,6 +61,7 @@ public:
     bool navigateTo(const QString& target) override;
     ui::Pan& showPanel(const QString& name) override;
     QWidget* window() override { return this; }
+    DeclarationWindows* declarations() override { return &forms_; }
 
     /// `navigate`, for the toolbar and the menu.
     void navigate(const QString& target) override { navigateTo(target); }
@@ -139,6 +141,7 @@ private:
 
     MainWindowServices services_;
     store::SuppliedTables supplied_;
+    FormWindows forms_;
     QStackedWidget* stack_;
     PanelManager panels_;
     std::unique_ptr<store::Store> store_;

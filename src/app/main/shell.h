@@ -12,6 +12,8 @@
 
 namespace tarvo::app {
 
+class DeclarationWindows;
+
 /// The main window as its panels see it. A panel lives only while a store is open: every replacement of the store
 /// and the main window's closing release all panels first, so a panel may keep the store's reference for its life.
 ///
@@ -33,6 +35,8 @@ public:
     virtual ui::Pan& showPanel(const QString& name) = 0;
     /// The window over which panels stand their dialogs.
     virtual QWidget* window() = 0;
+    /// Where the panels get their declaration windows; none where no form windows are wanted.
+    virtual DeclarationWindows* declarations() { return nullptr; }
 };
 
 /// Makes the panel of one name for the main window.

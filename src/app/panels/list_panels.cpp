@@ -11,7 +11,7 @@ template <typename Panel>
 PanelFactory factory()
 {
     return [](Shell& shell) {
-        const Workspace workspace{shell.store(), shell.supplied()};
+        const Workspace workspace{shell.store(), shell.supplied(), shell.declarations()};
         auto* panel = ui::QsForm::create<Panel>(workspace);
         panel->showPanel = [&shell](const QString& name) { return &shell.showPanel(name); };
         return std::unique_ptr<ui::Pan>(panel);

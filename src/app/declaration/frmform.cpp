@@ -1,0 +1,349 @@
+#include "app/declaration/frmform.h"
+
+#include "app/declaration/form_menu.h"
+
+#include "core/clock.h"
+#include "core/error.h"
+#include "declaration/storedxml.h"
+#include "ui/boxes.h"
+#include "ui/field_help.h"
+#include "ui/small_dialogs.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace tarvo::app {
+
+using declaration::Declaration;
+
+QString windowName(const declaration::FormInfo& form)
+{
+    QString symbol;
+    for (const QChar character : form.type)
+        if (character.isLetterOrNumber())
+            symbol += symbol.isEmpty() ? character.toUpper() : character.toLower();
+    return QStringLiteral("frm") + symbol;
+}
+
+FrmForm::FrmForm(const declaration::RegisteredForm& form, DeclarationServices services)
+    : Frm(windowName(form.form->info()))
+    , registered_(form)
+    , services_(services)
+    , resolver_(*form.form)
+    , declaration_(std::make_unique<Declaration>(*form.form, *form.rules, &services.dictionaries))
+    , documents_(new QStackedWidget)
+    , finish_(new QPushButton(QStringLiteral("Zapisz i drukuj")))
+    , cancel_(new QPushButton(QStringLiteral("Anuluj")))
+{
+    setWindowTitle(QStringLiteral("Formularz"));
+    setWindowFlag(Qt::WindowMinimizeButtonHint, false);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, true);
+    setHelpContextId(303);
+    setMenuFileName(QStringLiteral("mnuForm"));
+    connect(finish_, &QPushButton::clicked, this, &FrmForm::finish);
+    connect(cancel_, &QPushButton::clicked, this, &FrmForm::cancel);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(finish_);
+    buttons->addWidget(cancel_);
+    auto* central = new QWidget;
+    auto* layout = new QVBoxLayout(central);
+    layout->addWidget(documents_, 1);
+    layout->addLayout(buttons);
+    setCentralWidget(central);
+    resize(960, 640);
+    registerDeclarationMenu();
+    setToolbarClass([](ui::QsForm& window) { return makeDeclarationToolbar(static_cast<FrmForm&>(window)); });
+}
+
+FrmForm::~FrmForm() = default;
+
+FrmForm* FrmForm::open(const declaration::RegisteredForm& form, DeclarationServices services)
+{
+    return create<FrmForm>(form, services);
+}
+
+QString FrmForm::caption(const QString& document) const
+{
+    return form().info().name + QStringLiteral(" - ") + document;
+}
+
+void FrmForm::setMode(const QString& mode)
+{
+    if (mode == u"ADD")
+        setWindowTitle(caption(QStringLiteral("(nowy)")));
+    else if (mode == u"EDIT" || mode == u"READ")
+        setWindowTitle(caption(record_.opis.trimmed()));
+    else
+        throw Error(QStringLiteral("SetMode(): Niewłaściwy tryb."));
+    if (mode == u"READ")
+        setReadOnly();
+    Frm::setMode(mode);
+}
+
+void FrmForm::setReadOnly()
+{
+    readOnly_ = true;
+    declaration_->makeReadOnly();
+    canSave_ = canAddZal_ = canDeleteZal_ = false;
+    finish_->setEnabled(false);
+    cancel_->setText(QStringLiteral("Zamknij"));
+    for (auto& [cursor, page] : pages_)
+        page->setReadOnly(true);
+    refresh();
+}
+
+bool FrmForm::addDeclaration()
+{
+    const bool added = ui::reportFailure(this, QStringLiteral("Wystąpił błąd podczas dopisywania danych."), [&] {
+        const declaration::FormInfo& info = form().info();
+        store::Declaration record;
+        record.typ = info.type;
+        record.wer = QStringLiteral("%1").arg(info.version, 2, 10, QLatin1Char('0'));
+        record.grupa = info.group;
+        record.sendstat = store::sendstate::notElectronic;
+        auto declaration = std::make_unique<Declaration>(form(), *registered_.rules, &services_.dictionaries);
+        declaration::loadStoredXml(*declaration, {}, {}, false);
+        declaration->recalculate();
+        declaration->resetMarks();
+        record_ = record;
+        stored_.reset();
+        declaration_ = std::move(declaration);
+    });
+    if (!added)
+        return false;
+    setMode(QStringLiteral("ADD"));
+    menuViewRedefine();
+    showDok();
+    return true;
+}
+
+void FrmForm::loadRecord(int frmid)
+{
+    store::Declaration record = services_.store.declaration(frmid);
+    auto declaration = std::make_unique<Declaration>(form(), *registered_.rules, &services_.dictionaries);
+    declaration::loadStoredXml(*declaration, record.formmf.value_or(QString()), record.form, false);
+    declaration->resetMarks();
+    record_ = record;
+    stored_ = record;
+    declaration_ = std::move(declaration);
+}
+
+bool FrmForm::editDeclaration(int frmid)
+{
+    if (frmid == 0)
+        frmid = record_.frmid;
+    if (frmid == 0) {
+        messageBox(QStringLiteral("Błąd podczas edycji danych - brak rekordu."));
+        return false;
+    }
+    if (!ui::reportFailure(this, QStringLiteral("Błąd podczas odczytu danych."), [&] { loadRecord(frmid); }))
+        return false;
+    const int state = record_.sendstat.value_or(store::sendstate::notElectronic);
+    if (state != store::sendstate::notElectronic && state != store::sendstate::editable) {
+        messageBox(QStringLiteral("Deklaracja została wysłana drogą elektroniczną."),
+            QStringLiteral("Ta deklaracja została wysłana i nie można jej już edytować. Zostanie otwarta w trybie "
+                           "tylko do odczytu."));
+        setMode(QStringLiteral("READ"));
+    } else {
+        setMode(QStringLiteral("EDIT"));
+    }
+    menuViewRedefine();
+    showDok();
+    return true;
+}
+
+bool FrmForm::requeryDeclaration(int frmid, bool noShow)
+{
+    if (frmid == 0)
+        frmid = record_.frmid;
+    if (frmid == 0) {
+        messageBox(QStringLiteral("Błąd podczas edycji danych - brak rekordu."));
+        return false;
+    }
+    if (!ui::reportFailure(this, QStringLiteral("Wystąpił błąd podczas odczytu danych."), [&] { loadRecord(frmid); }))
+        return false;
+    setMode(QStringLiteral("READ"));
+    menuViewRedefine();
+    if (!noShow)
+        showDok();
+    return true;
+}
+
+bool FrmForm::fillFirma(const std::optional<store::Company>& company)
+{
+    const bool filled = ui::reportFailure(this, QStringLiteral("Wystąpił błąd podczas wypełniania formularza"), [&] {
+        record_.firid = company ? std::optional(company->firid) : std::nullopt;
+        if (company)
+            declaration::fillFromCompany(*declaration_, {company->firma, company->nazwa, company->info});
+        else {
+            const bool changed = declaration_->changed();
+            declaration_->recalculate();
+            if (!changed)
+                declaration_->resetMarks();
+        }
+    });
+    refresh();
+    return filled;
+}
+
+bool FrmForm::fillForm(const QString& ministryText, const QString& ownText, bool frontOnly)
+{
+    const bool filled = ui::reportFailure(this, QStringLiteral("Wystąpił błąd podczas wypełniania formularza"),
+        [&] { declaration::fillFromDeclaration(*declaration_, ministryText, ownText, frontOnly); });
+    menuViewRedefine();
+    refresh();
+    return filled;
+}
+
+void FrmForm::finish()
+{
+    if (canSave_ && !save())
+        return;
+    if (questionBox(QStringLiteral("Wydrukować dokument?")))
+        emit printRequested(QStringLiteral("report"));
+    discardConfirmed_ = true;
+    release();
+}
+
+bool FrmForm::cancel()
+{
+    commitEdit();
+    if ((mode() == u"ADD" || mode() == u"EDIT") && isDataModified()
+        && !questionBox(QStringLiteral("Czy chcesz zamknąć formatkę i odrzucić zmiany?"),
+            QStringLiteral("Zamknięcie formatki spowoduje utratę niezapisanych modyfikacji.")))
+        return false;
+    discardConfirmed_ = true;
+    record_ = stored_.value_or(record_);
+    release();
+    return true;
+}
+
+void FrmForm::revert()
+{
+    // Only the stored record goes back; the document keeps what it shows until the window goes.
+    record_ = stored_.value_or(record_);
+    menuViewRedefine();
+    setMode(QStringLiteral("READ"));
+    show();
+}
+
+void FrmForm::closeEvent(QCloseEvent* event)
+{
+    if (!discardConfirmed_) {
+        commitEdit();
+        if ((mode() == u"ADD" || mode() == u"EDIT") && isDataModified()
+            && !questionBox(QStringLiteral("Czy chcesz zamknąć formatkę i odrzucić zmiany?"),
+                QStringLiteral("Zamknięcie formatki spowoduje utratę niezapisanych modyfikacji."))) {
+            event->ignore();
+            return;
+        }
+        discardConfirmed_ = true;
+        record_ = stored_.value_or(record_);
+    }
+    Frm::closeEvent(event);
+}
+
+bool FrmForm::isDataModified()
+{
+    return !discardConfirmed_ && declaration_->changed();
+}
+
+bool FrmForm::save()
+{
+    if (!canSave_)
+        return false;
+    commitEdit();
+    if (mode() == u"ADD") {
+        ui::DlgOpis dialog(this);
+        const declaration::FormInfo& info = form().info();
+        dialog.setOpis(info.documentName.isEmpty() ? info.name : info.documentName);
+        dialog.showModal();
+        if (!dialog.confirmed())
+            return false;
+        record_.opis = dialog.opis();
+    }
+    const QString before = mode();
+    const bool saved = ui::reportFailure(this, QStringLiteral("Nie udało się zapisać zmian."), [&] {
+        datasave();
+        emit recordChanged(before, record_.frmid);
+        declaration_->resetMarks();
+    });
+    if (!saved)
+        return false;
+    setMode(QStringLiteral("EDIT"));
+    refresh();
+    return true;
+}
+
+void FrmForm::datasave()
+{
+    const int state = record_.sendstat.value_or(store::sendstate::notElectronic);
+    if (state != store::sendstate::notElectronic && state != store::sendstate::editable)
+        throw Error(QStringLiteral("Deklaracja została wysłana i nie może już być edytowana."));
+    store::Declaration edited = record_;
+    const declaration::StoredTexts texts = declaration::textsToStore(*declaration_);
+    edited.okres = texts.period;
+    edited.data = tarvo::now();
+    if (!texts.ministry.isEmpty())
+        edited.formmf = texts.ministry;
+    edited.form = texts.own;
+    if (formMf()) {
+        edited.sendstat = store::sendstate::editable;
+        edited.sigtype = QStringLiteral("Q");
+    } else {
+        edited.sendstat = store::sendstate::notElectronic;
+    }
+    if (canValidate()) {
+        int errors = 0;
+        QString summary;
+        const bool valid = xmlValidateMf(errors, summary);
+        edited.valid = valid ? QStringLiteral("O") : QStringLiteral("E");
+        edited.valinfo = valid ? QString() : summary;
+    }
+    const int frmid = edited.frmid == 0 ? services_.store.addDeclaration(edited)
+                                        : (services_.store.saveDeclaration(*stored_, edited), edited.frmid);
+    // The row as the store keeps it is what the next save is checked against.
+    stored_ = services_.store.declaration(frmid);
+    record_ = *stored_;
+}
+
+ui::ErrorAction FrmForm::errorBox(const QString& title, const QString& description, const QString& details)
+{
+    const QString symbol = QStringLiteral("%1(%2)").arg(form().info().type).arg(form().info().version);
+    return Frm::errorBox(title, description, details + QLatin1Char('\r') + symbol);
+}
+
+void FrmForm::showWhatsThisHelp(QWidget* control)
+{
+    ui::InfMessage::showFor(control);
+}
+
+bool FrmForm::ask(const QString& question, const QString& description)
+{
+    return questionBox(question, description);
+}
+
+void FrmForm::about()
+{
+    ui::reportFailure(this, QStringLiteral("Wystąpił błąd podczas uruchamiania okienka."), [&] {
+        const declaration::FormInfo& info = form().info();
+        ui::DlgAboutForm dialog(this);
+        dialog.setFormName(QStringLiteral("%1 (%2)").arg(info.type.trimmed()).arg(info.version));
+        dialog.setFormDescription(info.description);
+        dialog.setValidity(info.validFrom.toString(QStringLiteral("dd.MM.yyyy")),
+            info.validTo.isValid() ? info.validTo.toString(QStringLiteral("dd.MM.yyyy")) : QStringLiteral("bieżący"));
+        dialog.setLegalBasis(info.basis);
+        dialog.setFiling(info.filedElectronically ? 1 : 2);
+        QStringList kinds;
+        for (const declaration::Attachment& attachment : form().attachments())
+            kinds << attachment.name();
+        kinds.sort();
+        dialog.setTypeList(kinds);
+        dialog.showModal();
+    });
+}
+
+} // namespace tarvo::app

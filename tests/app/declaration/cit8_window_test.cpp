@@ -1,0 +1,85 @@
+// The declaration window over the CIT-8 return of version 21: its pages as the definition lays them out, the purpose
+// box that offers ORD-ZU, and a return saved, checked and opened again.
+#include "support/testing.h"
+
+#include "window_fixture.h"
+
+#include "forms/registry.h"
+#include "ui/option_group.h"
+
+#include <QLineEdit>
+
+namespace tarvo::app::test {
+namespace {
+
+using declaration::Value;
+
+class Cit8Window : public WindowFixture {
+protected:
+    Cit8Window() { suppliedSchemas(); }
+
+    FrmForm* openCit8() { return open(forms::registry().find("CIT-8", 21)); }
+};
+
+TEST_F(Cit8Window, EveryTabBuildsWithEachInputNamedAndTheWindowFitsTheScreen)
+{
+    FrmForm* window = openCit8();
+    ASSERT_TRUE(window->addDeclaration());
+    EXPECT_EQ(window->windowTitle(), "Zeznanie CIT-8");
+    EXPECT_EQ(window->shownPage()->tabCaptions(), QStringList({"A, C", "B", "D", "E", "F", "G", "H", "I, J, K", "L"}));
+    window->shownPage()->buildAll();
+    int inputs = 0;
+    for (QWidget* widget : window->shownPage()->findChildren<QWidget*>())
+        if (window->shownPage()->controlOf(widget) == nullptr)
+            continue;
+        else if (window->shownPage()->controlOf(widget)->widget() == widget) {
+            ++inputs;
+            EXPECT_FALSE(widget->accessibleName().isEmpty()) << widget->objectName().toStdString();
+        }
+    EXPECT_GT(inputs, 50);
+    EXPECT_LE(window->minimumSizeHint().width(), 1280);
+    EXPECT_LE(window->minimumSizeHint().height(), 720);
+}
+
+TEST_F(Cit8Window, ACorrectionAsksForItsJustificationAndShowsIt)
+{
+    FrmForm* window = openCit8();
+    window->addDeclaration();
+    BoundControl* purpose = window->shownPage()->controlFor(window->declaration().field("c_form.info_cel"));
+    ASSERT_TRUE(purpose);
+    auto* group = qobject_cast<ui::QsOptionGroup*>(purpose->widget());
+    ASSERT_TRUE(group);
+    group->setValue(2);
+    purpose->protocol()->setChanged(true);
+    answer("Tak");
+    window->leave(*purpose);
+    EXPECT_THAT(said_, testing::ElementsAre(testing::StartsWith("Chcesz dodać załącznik ORD-ZU?")));
+    EXPECT_EQ(window->declaration().sheetCount("ORD-ZU"), 1);
+    EXPECT_EQ(window->windowTitle(), "Uzasadnienie ORD-ZU");
+    EXPECT_EQ(window->declaration().value("c_form.info_cel"), Value(2));
+}
+
+TEST_F(Cit8Window, AReturnSavedWithItsCheckOpensAgainAsTyped)
+{
+    FrmForm* window = openCit8();
+    window->addDeclaration();
+    type(*window, "c_form.p27", "1000");
+    type(*window, "c_form.p31", "1500,5");
+    EXPECT_EQ(window->declaration().value("c_form.p36"), Value(Decimal::fromUnits(5005, 1)));
+    answers_.press("Zapisz");
+    ASSERT_TRUE(window->save());
+    const store::Declaration stored = store_->declaration(window->formId());
+    EXPECT_EQ(stored.sendstat, 1);
+    EXPECT_TRUE(stored.valid == "O" || stored.valid == "E");
+    EXPECT_EQ(stored.valid == "E", !stored.valinfo.value_or("").isEmpty());
+    EXPECT_EQ(stored.opis, "Zeznanie");
+    window->release();
+
+    FrmForm* reopened = openCit8();
+    ASSERT_TRUE(reopened->editDeclaration(stored.frmid));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(control(*reopened, "c_form.p36"))->text(), "500,50");
+    EXPECT_FALSE(reopened->isDataModified());
+}
+
+} // namespace
+} // namespace tarvo::app::test

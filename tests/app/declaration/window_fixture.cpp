@@ -1,0 +1,116 @@
+#include "support/testing.h"
+
+#include "window_fixture.h"
+
+#include "declaration/schema/suppliedtables.h"
+#include "declaration/toy_form.h"
+#include "forms/registry.h"
+#include "store/data_store.h"
+#include "store/dictionaries/suppliedtables.h"
+#include "ui/error_dialog.h"
+#include "ui/message_dialogs.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QTest>
+
+namespace tarvo::app::test {
+
+declaration::RegisteredForm toyRegisteredForm()
+{
+    // The toy form and its rules live as long as the program; the registry's pointers only borrow them here.
+    return {std::shared_ptr<const declaration::Form>(&declaration::test::toyForm(), [](const auto*) {}),
+        std::shared_ptr<const declaration::RuleSet>(&declaration::test::toyRules(), [](const auto*) {})};
+}
+
+WindowFixture::WindowFixture()
+{
+    const QString data = folder_.filePath("data");
+    const QString dane = folder_.filePath("dane");
+    QDir().mkpath(data);
+    QDir().mkpath(dane);
+    store::createStore("NATIVE;" + data);
+    store_ = store::openStore("NATIVE;" + data);
+    dictionaries::writeSuppliedTables(dane);
+    lists_ = std::make_unique<DictionaryLists>(store::SuppliedTables(dane));
+    // The toy document names no variant, so the recogniser reads its version as 00.
+    frt_.add("TOY", "00", "frmtoy_01", "TEST");
+    toySchema(true);
+}
+
+WindowFixture::~WindowFixture()
+{
+    if (window_) {
+        window_->release();
+        QApplication::processEvents();
+    }
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void WindowFixture::toySchema(bool acceptsAnything)
+{
+    const QString content = acceptsAnything
+        ? R"(<xs:sequence><xs:any processContents="skip" minOccurs="0" maxOccurs="unbounded"/></xs:sequence>)"
+        : R"(<xs:sequence><xs:element name="Wymagany" type="xs:string"/></xs:sequence>)";
+    sch_ = {};
+    sch_.addRoot("TOY", "00", "TOY (1)", "1-0E", toyNamespace + "/schemat.xsd",
+        QString(R"(<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" targetNamespace="%1"
+            elementFormDefault="qualified"><xs:element name="Deklaracja"><xs:complexType>%2</xs:complexType>
+            </xs:element></xs:schema>)")
+            .arg(toyNamespace, content)
+            .toUtf8());
+}
+
+void WindowFixture::suppliedSchemas()
+{
+    for (const store::FormType& row : declaration::schema::formTypeRows(forms::registry()))
+        frt_.add(row.typ, row.wer, row.form, row.grupa, row.mf);
+    for (const declaration::schema::SchemaDocument& schema : declaration::schema::suppliedSchemas(forms::registry()))
+        if (schema.root)
+            sch_.addRoot(schema.typ, schema.wer, schema.kod, schema.wers, schema.address, schema.text);
+        else
+            sch_.addIncluded(schema.address, schema.text);
+}
+
+FrmForm* WindowFixture::open(const declaration::RegisteredForm& form)
+{
+    window_ = FrmForm::open(form, {*store_, *lists_, frt_, sch_});
+    return window_;
+}
+
+QWidget* WindowFixture::control(FrmForm& window, const QString& key)
+{
+    BoundControl* control = window.shownPage()->controlFor(window.declaration().field(key));
+    return control ? control->widget() : nullptr;
+}
+
+void WindowFixture::type(FrmForm& window, const QString& key, const QString& text)
+{
+    QWidget* widget = control(window, key);
+    ASSERT_TRUE(widget) << key.toStdString();
+    BoundControl* bound = window.shownPage()->controlOf(widget);
+    bound->protocol()->setChanged(false);
+    if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+        line->selectAll();
+        line->del();
+        QTest::keyClicks(line, text);
+    }
+    // Offscreen no window is active, so the focus does not move: the box is left as leaving it does.
+    window.leave(*bound);
+}
+
+tarvo::test::PresetAnswers& WindowFixture::answer(const QString& button)
+{
+    return answers_.then([this, button](QDialog& dialog) {
+        if (auto* message = qobject_cast<ui::DlgMessageBox*>(&dialog))
+            said_.push_back((message->title() + " | " + message->description()).toStdString());
+        else if (auto* question = qobject_cast<ui::DlgQuestionBox*>(&dialog))
+            said_.push_back((question->title() + " | " + question->description()).toStdString());
+        else if (auto* error = qobject_cast<ui::DlgErrorBox*>(&dialog))
+            said_.push_back((error->title() + " | " + error->details()).toStdString());
+        tarvo::test::PresetAnswers::pressButton(dialog, button);
+    });
+}
+
+} // namespace tarvo::app::test
