@@ -49,6 +49,7 @@ public:
     Node attribute(const QString& name, const Expr& value) const;
     /// Written only while the condition holds.
     Node when(const Expr& condition) const;
+    /// Numbers written in this format, here and in the children that take none of their own.
     Node as(Format format) const;
 
     Kind kind() const { return kind_; }
@@ -84,18 +85,56 @@ private:
     std::vector<int> slots_;
 };
 
-// The dense spelling of the boxes, P_{n} from p{n} of the main cursor.
+/// The dense spelling of the boxes P_{n} of a cursor's fields p{n}, each written as its field's type says unless it or
+/// a group around it takes a format: Boxes(sheet).ifSet(68, 69).as(Format::Number).
+class Boxes {
+public:
+    explicit Boxes(Cursor cursor)
+        : cursor_(std::move(cursor))
+    {
+    }
 
-/// P_{number} always.
-Node always(int number);
-/// P_first to P_last, each always.
-Node always(int first, int last);
-/// P_first to P_last, each when its box is not empty.
-Node ifSet(int first, int last);
-/// P_first when its box is above 0, otherwise P_second, also when 0.
-Node either(int first, int second);
-/// The children when any of the boxes first to last is not empty.
-Node groupIfAny(int first, int last, std::vector<Node> children);
+    /// P_{number} always.
+    Node always(int number) const;
+    /// P_first to P_last, each always.
+    Node always(int first, int last) const;
+    /// P_first to P_last, each when its box is not empty.
+    Node ifSet(int first, int last) const;
+    /// P_first when its box is above 0, otherwise P_second, also when 0.
+    Node either(int first, int second) const;
+    /// The children when any of the boxes first to last is not empty.
+    Node groupIfAny(int first, int last, std::vector<Node> children) const;
+    /// Whether any of the boxes first to last is not empty.
+    Expr anySet(int first, int last) const;
+    FieldExpr p(int number) const { return cursor_.p(number); }
+    FieldExpr operator[](const QString& field) const { return cursor_[field]; }
+
+private:
+    Cursor cursor_;
+};
+
+// The boxes of the main cursor, as most writers spell them.
+
+inline Node always(int number)
+{
+    return Boxes(formCursor).always(number);
+}
+inline Node always(int first, int last)
+{
+    return Boxes(formCursor).always(first, last);
+}
+inline Node ifSet(int first, int last)
+{
+    return Boxes(formCursor).ifSet(first, last);
+}
+inline Node either(int first, int second)
+{
+    return Boxes(formCursor).either(first, second);
+}
+inline Node groupIfAny(int first, int last, std::vector<Node> children)
+{
+    return Boxes(formCursor).groupIfAny(first, last, std::move(children));
+}
 inline Node element(const QString& name, std::vector<Node> children)
 {
     return Node::element(name, std::move(children));

@@ -26,7 +26,9 @@ Node header(bool newer)
 
 Node boxes(bool newer)
 {
-    const Node advances = groupIfAny(8, 9, {ifSet(8, 8), always(9)});
+    // The newer generation writes the advances as whole numbers, save box 8.
+    const Node advances = newer ? groupIfAny(8, 9, {ifSet(8, 8).as(Format::Amount), always(9)}).as(Format::Integer)
+                                : groupIfAny(8, 9, {ifSet(8, 8), always(9)});
     return element("PozycjeSzczegolowe",
         {ifSet(1, 2), always(3), either(10, 11), always(6), newer ? always(5).as(Format::Number) : always(5),
             advances});
