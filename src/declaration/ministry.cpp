@@ -57,6 +57,15 @@ Node Node::in(const QString& nameSpace) const
 {
     Node node = *this;
     node.nameSpace_ = nameSpace;
+    node.noNamespace_ = false;
+    return node;
+}
+
+Node Node::inNoNamespace() const
+{
+    Node node = *this;
+    node.nameSpace_.clear();
+    node.noNamespace_ = true;
     return node;
 }
 

@@ -46,6 +46,8 @@ public:
 
     /// In this namespace, which its children inherit.
     Node in(const QString& nameSpace) const;
+    /// In no namespace, also under a parent in one; its children inherit that.
+    Node inNoNamespace() const;
     Node attribute(const QString& name, const Expr& value) const;
     /// Written only while the condition holds.
     Node when(const Expr& condition) const;
@@ -55,6 +57,7 @@ public:
     Kind kind() const { return kind_; }
     const QString& name() const { return name_; }
     const QString& nameSpace() const { return nameSpace_; }
+    bool noNamespace() const { return noNamespace_; }
     const std::optional<Expr>& content() const { return content_; }
     const std::optional<FieldExpr>& contentField() const { return field_; }
     Format format() const { return format_; }
@@ -74,6 +77,7 @@ private:
     Kind kind_;
     QString name_;
     QString nameSpace_;
+    bool noNamespace_ = false;
     std::optional<Expr> content_;
     std::optional<FieldExpr> field_;
     Format format_ = Format::Natural;

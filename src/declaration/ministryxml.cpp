@@ -103,7 +103,9 @@ private:
         if (node.kind() != Node::Kind::Slots && node.condition()
             && !evaluate(*node.condition(), place, declaration_).logical())
             return;
-        const QString nameSpace = node.nameSpace().isEmpty() ? inherited : node.nameSpace();
+        const QString nameSpace = node.noNamespace() ? QString()
+            : node.nameSpace().isEmpty()             ? inherited
+                                                     : node.nameSpace();
         const Format format = node.format() == Format::Natural ? inheritedFormat : node.format();
         switch (node.kind()) {
         case Node::Kind::Element:

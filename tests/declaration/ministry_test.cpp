@@ -77,8 +77,17 @@ TEST(MinistryXml, SheetsAreWrittenAnElementARowOrFlattened)
 
     declaration.enter("c_form.info_okresdo", QDate(2012, 12, 31));
     const QString newer = written(declaration);
-    expectParts(newer, {"<Zalacznik_ITEM xmlns=\"urn:tarvo:test:toy:zal\">", "<Kod>DE</Kod>"}, {"EXTRA"});
+    expectParts(newer, {"<Zalacznik_ITEM xmlns=\"urn:tarvo:test:toy:zal\">", "<Kod>DE</Kod>"}, {});
     EXPECT_EQ(newer.count("<Kraj>"), 3) << "two slots of the first sheet, one of the second";
+}
+
+TEST(MinistryXml, AnElementInNoNamespaceStaysOutOfItsParents)
+{
+    Declaration declaration = filled(QDate(2012, 12, 31));
+    declaration.addSheet("EXTRA");
+    const QString text = written(declaration);
+    expectParts(text, {"<Zalacznik_EXTRA xmlns=\"\">", "<Uwagi>brak</Uwagi>"}, {});
+    EXPECT_EQ(text.count("xmlns=\"\""), 1) << "its children inherit no namespace" << text.toStdString();
 }
 
 TEST(MinistryXml, AGroupsFormatReachesItsChildrenThatTakeNoneOfTheirOwn)

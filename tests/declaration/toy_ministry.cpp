@@ -72,7 +72,12 @@ Generation newer()
         .prefixes = {{"etd", types}},
         .writer = element("Deklaracja",
             {header(true), element("Podmiot1", {element("etd:NIP", digitsOf(f("dane_nip"))).in(types)}), boxes(true),
-                element("Zalaczniki", {countries}).when(count("ITEM") > 0)})
+                element("Zalaczniki",
+                    {countries,
+                        element("Zalacznik_EXTRA", {element("Uwagi", "brak")})
+                            .inNoNamespace()
+                            .when(count("EXTRA") > 0)})
+                    .when(count("ITEM") + count("EXTRA") > 0)})
                       .in(root)
                       .attribute("xmlns:etd", types),
         .reader = {Read::present("Podmiot1", {Read::set("info_uskid", "1471"), Read::field("etd:NIP", "dane_nip")})

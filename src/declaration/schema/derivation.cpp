@@ -407,7 +407,9 @@ public:
 private:
     std::vector<Particle> particlesOf(const Node& node, Place place, bool optional)
     {
-        if (!node.nameSpace().isEmpty())
+        if (node.noNamespace())
+            place.nameSpace.clear();
+        else if (!node.nameSpace().isEmpty())
             place.nameSpace = node.nameSpace();
         if (node.format() != Format::Natural)
             place.format = node.format();

@@ -71,7 +71,7 @@ Expr nipDigits(const Expr& nip)
 
 Node placeholder(const QString& name)
 {
-    return element(name, "Nie obowiązuje w tym okresie.");
+    return element(name, "Nie obowiązuje w tym okresie.").inNoNamespace();
 }
 
 namespace {

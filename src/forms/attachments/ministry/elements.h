@@ -50,7 +50,7 @@ Node period(const Cursor& cursor);
 /// The NIP without its hyphens, as the Ministry takes it.
 Expr nipDigits(const Expr& nip);
 
-/// The element that stands for a kind that the generation cannot carry.
+/// The element that stands for a kind that the generation cannot carry, in no namespace in every generation.
 Node placeholder(const QString& element);
 
 /// Whether any of the fields is set.
