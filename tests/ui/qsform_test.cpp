@@ -226,19 +226,20 @@ public:
 /// The modal seam's own way with a window that is no dialog: it waits until the window is closed, or is gone.
 TEST(QsWizard, RunsModallyUntilReleasedOrClosed)
 {
+    ModalRunner real; // the runner that shows windows to a person, not the tests' own
     QPointer<CountingWizard> wizard = QsForm::create<CountingWizard>();
     QTimer::singleShot(0, wizard, [&] {
         EXPECT_TRUE(wizard->isVisible());
         EXPECT_EQ(wizard->windowModality(), Qt::ApplicationModal);
         wizard->cancel();
     });
-    modalRunner().runWindow(*wizard);
+    real.runWindow(*wizard);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(wizard.isNull());
 
     wizard = QsForm::create<CountingWizard>();
     QTimer::singleShot(0, wizard, [&] { wizard->hide(); });
-    modalRunner().runWindow(*wizard);
+    real.runWindow(*wizard);
     EXPECT_FALSE(wizard.isNull()) << "hidden, not released";
     wizard->release();
 }

@@ -66,7 +66,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     // The designed size, as far as the screen has room for it; a stored position takes over when the options are read.
     // Neither the least nor the designed size may pass the screen, as at large scaling.
     QSize least(600, 400);
-    QSize designed(1000, 680);
+    QSize designed(1280, 800);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QSize room = screen->availableGeometry().size();
         least = least.boundedTo(room);

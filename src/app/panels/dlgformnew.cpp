@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <set>
@@ -94,9 +95,10 @@ DlgFormNew::DlgFormNew(std::vector<store::FormType> types, std::vector<CompanyCh
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(scroll, 1);
     outer->addWidget(buttons);
+    // The whole content where the screen has room for it, also when the dialog is laid out anew at its showing.
     const QSize room = screen() ? screen()->availableGeometry().size() * 9 / 10 : QSize(800, 600);
-    resize(std::min(content->sizeHint().width() + 24, room.width()),
-        std::min(content->sizeHint().height() + buttons->sizeHint().height() + 24, room.height()));
+    const QSize wanted = content->sizeHint() + QSize(scroll->verticalScrollBar()->sizeHint().width(), 0);
+    scroll->setMinimumSize(wanted.boundedTo(room - QSize(24, buttons->sizeHint().height() + 24)));
 
     connect(
         lstGrupa_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
