@@ -132,5 +132,22 @@ TEST_F(PrintFromWindow, AStoredReturnPrintsWithoutAWindowAndAMissingPrinterIsNam
                           "Drukarka. Proszę w ustawieniach drukowania formularza wybrać inną drukarkę."));
 }
 
+TEST_F(PrintFromWindow, OnlyThePrinterPaperAndMarginsOutliveTheWindow)
+{
+    FrmForm* window = openCit8();
+    EXPECT_TRUE(window->print().settings.isEmpty()) << "a window opened for the first time keeps nothing";
+    window->print().settings = printing::pdfPrinterName() + ",,,,,,3,150,80,0,2,3";
+    window->print().printAllDok = false;
+    window->release();
+    settle();
+
+    FrmForm* reopened = openCit8();
+    const QStringList kept = reopened->print().settings.split(u',');
+    ASSERT_EQ(kept.size(), 9) << reopened->print().settings.toStdString();
+    EXPECT_EQ(kept.front(), printing::pdfPrinterName());
+    EXPECT_EQ(kept.mid(6), QStringList({"3", "150", "80"}));
+    EXPECT_TRUE(reopened->print().printAllDok);
+}
+
 } // namespace
 } // namespace tarvo::app::test
