@@ -50,12 +50,9 @@ void fillMenu(QMenuBar& bar, ui::QsForm& base)
     item(form, QStringLiteral("Zapisz do pliku"), {}, "canexport", [window] { window->exportMf(); });
     item(form, QStringLiteral("Podgląd dokumentu Xml"), {}, nullptr, [window] { window->showXml(); });
     form->addSeparator();
-    item(form, QStringLiteral("Ustawienia drukowania..."), {}, nullptr,
-        [window] { emit window->printRequested(QStringLiteral("setup")); });
-    item(form, QStringLiteral("Podgląd wydruku"), {}, nullptr,
-        [window] { emit window->printRequested(QStringLiteral("preview")); });
-    item(form, QStringLiteral("Drukuj..."), {}, nullptr,
-        [window] { emit window->printRequested(QStringLiteral("dialog")); });
+    item(form, QStringLiteral("Ustawienia drukowania..."), {}, nullptr, [window] { window->printSetup(); });
+    item(form, QStringLiteral("Podgląd wydruku"), {}, nullptr, [window] { window->printPreview(); });
+    item(form, QStringLiteral("Drukuj..."), {}, nullptr, [window] { window->printDialog(); });
     form->addSeparator();
     // Closing from the menu asks about unsaved changes as the window's own button does.
     item(form, QStringLiteral("Zamknij"), QKeySequence(Qt::ALT | Qt::Key_F4), nullptr, [window] { window->cancel(); });
@@ -128,9 +125,9 @@ QToolBar* makeDeclarationToolbar(FrmForm& window)
         [&window] { window.save(); });
     bar->addSeparator();
     button(bar, window, "btnPodglad", QStringLiteral("Podgląd"), QStringLiteral("Podgląd wydruku"), nullptr,
-        [&window] { emit window.printRequested(QStringLiteral("preview")); });
+        [&window] { window.printPreview(); });
     button(bar, window, "btnDrukuj", QStringLiteral("Drukuj"), QStringLiteral("Drukuj"), nullptr,
-        [&window] { emit window.printRequested(QStringLiteral("report")); });
+        [&window] { window.printReport(); });
     bar->addSeparator();
     ui::QsToolButton* help =
         button(bar, window, "btnPomoc", {}, QStringLiteral("Pomoc"), nullptr, [] { QWhatsThis::enterWhatsThisMode(); });

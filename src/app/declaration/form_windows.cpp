@@ -40,6 +40,7 @@ public:
     bool importMf(const QString& file) override { return window_->importMf(file); }
     bool edit(int frmid) override { return window_->editDeclaration(frmid); }
     bool requery(int frmid) override { return window_->requeryDeclaration(frmid); }
+    bool printForm(int frmid, const QString& settings) override { return window_->printForm(frmid, settings); }
     QWidget* widget() override { return window_; }
     void release() override { window_->release(); }
 

@@ -35,6 +35,7 @@ FrmForm::FrmForm(const declaration::RegisteredForm& form, DeclarationServices se
     , documents_(new QStackedWidget)
     , finish_(new QPushButton(QStringLiteral("Zapisz i drukuj")))
     , cancel_(new QPushButton(QStringLiteral("Anuluj")))
+    , print_(*this, printing::SettingsLayout::declarationWindow())
 {
     setWindowTitle(QStringLiteral("Formularz"));
     setWindowFlag(Qt::WindowMinimizeButtonHint, false);
@@ -203,7 +204,7 @@ void FrmForm::finish()
     if (canSave_ && !save())
         return;
     if (questionBox(QStringLiteral("Wydrukować dokument?")))
-        emit printRequested(QStringLiteral("report"));
+        printReport();
     discardConfirmed_ = true;
     release();
 }

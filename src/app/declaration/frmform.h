@@ -4,12 +4,15 @@
 
 #include "app/declaration/attachment_dialogs.h"
 #include "app/declaration/page_view.h"
+#include "app/printing/preview.h"
+#include "app/printing/window_print.h"
 #include "declaration/pagehost.h"
 #include "declaration/recogniser/tables.h"
 #include "declaration/registry.h"
 #include "store/store.h"
 #include "ui/app_windows.h"
 
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 
@@ -89,6 +92,25 @@ public:
     bool validateMf();
     void showXml(const QString& document = {});
 
+    // Printing, each document over its own template with the window's print settings.
+    /// The print dialog; true when confirmed, which takes its choices into the window's settings.
+    bool printSetup();
+    /// "Drukuj...": the print dialog, then printing when it was confirmed.
+    bool printDialog();
+    /// With the window's settings, all documents or only the one shown as the print dialog chose.
+    bool printReport();
+    /// All documents (the main one, then each attachment by its kind's name and key), or only the one with dokid;
+    /// the first failing document ends the run, which the user is told of. False on failure.
+    bool printReport(const QString& settings, bool all, const QString& dokid);
+    /// The documents in a new preview window, standing on the one shown; false, with no window, on failure.
+    bool printPreview();
+    /// `printform`: the stored declaration, read only and never shown, printed with all its documents; empty
+    /// settings take the window's. The caller releases the window.
+    bool printForm(int frmid, const QString& settings = {});
+    WindowPrint& print() { return print_; }
+    /// The preview that printPreview opened last, while it is open.
+    FrmFormPreview* lastPreview() const { return lastPreview_; }
+
     bool canSave() const { return canSave_; }
     bool canAddZal() const override { return canAddZal_; }
     bool canDeleteZal() const override { return canDeleteZal_; }
@@ -127,12 +149,11 @@ public:
     ui::ErrorAction errorBox(
         const QString& title, const QString& description = {}, const QString& details = {}) override;
 
-signals:
-    /// Printing is asked for: the preview, the print dialog then printing, or printing with the kept settings.
-    void printRequested(const QString& how);
-
 protected:
     void closeEvent(QCloseEvent* event) override;
+    /// The print settings are read and kept in this window's own layout, without the page choice.
+    void getSettings() override;
+    void setSettings() override;
 
 private:
     void buildMenu();
@@ -148,6 +169,8 @@ private:
     QString caption(const QString& document) const;
     /// Whether the condition holds for the sheet shown of the cursor.
     bool holdsNow(const declaration::Expr& condition, int cursor, const QString& dokid) const;
+    /// A printer that is no longer installed is named to the user, any other failure shown in the error box.
+    bool printGuarded(const QString& title, const std::function<void()>& operation);
 
     declaration::RegisteredForm registered_;
     DeclarationServices services_;
@@ -169,6 +192,8 @@ private:
     QPushButton* finish_;
     QPushButton* cancel_;
     QMenu* viewMenu_ = nullptr;
+    WindowPrint print_;
+    QPointer<FrmFormPreview> lastPreview_;
 };
 
 /// The window's name for its options: "frm" and the form's symbol, as "frmCit8".

@@ -5,6 +5,8 @@
 #include "app/efiling/panwysylka.h"
 #include "app/main/mainwindow.h"
 #include "app/panels/pandeklaracje.h"
+#include "app/panels/workspace.h"
+#include "core/error.h"
 #include "ui/app_identity.h"
 
 namespace tarvo::app {
@@ -23,6 +25,16 @@ struct SendingServices {
             context.gate = main->mfGate() == u"T" ? u'T' : u'P';
             context.certificateHash = main->mfCertHash();
         }
+        context.printDeclaration = [&shell](
+                                       int frmid, const QString& typ, const QString& wer, const QString& settings) {
+            DeclarationWindows* windows = shell.declarations();
+            if (!windows)
+                throw Error(QStringLiteral("Formularz nie jest zarejestrowany."));
+            DeclarationWindow* window = windows->formCreate(typ, wer);
+            const bool printed = window->printForm(frmid, settings);
+            window->release();
+            return printed;
+        };
         context.showDeclarations = [&shell](const QString& firid, const QString& okres, int frmid) {
             auto& panel = dynamic_cast<PanDeklaracje&>(shell.showPanel(QStringLiteral("panDeklaracje")));
             if (frmid == 0)

@@ -29,6 +29,9 @@ public:
     virtual bool edit(int frmid) = 0;
     /// Opens a stored declaration, read only.
     virtual bool requery(int frmid) = 0;
+    /// Prints a stored declaration with all its documents without showing the window; empty settings take the
+    /// window's kept ones. False when it failed, which the window reported.
+    virtual bool printForm(int frmid, const QString& settings) = 0;
     /// The window itself, so that a list can hear of the declarations it stores.
     virtual QWidget* widget() = 0;
     /// Closes a window that its caller gives up on.
