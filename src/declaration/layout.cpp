@@ -124,6 +124,13 @@ Layout& Layout::slotFamily(const QString& prefix, const Numbers& numbers, const 
     return *this;
 }
 
+Layout& Layout::fields(const QString& prefix, const std::vector<Field>& group)
+{
+    for (const Field& field : group)
+        insert(field.renamed(prefix + field.name()));
+    return *this;
+}
+
 Layout& Layout::except(int box, FieldType type, Default initial)
 {
     return retype(numbered(QStringLiteral("p{}"), box), type, std::move(initial));

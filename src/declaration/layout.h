@@ -67,6 +67,8 @@ public:
     /// Every field of the slot, number by number: slotFamily("zak{}_", {1, 18}, {...}) makes zak1_nazwa, zak1_nip,
     /// zak2_…
     Layout& slotFamily(const QString& prefix, const Numbers& numbers, const std::vector<Field>& slot);
+    /// Every field of a group under one prefix: fields("dane_", {...}) makes dane_nip, dane_nazwa, …
+    Layout& fields(const QString& prefix, const std::vector<Field>& group);
 
     /// Gives the box p{box} of a family another type: amounts(27, 100).except(53, number(6, 2)).
     Layout& except(int box, FieldType type, Default initial = {});

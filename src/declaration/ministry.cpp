@@ -57,6 +57,15 @@ Node Node::in(const QString& nameSpace) const
 {
     Node node = *this;
     node.nameSpace_ = nameSpace;
+    node.noNamespace_ = false;
+    return node;
+}
+
+Node Node::inNoNamespace() const
+{
+    Node node = *this;
+    node.nameSpace_.clear();
+    node.noNamespace_ = true;
     return node;
 }
 
@@ -93,12 +102,12 @@ QString boxElement(int number)
 
 } // namespace
 
-Node always(int number)
+Node Boxes::always(int number) const
 {
-    return element(boxElement(number), p(number));
+    return element(boxElement(number), cursor_.p(number));
 }
 
-Node always(int first, int last)
+Node Boxes::always(int first, int last) const
 {
     std::vector<Node> boxes;
     for (int number = first; number <= last; ++number)
@@ -106,25 +115,30 @@ Node always(int first, int last)
     return Node::group(std::move(boxes));
 }
 
-Node ifSet(int first, int last)
+Node Boxes::ifSet(int first, int last) const
 {
     std::vector<Node> boxes;
     for (int number = first; number <= last; ++number)
-        boxes.push_back(always(number).when(isSet(p(number))));
+        boxes.push_back(always(number).when(isSet(cursor_.p(number))));
     return Node::group(std::move(boxes));
 }
 
-Node either(int first, int second)
+Node Boxes::either(int first, int second) const
 {
-    return Node::group({always(first).when(p(first) > 0), always(second).when(!(p(first) > 0))});
+    return Node::group({always(first).when(cursor_.p(first) > 0), always(second).when(!(cursor_.p(first) > 0))});
 }
 
-Node groupIfAny(int first, int last, std::vector<Node> children)
+Node Boxes::groupIfAny(int first, int last, std::vector<Node> children) const
+{
+    return Node::group(std::move(children)).when(anySet(first, last));
+}
+
+Expr Boxes::anySet(int first, int last) const
 {
     std::optional<Expr> any;
     for (int number = first; number <= last; ++number)
-        any = any ? *any || isSet(p(number)) : isSet(p(number));
-    return Node::group(std::move(children)).when(*any);
+        any = any ? *any || isSet(cursor_.p(number)) : isSet(cursor_.p(number));
+    return *any;
 }
 
 Read Read::field(const QString& path, const QString& field)

@@ -46,14 +46,18 @@ public:
 
     /// In this namespace, which its children inherit.
     Node in(const QString& nameSpace) const;
+    /// In no namespace, also under a parent in one; its children inherit that.
+    Node inNoNamespace() const;
     Node attribute(const QString& name, const Expr& value) const;
     /// Written only while the condition holds.
     Node when(const Expr& condition) const;
+    /// Numbers written in this format, here and in the children that take none of their own.
     Node as(Format format) const;
 
     Kind kind() const { return kind_; }
     const QString& name() const { return name_; }
     const QString& nameSpace() const { return nameSpace_; }
+    bool noNamespace() const { return noNamespace_; }
     const std::optional<Expr>& content() const { return content_; }
     const std::optional<FieldExpr>& contentField() const { return field_; }
     Format format() const { return format_; }
@@ -73,6 +77,7 @@ private:
     Kind kind_;
     QString name_;
     QString nameSpace_;
+    bool noNamespace_ = false;
     std::optional<Expr> content_;
     std::optional<FieldExpr> field_;
     Format format_ = Format::Natural;
@@ -84,18 +89,56 @@ private:
     std::vector<int> slots_;
 };
 
-// The dense spelling of the boxes, P_{n} from p{n} of the main cursor.
+/// The dense spelling of the boxes P_{n} of a cursor's fields p{n}, each written as its field's type says unless it or
+/// a group around it takes a format: Boxes(sheet).ifSet(68, 69).as(Format::Number).
+class Boxes {
+public:
+    explicit Boxes(Cursor cursor)
+        : cursor_(std::move(cursor))
+    {
+    }
 
-/// P_{number} always.
-Node always(int number);
-/// P_first to P_last, each always.
-Node always(int first, int last);
-/// P_first to P_last, each when its box is not empty.
-Node ifSet(int first, int last);
-/// P_first when its box is above 0, otherwise P_second, also when 0.
-Node either(int first, int second);
-/// The children when any of the boxes first to last is not empty.
-Node groupIfAny(int first, int last, std::vector<Node> children);
+    /// P_{number} always.
+    Node always(int number) const;
+    /// P_first to P_last, each always.
+    Node always(int first, int last) const;
+    /// P_first to P_last, each when its box is not empty.
+    Node ifSet(int first, int last) const;
+    /// P_first when its box is above 0, otherwise P_second, also when 0.
+    Node either(int first, int second) const;
+    /// The children when any of the boxes first to last is not empty.
+    Node groupIfAny(int first, int last, std::vector<Node> children) const;
+    /// Whether any of the boxes first to last is not empty.
+    Expr anySet(int first, int last) const;
+    FieldExpr p(int number) const { return cursor_.p(number); }
+    FieldExpr operator[](const QString& field) const { return cursor_[field]; }
+
+private:
+    Cursor cursor_;
+};
+
+// The boxes of the main cursor, as most writers spell them.
+
+inline Node always(int number)
+{
+    return Boxes(formCursor).always(number);
+}
+inline Node always(int first, int last)
+{
+    return Boxes(formCursor).always(first, last);
+}
+inline Node ifSet(int first, int last)
+{
+    return Boxes(formCursor).ifSet(first, last);
+}
+inline Node either(int first, int second)
+{
+    return Boxes(formCursor).either(first, second);
+}
+inline Node groupIfAny(int first, int last, std::vector<Node> children)
+{
+    return Boxes(formCursor).groupIfAny(first, last, std::move(children));
+}
 inline Node element(const QString& name, std::vector<Node> children)
 {
     return Node::element(name, std::move(children));

@@ -40,7 +40,9 @@ Value evaluate(const Expr& expr, const Place& place, const Declaration& declarat
         Scope{declaration.document(), place.cursor, place.row, declaration.dictionaries()});
 }
 
-XmlValue xmlOf(const Node& node, const Value& value, const Place& place)
+/// The value as the element writes it: a number in the format that the element or a node around it takes, else as
+/// its field's type says.
+XmlValue xmlOf(const Node& node, Format format, const Value& value, const Place& place)
 {
     if (!value.isNumber()) {
         if (value.isDate())
@@ -49,7 +51,6 @@ XmlValue xmlOf(const Node& node, const Value& value, const Place& place)
             return value.logical();
         return value.text();
     }
-    Format format = node.format();
     if (format == Format::Natural && node.contentField()) {
         const Resolver& resolver = *place.resolver;
         const int cursor = resolver.cursor(node.contentField()->cursor());
@@ -89,34 +90,37 @@ public:
         const Place place{&resolver_, Document::mainCursor, 0};
         xml_.createDocument(root.name(), root.nameSpace());
         for (const auto& [name, value] : root.attributes())
-            xml_.addAttribute(name, xmlOf(root, evaluate(value, place, declaration_), place));
+            xml_.addAttribute(name, xmlOf(root, root.format(), evaluate(value, place, declaration_), place));
         for (const Node& child : root.children())
-            write(child, root.nameSpace(), place);
+            write(child, root.nameSpace(), root.format(), place);
     }
 
 private:
     const Document& document() const { return declaration_.document(); }
 
-    void write(const Node& node, const QString& inherited, const Place& place)
+    void write(const Node& node, const QString& inherited, Format inheritedFormat, const Place& place)
     {
         if (node.kind() != Node::Kind::Slots && node.condition()
             && !evaluate(*node.condition(), place, declaration_).logical())
             return;
-        const QString nameSpace = node.nameSpace().isEmpty() ? inherited : node.nameSpace();
+        const QString nameSpace = node.noNamespace() ? QString()
+            : node.nameSpace().isEmpty()             ? inherited
+                                                     : node.nameSpace();
+        const Format format = node.format() == Format::Natural ? inheritedFormat : node.format();
         switch (node.kind()) {
         case Node::Kind::Element:
-            writeElement(node, nameSpace, place);
+            writeElement(node, nameSpace, format, place);
             break;
         case Node::Kind::Group:
             for (const Node& child : node.children())
-                write(child, nameSpace, place);
+                write(child, nameSpace, format, place);
             break;
         case Node::Kind::Sheets: {
             const int cursor = resolver_.cursorOfKind(node.sheetKind());
             const int rows = document().count(cursor);
             for (int row = 0; row < (node.which() == Sheets::First ? std::min(rows, 1) : rows); ++row)
                 for (const Node& child : node.children())
-                    write(child, nameSpace, {place.resolver, cursor, row});
+                    write(child, nameSpace, format, {place.resolver, cursor, row});
             break;
         }
         case Node::Kind::Slots: {
@@ -128,30 +132,30 @@ private:
                     if (!evaluate(*node.condition(), inSlot, declaration_).logical())
                         continue;
                     for (const Node& child : node.children())
-                        write(child, nameSpace, inSlot);
+                        write(child, nameSpace, format, inSlot);
                 }
             break;
         }
         }
     }
 
-    void writeElement(const Node& node, const QString& nameSpace, const Place& place)
+    void writeElement(const Node& node, const QString& nameSpace, Format format, const Place& place)
     {
         if (node.content() && node.attributes().empty()) {
             xml_.addTextElement(
-                node.name(), xmlOf(node, evaluate(*node.content(), place, declaration_), place), nameSpace);
+                node.name(), xmlOf(node, format, evaluate(*node.content(), place, declaration_), place), nameSpace);
             return;
         }
         xml_.addElement(node.name(), nameSpace);
         for (const auto& [name, value] : node.attributes())
-            xml_.addAttribute(name, xmlOf(node, evaluate(value, place, declaration_), place));
+            xml_.addAttribute(name, xmlOf(node, node.format(), evaluate(value, place, declaration_), place));
         if (node.content()) {
-            xml_.addText(xmlOf(node, evaluate(*node.content(), place, declaration_), place));
+            xml_.addText(xmlOf(node, format, evaluate(*node.content(), place, declaration_), place));
             xml_.closeElement(true);
             return;
         }
         for (const Node& child : node.children())
-            write(child, nameSpace, place);
+            write(child, nameSpace, format, place);
         xml_.closeElement();
     }
 

@@ -53,16 +53,21 @@ TEST(Layout, FamiliesTakeTheirNumbersInOrderWithHoles)
     layout.amounts(Numbers(27, 30).without({29}))
         .except(28, Type::text(4))
         .slotFamily("zak{}_", {1, 2}, {Field("nazwa", Type::text(40)), Field("krajid", Type::text(2), "PL")})
+        .fields("dane_", {Field("nip", Type::text(13)), Field("krajid", Type::text(2), "PL")})
         .family("p{}", Numbers::mapped(1, 3, [](int month) { return 25 + 30 * ((month - 1) / 2) + (month - 1) % 2; }),
             Type::currency());
 
     QStringList names;
     for (const Field& field : layout.fields())
         names << field.name();
-    EXPECT_EQ(names.join(u' '), "dokid p27 p28 p30 zak1_nazwa zak1_krajid zak2_nazwa zak2_krajid p25 p26 p55");
+    EXPECT_EQ(names.join(u' '),
+        "dokid p27 p28 p30 zak1_nazwa zak1_krajid zak2_nazwa zak2_krajid dane_nip dane_krajid p25 p26 p55");
     EXPECT_EQ(layout.cursor(), "c_form");
     EXPECT_EQ(layout.field(layout.require("P28")).type(), Type::text(4));
     EXPECT_EQ(layout.field(layout.require("zak2_krajid")).initial(), "PL");
+    EXPECT_EQ(layout.field(layout.require("dane_krajid")).initial(), "PL");
+    EXPECT_ERROR(
+        layout.fields("dane_", {Field("nip", Type::text(13))}), "Pole dane_nip kursora c_form jest już zdefiniowane");
     EXPECT_ERROR(layout.require("p29"), "Kursor c_form nie ma pola p29");
     EXPECT_ERROR(layout.integer("P27"), "Pole p27 kursora c_form jest już zdefiniowane");
 }

@@ -77,8 +77,35 @@ TEST(MinistryXml, SheetsAreWrittenAnElementARowOrFlattened)
 
     declaration.enter("c_form.info_okresdo", QDate(2012, 12, 31));
     const QString newer = written(declaration);
-    expectParts(newer, {"<Zalacznik_ITEM xmlns=\"urn:tarvo:test:toy:zal\">", "<Kod>DE</Kod>"}, {"EXTRA"});
+    expectParts(newer, {"<Zalacznik_ITEM xmlns=\"urn:tarvo:test:toy:zal\">", "<Kod>DE</Kod>"}, {});
     EXPECT_EQ(newer.count("<Kraj>"), 3) << "two slots of the first sheet, one of the second";
+}
+
+TEST(MinistryXml, AnElementInNoNamespaceStaysOutOfItsParents)
+{
+    Declaration declaration = filled(QDate(2012, 12, 31));
+    declaration.addSheet("EXTRA");
+    const QString text = written(declaration);
+    expectParts(text, {"<Zalacznik_EXTRA xmlns=\"\">", "<Uwagi>brak</Uwagi>"}, {});
+    EXPECT_EQ(text.count("xmlns=\"\""), 1) << "its children inherit no namespace" << text.toStdString();
+}
+
+TEST(MinistryXml, AGroupsFormatReachesItsChildrenThatTakeNoneOfTheirOwn)
+{
+    Declaration declaration = filled(QDate(2012, 12, 31));
+    declaration.enter("c_form.p8", 2);
+    expectParts(written(declaration), {"<P_8>2.00</P_8>", "<P_9>3</P_9>"}, {"<P_9>3."});
+    declaration.enter("c_form.info_okresdo", QDate(2010, 12, 31));
+    expectParts(written(declaration), {"<P_8>2.00</P_8>", "<P_9>3.00</P_9>"}, {});
+}
+
+TEST(MinistryXml, TheBoxesOfAnyCursorReadItsFields)
+{
+    const ministry::Node box = ministry::Boxes(Cursor("c_items")).always(3);
+    EXPECT_EQ(box.name(), "P_3");
+    ASSERT_TRUE(box.contentField());
+    EXPECT_EQ(box.contentField()->cursor(), "c_items");
+    EXPECT_EQ(box.contentField()->name(), "p3");
 }
 
 Declaration imported(const QString& text, Declaration declaration = toyDeclaration())

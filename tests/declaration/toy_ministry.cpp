@@ -26,7 +26,9 @@ Node header(bool newer)
 
 Node boxes(bool newer)
 {
-    const Node advances = groupIfAny(8, 9, {ifSet(8, 8), always(9)});
+    // The newer generation writes the advances as whole numbers, save box 8.
+    const Node advances = newer ? groupIfAny(8, 9, {ifSet(8, 8).as(Format::Amount), always(9)}).as(Format::Integer)
+                                : groupIfAny(8, 9, {ifSet(8, 8), always(9)});
     return element("PozycjeSzczegolowe",
         {ifSet(1, 2), always(3), either(10, 11), always(6), newer ? always(5).as(Format::Number) : always(5),
             advances});
@@ -70,7 +72,12 @@ Generation newer()
         .prefixes = {{"etd", types}},
         .writer = element("Deklaracja",
             {header(true), element("Podmiot1", {element("etd:NIP", digitsOf(f("dane_nip"))).in(types)}), boxes(true),
-                element("Zalaczniki", {countries}).when(count("ITEM") > 0)})
+                element("Zalaczniki",
+                    {countries,
+                        element("Zalacznik_EXTRA", {element("Uwagi", "brak")})
+                            .inNoNamespace()
+                            .when(count("EXTRA") > 0)})
+                    .when(count("ITEM") + count("EXTRA") > 0)})
                       .in(root)
                       .attribute("xmlns:etd", types),
         .reader = {Read::present("Podmiot1", {Read::set("info_uskid", "1471"), Read::field("etd:NIP", "dane_nip")})

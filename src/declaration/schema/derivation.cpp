@@ -354,6 +354,8 @@ struct Place {
     /// The slot whose fields stand for all of a flattened list's; 0 outside one.
     int slot = 0;
     QString nameSpace;
+    /// The format that a node around it takes, which its elements without one of their own write in.
+    Format format = Format::Natural;
 };
 
 class Builder {
@@ -405,8 +407,12 @@ public:
 private:
     std::vector<Particle> particlesOf(const Node& node, Place place, bool optional)
     {
-        if (!node.nameSpace().isEmpty())
+        if (node.noNamespace())
+            place.nameSpace.clear();
+        else if (!node.nameSpace().isEmpty())
             place.nameSpace = node.nameSpace();
+        if (node.format() != Format::Natural)
+            place.format = node.format();
         optional = optional || (node.kind() != Node::Kind::Slots && node.condition());
         switch (node.kind()) {
         case Node::Kind::Element:
@@ -484,15 +490,16 @@ private:
     Simple simpleOf(const Node& node, const Place& place) const
     {
         Simple simple;
-        const std::optional<QString> constant = constantText(*node.content(), node.format());
+        const Format format = place.format;
+        const std::optional<QString> constant = constantText(*node.content(), format);
         const std::optional<QString> identifier = identifierType(localName(node.name()));
         if (identifier) {
             simple.base = QStringLiteral("t:") + *identifier;
-        } else if (node.format() == Format::Amount) {
+        } else if (format == Format::Amount) {
             simple.base = typeOf(types::amount);
-        } else if (node.format() == Format::Integer) {
+        } else if (format == Format::Integer) {
             simple.base = typeOf(types::integer);
-        } else if (node.format() == Format::Number) {
+        } else if (format == Format::Number) {
             simple.base = typeOf(types::number);
         } else if (node.contentField()) {
             simple = fieldType(*node.contentField(), place);

@@ -2,7 +2,6 @@
 #include "forms/attachments/kinds.h"
 #include "forms/attachments/ownxml/ownxml.h"
 
-#include "forms/blocks/fields.h"
 #include "forms/blocks/subject.h"
 
 namespace tarvo::forms::attachments {
@@ -15,7 +14,7 @@ Kind cit8o()
     Layout layout("c_cit8o");
     layout.date("info_okresod", Default::firstDayOfPreviousYear())
         .date("info_okresdo", Default::lastDayOfPreviousYear());
-    addFields(layout, "dane_", taxpayer());
+    layout.fields("dane_", taxpayer());
     layout.amounts(8, 72).except(18, Type::text(240));
     // Five losses of past years, each its year, its amount, what earlier years deducted and what this year deducts.
     for (const int year : {21, 25, 29, 33, 37})

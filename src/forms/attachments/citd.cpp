@@ -3,7 +3,6 @@
 #include "forms/attachments/ownxml/ownxml.h"
 
 #include "forms/blocks/address.h"
-#include "forms/blocks/fields.h"
 #include "forms/blocks/subject.h"
 
 namespace tarvo::forms::attachments {
@@ -46,8 +45,8 @@ Kind citd()
         .text("info_nazwisko", 81)
         .text("info_imie", 30)
         .date("info_data");
-    addFields(layout, "dane_", taxpayer());
-    addFields(layout, "dane_", address());
+    layout.fields("dane_", taxpayer());
+    layout.fields("dane_", address());
     layout.currency("p23").slotFamily("dar{}_", {1, 3}, donor());
     // The purposes of the donations, a ticked box a 1.
     layout.family("p{}", {60, 74}, Type::integer()).slotFamily("obd{}_", {1, 3}, donee());

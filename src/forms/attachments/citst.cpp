@@ -3,7 +3,6 @@
 #include "forms/attachments/ownxml/ownxml.h"
 
 #include "forms/blocks/address.h"
-#include "forms/blocks/fields.h"
 #include "forms/blocks/subject.h"
 
 namespace tarvo::forms::attachments {
@@ -24,8 +23,8 @@ Kind citst()
         .text("info_nazwisko", 120)
         .date("info_data", Default::today())
         .choices("info_sposob", {{1, "w terminie wpłaty zaliczki na podatek"}, {2, "z zeznaniem CIT-8"}});
-    addFields(layout, "dane_", taxpayer());
-    addFields(layout, "dane_", address());
+    layout.fields("dane_", taxpayer());
+    layout.fields("dane_", address());
     // The municipality's name follows its code in the dictionary `gmi`.
     layout.integer("p22").slotFamily("zak{}_", {1, 18},
         {Field("wojewodztwo", Type::text(36)), Field("powiat", Type::text(36)), Field("gmina", Type::text(36)),
@@ -44,7 +43,7 @@ Kind citsta()
 
     Layout layout("c_citsta");
     layout.integer("info_zalno");
-    addFields(layout, "dane_", taxpayer());
+    layout.fields("dane_", taxpayer());
     layout.slotFamily("zak{}_", {1, 5}, establishment);
     return std::make_shared<const AttachmentKind>(
         ownxml::citsta(AttachmentKind("CIT-ST/A", std::move(layout), AttachmentKind::Sheets::Many)));

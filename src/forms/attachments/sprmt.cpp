@@ -3,7 +3,6 @@
 #include "forms/attachments/ownxml/ownxml.h"
 
 #include "forms/blocks/address.h"
-#include "forms/blocks/fields.h"
 #include "forms/blocks/subject.h"
 
 namespace tarvo::forms::attachments {
@@ -14,7 +13,7 @@ Kind sprmt()
 {
     Layout layout("c_sprmt");
     layout.date("info_okresod").date("info_okresdo").date("info_data", Default::today());
-    addFields(layout, "dane_", submitter(Regon::With));
+    layout.fields("dane_", submitter(Regon::With));
     layout.date("decy_data")
         .text("decy_numer", 240)
         .date("decy_okresod")
@@ -27,7 +26,7 @@ Kind sprmt()
         .text("podm_numer", 240)
         .text("podm_krajid", 2)
         .text("podm_kraj", 50);
-    addFields(layout, "adre_", addressWithCode());
+    layout.fields("adre_", addressWithCode());
     for (const char* text : {"cena1", "sprzedaz", "cena2", "okres", "rodzaj", "przyczyna", "skutki"})
         layout.memo(QStringLiteral("decy_") + QLatin1String(text));
     return std::make_shared<const AttachmentKind>(

@@ -1,6 +1,5 @@
 #include "forms/attachments/zones.h"
 
-#include "forms/blocks/fields.h"
 #include "forms/blocks/subject.h"
 
 namespace tarvo::forms::attachments {
@@ -10,7 +9,7 @@ using Type = FieldType;
 
 Layout& addSubmitter(Layout& layout)
 {
-    return addFields(layout, "dane_", submitter(Regon::Without));
+    return layout.fields("dane_", submitter(Regon::Without));
 }
 
 std::vector<Field> partnership(FieldType zone)

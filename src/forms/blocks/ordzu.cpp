@@ -3,7 +3,6 @@
 #include "declaration/declaration.h"
 #include "declaration/pagehost.h"
 #include "forms/attachments/ownxml/ownxml.h"
-#include "forms/blocks/fields.h"
 
 namespace tarvo::forms {
 
@@ -44,8 +43,8 @@ Page page()
 std::shared_ptr<const AttachmentKind> ordZuKind(const OrdZuSubjects& subjects)
 {
     Layout layout("c_ordzu");
-    addFields(layout, "dane_", subject(subjects, subjects.kind, 1));
-    addFields(layout, "danem_", subject(subjects, subjects.secondKind, 0)).memo("p13");
+    layout.fields("dane_", subject(subjects, subjects.kind, 1));
+    layout.fields("danem_", subject(subjects, subjects.secondKind, 0)).memo("p13");
     return std::make_shared<const AttachmentKind>(
         attachments::ownxml::ordzu(AttachmentKind(ordZuKey, std::move(layout), AttachmentKind::Sheets::One)));
 }

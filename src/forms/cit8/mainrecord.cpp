@@ -1,6 +1,5 @@
 // The registry row and the main record `c_form` of the CIT-8 return, field by field as the paper form numbers them.
 #include "forms/blocks/address.h"
-#include "forms/blocks/fields.h"
 #include "forms/blocks/subject.h"
 #include "forms/cit8/parts.h"
 
@@ -43,10 +42,10 @@ Layout mainRecord()
         .date("info_data", Default::today()) // 103
         .text("info_telefon", 40)            // 104
         .choices("info_cel", {{1, "złożenie zeznania"}, {2, "korekta zeznania"}});
-    addFields(form, "dane_", taxpayer());        // 1, 8, 9
-    addFields(form, "dane_", addressInPoland()); // 10 to 19
-    form.integer("dane_zwolnienie", 3)           // 20
-        .integer("dane_dokumentacja", 2)         // 21
+    form.fields("dane_", taxpayer());        // 1, 8, 9
+    form.fields("dane_", addressInPoland()); // 10 to 19
+    form.integer("dane_zwolnienie", 3)       // 20
+        .integer("dane_dokumentacja", 2)     // 21
         .choices("dane_zwolnienie", {{1, "tak"}, {2, "utracił prawo"}, {3, "nie"}})
         .choices("dane_dokumentacja", {{1, "tak"}, {2, "nie"}})
         .amounts(27, 100)

@@ -80,8 +80,8 @@ TEST(Cit8Attachments, TheTemplateGenerationWritesEachKindInItsPlaceAndNamespace)
             "<KodFormularza kodSystemowy=\"SPR/MT (1)\" wersjaSchemy=\"1-0E\">SPR/MT</KodFormularza>",
             "<Zalacznik_ORD-ZU xmlns=\"" + registry + "2011/10/07/eD/ORDZU/\">",
             "<KodFormularza kodSystemowy=\"ORD-ZU (2)\" wersjaSchemy=\"2-0E\">ORD-ZU</KodFormularza>",
-            "<P_13>Błąd w poz. 27</P_13>", "<Zalacznik_SSE-R_2>Nie obowiązuje w tym okresie.</Zalacznik_SSE-R_2>",
-            "</Zalaczniki>"},
+            "<P_13>Błąd w poz. 27</P_13>",
+            "<Zalacznik_SSE-R_2 xmlns=\"\">Nie obowiązuje w tym okresie.</Zalacznik_SSE-R_2>", "</Zalaczniki>"},
         {"SSE-R (3)", "Zalacznik_SSE-R_4"});
 }
 

@@ -32,8 +32,8 @@ Node groupOf(const Boxes& boxes, std::initializer_list<int> numbers)
 Node lossRow(const Boxes& boxes, int n)
 {
     const int k = 17 + 4 * n;
-    return groupWhen(
-        boxes.anySet(k, k + 3), {boxes.always(k), boxes.always(k + 1), boxes.ifSet(k + 2, k + 2), boxes.always(k + 3)});
+    return boxes.groupIfAny(
+        k, k + 3, {boxes.always(k), boxes.always(k + 1), boxes.ifSet(k + 2, k + 2), boxes.always(k + 3)});
 }
 
 } // namespace
@@ -49,8 +49,8 @@ Node cit8o(Schema schema)
                 {b.ifSet(8, 17), groupOf(b, {18, 19}), b.ifSet(20, 20), lossRow(b, 1), lossRow(b, 2), lossRow(b, 3),
                     lossRow(b, 4), lossRow(b, 5), b.ifSet(41, 46), groupOf(b, {47, 48}), b.always(49), b.ifSet(50, 51),
                     b.always(52), b.ifSet(53, 55), groupOf(b, {56, 57, 58}), groupOf(b, {59, 60, 61}),
-                    groupOf(b, {62, 63}), b.always(64), b.ifSet(65, 67), b.ifSet(68, 69, number), b.ifSet(70, 70),
-                    b.ifSet(71, 72, number)})});
+                    groupOf(b, {62, 63}), b.always(64), b.ifSet(65, 67), b.ifSet(68, 69).as(number), b.ifSet(70, 70),
+                    b.ifSet(71, 72).as(number)})});
     if (schema == Schema::Template)
         root = root.in(nameSpace());
     return Node::sheets("CIT-8/O", Sheets::First, {root});

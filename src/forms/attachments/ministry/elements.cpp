@@ -71,7 +71,7 @@ Expr nipDigits(const Expr& nip)
 
 Node placeholder(const QString& name)
 {
-    return element(name, "Nie obowiązuje w tym okresie.");
+    return element(name, "Nie obowiązuje w tym okresie.").inNoNamespace();
 }
 
 namespace {
@@ -82,41 +82,6 @@ QString boxName(int number)
 }
 
 } // namespace
-
-Node Boxes::always(int number, Format format) const
-{
-    return element(boxName(number), cursor_.p(number)).as(format);
-}
-
-Node Boxes::always(int first, int last, Format format) const
-{
-    std::vector<Node> boxes;
-    for (int number = first; number <= last; ++number)
-        boxes.push_back(always(number, format));
-    return Node::group(std::move(boxes));
-}
-
-Node Boxes::ifSet(int first, int last, Format format) const
-{
-    std::vector<Node> boxes;
-    for (int number = first; number <= last; ++number)
-        boxes.push_back(always(number, format).when(isSet(cursor_.p(number))));
-    return Node::group(std::move(boxes));
-}
-
-Node Boxes::either(int first, int second, Format format) const
-{
-    return Node::group(
-        {always(first, format).when(cursor_.p(first) > 0), always(second, format).when(!(cursor_.p(first) > 0))});
-}
-
-Expr Boxes::anySet(int first, int last) const
-{
-    QStringList fields;
-    for (int number = first; number <= last; ++number)
-        fields << QStringLiteral("p%1").arg(number);
-    return ministry::anySet(cursor_, fields);
-}
 
 Expr anySet(const Cursor& cursor, const QStringList& fields)
 {

@@ -1,5 +1,5 @@
-// What the Ministry elements of the forms share: the hosts of their namespaces, the form's code, the boxes of a row,
-// and the subject with its address in the types namespace.
+// What the Ministry elements of the forms share: the hosts of their namespaces, the form's code, the boxes read from
+// a row, and the subject with its address in the types namespace.
 #pragma once
 
 #include "declaration/ministry.h"
@@ -8,6 +8,7 @@ namespace tarvo::forms::ministry {
 
 using declaration::Cursor;
 using declaration::Expr;
+using declaration::ministry::Boxes;
 using declaration::ministry::Format;
 using declaration::ministry::Node;
 using declaration::ministry::Read;
@@ -49,33 +50,8 @@ Node period(const Cursor& cursor);
 /// The NIP without its hyphens, as the Ministry takes it.
 Expr nipDigits(const Expr& nip);
 
-/// The element that stands for a kind that the generation cannot carry.
+/// The element that stands for a kind that the generation cannot carry, in no namespace in every generation.
 Node placeholder(const QString& element);
-
-/// The boxes P_{n} of a row's fields p{n}, spelled densely, each written as its field's type says unless a format
-/// is given.
-class Boxes {
-public:
-    explicit Boxes(Cursor cursor)
-        : cursor_(std::move(cursor))
-    {
-    }
-
-    /// P_{number} always.
-    Node always(int number, Format format = Format::Natural) const;
-    Node always(int first, int last, Format format = Format::Natural) const;
-    /// Each of P_first to P_last when its box is set.
-    Node ifSet(int first, int last, Format format = Format::Natural) const;
-    /// P_first when its box is above 0, otherwise P_second, also when 0.
-    Node either(int first, int second, Format format = Format::Natural) const;
-    /// Whether any of the boxes first to last is set.
-    Expr anySet(int first, int last) const;
-    declaration::FieldExpr p(int number) const { return cursor_.p(number); }
-    declaration::FieldExpr operator[](const QString& field) const { return cursor_[field]; }
-
-private:
-    Cursor cursor_;
-};
 
 /// Whether any of the fields is set.
 Expr anySet(const Cursor& cursor, const QStringList& fields);

@@ -59,12 +59,12 @@ Node boxes(Schema schema)
             element("P_25", f("info_citd")).when(f("info_citd") != 0),
             element("P_26", f("info_spr2")).when(f("info_spr2") != 0), b.ifSet(27, 29), b.always(30), b.ifSet(31, 33),
             b.always(34), b.either(35, 36), b.ifSet(37, 37), b.always(38, 39), b.ifSet(40, 43), b.always(44),
-            b.ifSet(45, 49), b.always(50), b.always(51, number), b.ifSet(52, 52), b.always(53), b.always(54),
-            b.ifSet(55, 55), b.always(56, number), groupWhen(b.anySet(57, 58), {b.always(57), b.always(58, number)}),
-            groupWhen(b.anySet(59, 82), {b.ifSet(59, 81, number), b.always(82, number)}),
-            groupWhen(b.anySet(83, 91), {b.ifSet(83, 90, number), b.always(91, number)}), b.either(92, 93, number),
-            b.ifSet(94, 94, number), b.either(95, 96, number),
-            groupWhen(b.anySet(97, 98), {b.always(97, number), b.always(98, number)}), b.ifSet(99, 100, number)});
+            b.ifSet(45, 49), b.always(50), b.always(51).as(number), b.ifSet(52, 52), b.always(53), b.always(54),
+            b.ifSet(55, 55), b.always(56).as(number), b.groupIfAny(57, 58, {b.always(57), b.always(58).as(number)}),
+            Node::group({b.groupIfAny(59, 82, {b.ifSet(59, 81), b.always(82)}),
+                            b.groupIfAny(83, 91, {b.ifSet(83, 90), b.always(91)}), b.either(92, 93), b.ifSet(94, 94),
+                            b.either(95, 96), b.groupIfAny(97, 98, {b.always(97), b.always(98)}), b.ifSet(99, 100)})
+                .as(number)});
 }
 
 /// The kinds that open `Zalaczniki`: every one but CIT-ST/A, which stands only inside CIT-ST.
