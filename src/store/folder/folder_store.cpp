@@ -1,5 +1,7 @@
 #include "store/folder/folder_store.h"
 
+#include "store/record_reading.h"
+
 #include "core/error.h"
 #include "dbf/file.h"
 #include "dbf/schema.h"
@@ -199,31 +201,7 @@ Company readCompany(const dbf::Record& record, const Columns& columns)
 Declaration readDeclaration(const dbf::Record& record, const Columns& columns)
 {
     RowReader r(record, columns);
-    Declaration d;
-    d.frmid = r.integer();
-    d.firid = r.optionalInteger();
-    d.grupa = r.text();
-    d.typ = r.text();
-    d.wer = r.text();
-    d.okres = r.optionalText();
-    d.opis = r.text();
-    d.data = r.time();
-    d.form = r.text();
-    d.sendstat = r.optionalInteger();
-    d.formmf = r.optionalText();
-    d.attach = r.optionalBytes();
-    d.valid = r.optionalText();
-    d.valinfo = r.optionalText();
-    d.sigtype = r.optionalText();
-    d.sigform = r.optionalText();
-    d.gate = r.optionalText();
-    d.sentdate = r.optionalTime();
-    d.refid = r.optionalText();
-    d.recvdate = r.optionalTime();
-    d.upo = r.optionalText();
-    d.mfstatus = r.optionalInteger();
-    d.mfstatinfo = r.optionalText();
-    return d;
+    return readDeclarationColumns(r);
 }
 
 template <typename T>

@@ -1,5 +1,7 @@
 #include "store/sql/sql_store.h"
 
+#include "store/record_reading.h"
+
 #include "core/error.h"
 #include "store/sql/dialect.h"
 
@@ -87,7 +89,7 @@ public:
     QVariant next() { return query_.value(index_++); }
     int integer() { return next().toInt(); }
     QString text() { return next().toString(); }
-    QDateTime timestamp() { return next().toDateTime(); }
+    QDateTime time() { return next().toDateTime(); }
     std::optional<int> optionalInteger()
     {
         const QVariant value = next();
@@ -98,7 +100,7 @@ public:
         const QVariant value = next();
         return value.isNull() ? std::nullopt : std::optional<QString>(value.toString());
     }
-    std::optional<QDateTime> optionalTimestamp()
+    std::optional<QDateTime> optionalTime()
     {
         const QVariant value = next();
         return value.isNull() ? std::nullopt : std::optional<QDateTime>(value.toDateTime());
@@ -124,31 +126,7 @@ QString declarationSelectList(const Dialect& dialect)
 
 Declaration readDeclaration(Reader& r)
 {
-    Declaration d;
-    d.frmid = r.integer();
-    d.firid = r.optionalInteger();
-    d.grupa = r.text();
-    d.typ = r.text();
-    d.wer = r.text();
-    d.okres = r.optionalText();
-    d.opis = r.text();
-    d.data = r.timestamp();
-    d.form = r.text();
-    d.sendstat = r.optionalInteger();
-    d.formmf = r.optionalText();
-    d.attach = r.optionalBytes();
-    d.valid = r.optionalText();
-    d.valinfo = r.optionalText();
-    d.sigtype = r.optionalText();
-    d.sigform = r.optionalText();
-    d.gate = r.optionalText();
-    d.sentdate = r.optionalTimestamp();
-    d.refid = r.optionalText();
-    d.recvdate = r.optionalTimestamp();
-    d.upo = r.optionalText();
-    d.mfstatus = r.optionalInteger();
-    d.mfstatinfo = r.optionalText();
-    return d;
+    return readDeclarationColumns(r);
 }
 
 /// "col = ?" for each column of a row as it was read, "col is null" where it was null: the condition under which the
@@ -492,14 +470,14 @@ std::vector<DeclarationListRow> SqlStore::declarations(const DeclarationQuery& q
         row.wer = r.text();
         row.okres = r.optionalText();
         row.opis = r.text();
-        row.data = r.timestamp();
+        row.data = r.time();
         row.sendstat = r.optionalInteger();
         row.valid = r.optionalText();
         row.sigtype = r.optionalText();
         row.gate = r.optionalText();
-        row.sentdate = r.optionalTimestamp();
+        row.sentdate = r.optionalTime();
         row.refid = r.optionalText();
-        row.recvdate = r.optionalTimestamp();
+        row.recvdate = r.optionalTime();
         row.mfstatus = r.optionalInteger();
         rows.push_back(std::move(row));
     }
