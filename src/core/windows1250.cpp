@@ -170,4 +170,15 @@ QString fromWindows1250(QByteArrayView bytes)
     return text;
 }
 
+const std::array<char16_t, 128>& windows1250UpperHalf()
+{
+    return upperHalf;
+}
+
+bool windows1250Assigns(unsigned char byte)
+{
+    // Only bytes of the control range 0x80 to 0x9F can stand for themselves, which marks them unassigned.
+    return byte < 0x80 || byte > 0x9F || upperHalf[byte - 0x80] != byte;
+}
+
 } // namespace tarvo

@@ -99,6 +99,16 @@ TEST(TextExport, CodePageTableMatchesTheSystemsOwn)
     }
 }
 
+// Table files read these five as no character at all, so they must be told apart from bytes such as 0xA0 or 0xF3,
+// whose characters have the same number as the byte.
+TEST(TextExport, TheCodePageLeavesFiveBytesUnassigned)
+{
+    for (int byte = 0; byte < 256; ++byte) {
+        const bool unassigned = byte == 0x81 || byte == 0x83 || byte == 0x88 || byte == 0x90 || byte == 0x98;
+        EXPECT_EQ(windows1250Assigns(static_cast<unsigned char>(byte)), !unassigned) << byte;
+    }
+}
+
 TEST(TextImport, SeparatorsAndDelimiters)
 {
     QsTextImporter importer;
