@@ -43,6 +43,9 @@ struct FormInfo {
     QString documentName;
     /// The older forms report a box on every exit from it, changed or not.
     bool reportsEveryExit = false;
+    /// An older window: its totals follow only the boxes left, so a new, filled or copied declaration computes
+    /// nothing; it carries the menu "mnuForm_old" and the toolbar "tbrForm_old".
+    bool olderStyle = false;
 };
 
 class Form {
