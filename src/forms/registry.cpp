@@ -1,6 +1,7 @@
 #include "forms/registry.h"
 
 #include "forms/cit8/cit8.h"
+#include "forms/cit8_20/cit8_20.h"
 
 namespace tarvo::forms {
 
@@ -9,6 +10,7 @@ const declaration::Registry& registry()
     static const declaration::Registry forms = [] {
         declaration::Registry registry;
         registry.add(cit8::version21());
+        registry.add(cit8_20::version20());
         return registry;
     }();
     return forms;
