@@ -1,5 +1,6 @@
 #include "forms/registry.h"
 
+#include "forms/cit2_17/cit2_17.h"
 #include "forms/cit8/cit8.h"
 #include "forms/cit8_20/cit8_20.h"
 
@@ -11,6 +12,7 @@ const declaration::Registry& registry()
         declaration::Registry registry;
         registry.add(cit8::version21());
         registry.add(cit8_20::version20());
+        registry.add(cit2_17::version17());
         return registry;
     }();
     return forms;
