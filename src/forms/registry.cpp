@@ -1,6 +1,7 @@
 #include "forms/registry.h"
 
 #include "forms/cit2_17/cit2_17.h"
+#include "forms/cit2o_04/cit2o_04.h"
 #include "forms/cit8/cit8.h"
 #include "forms/cit8_20/cit8_20.h"
 
@@ -13,6 +14,7 @@ const declaration::Registry& registry()
         registry.add(cit8::version21());
         registry.add(cit8_20::version20());
         registry.add(cit2_17::version17());
+        registry.add(cit2o_04::version4());
         return registry;
     }();
     return forms;

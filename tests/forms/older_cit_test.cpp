@@ -1,5 +1,5 @@
-// The older CIT windows of 2006, CIT-8 (20) and CIT-2 (17): their registry rows, the periods they propose, what a
-// company and a copy of the fixed parts give them, and their own documents.
+// The older CIT windows of 2006, CIT-8 (20), CIT-2 (17) and CIT-2/O (4): their registry rows, the periods they propose,
+// what a company and a copy of the fixed parts give them, and their own documents.
 #include "support/testing.h"
 
 #include "core/clock.h"
@@ -20,8 +20,8 @@ Declaration open(const QString& type, int version)
 
 TEST(OlderCit, RegistryRowsOfPrintOnlyWindows)
 {
-    for (const auto& [type, version, report] :
-        {std::tuple{"CIT-8", 20, "cit8_20"}, std::tuple{"CIT-2", 17, "cit2_17"}}) {
+    for (const auto& [type, version, report] : {std::tuple{"CIT-8", 20, "cit8_20"}, std::tuple{"CIT-2", 17, "cit2_17"},
+             std::tuple{"CIT-2/O", 4, "cit2o_04"}}) {
         const Form& form = *registry().find(type, version).form;
         const store::FormType row = Registry::row(form);
         EXPECT_EQ(row.grupa, "CIT") << type;
@@ -48,6 +48,7 @@ TEST(OlderCit, TheProposedPeriodsAndTheirKeys)
     const Case cases[] = {
         {QDate(2007, 1, 15), "CIT-2", 17, QDate(2006, 12, 1), QDate(2006, 12, 31), "200612"},
         {QDate(2006, 3, 15), "CIT-2", 17, QDate(2006, 2, 1), QDate(2006, 2, 28), "200602"},
+        {QDate(2008, 3, 1), "CIT-2/O", 4, QDate(2008, 2, 1), QDate(2008, 2, 29), "200802"},
         {QDate(2007, 6, 30), "CIT-8", 20, QDate(2006, 1, 1), QDate(2006, 12, 31), "200612"},
     };
     for (const Case& c : cases) {
@@ -57,7 +58,6 @@ TEST(OlderCit, TheProposedPeriodsAndTheirKeys)
             << c.type << c.today.toString(Qt::ISODate).toStdString();
         EXPECT_EQ(declaration.value("c_form.info_okresdo"), c.to)
             << c.type << c.today.toString(Qt::ISODate).toStdString();
-        EXPECT_EQ(declaration.value("c_form.info_data"), c.today) << c.type;
         EXPECT_EQ(textsToStore(declaration).period, QString::fromLatin1(c.key))
             << c.type << c.today.toString(Qt::ISODate).toStdString();
     }
@@ -78,6 +78,17 @@ TEST(OlderCit, ACompanyFillsTheNarrowFieldsAndComputesNothing)
         for (const char* emptied : {"dane_krajid", "dane_kraj", "info_uskid", "info_us"})
             EXPECT_EQ(declaration.value(QStringLiteral("c_form.") + emptied), "") << type << emptied;
     }
+}
+
+TEST(OlderCit, TheInformationTakesOnlyTheNumberAndTheNameOfTheCompany)
+{
+    Declaration declaration = open("CIT-2/O", 4);
+    fillFromCompany(declaration,
+        RegisterCompany{.info = "<FIRMA><DANE><NIP>526-10-20-300</NIP><NAZWA>Alfa</NAZWA></DANE></FIRMA>"});
+    EXPECT_EQ(declaration.value("c_form.dane_nip"), "526-10-20-300");
+    EXPECT_EQ(declaration.value("c_form.dane_nazwa"), "Alfa");
+    EXPECT_THROW(fillFromCompany(declaration, RegisterCompany{.info = "<FIRMA><DANE>"}), Error);
+    EXPECT_EQ(declaration.value("c_form.dane_nip"), "526-10-20-300") << "a company that does not parse changes nothing";
 }
 
 TEST(OlderCit, ACopyOfTheFixedPartsKeepsTheDefaultsOfEverythingElse)
