@@ -4,6 +4,7 @@
 #include "forms/cit2o_04/cit2o_04.h"
 #include "forms/cit8/cit8.h"
 #include "forms/cit8_20/cit8_20.h"
+#include "forms/dt1_03/dt1_03.h"
 
 namespace tarvo::forms {
 
@@ -15,6 +16,7 @@ const declaration::Registry& registry()
         registry.add(cit8_20::version20());
         registry.add(cit2_17::version17());
         registry.add(cit2o_04::version4());
+        registry.add(dt1_03::version3());
         return registry;
     }();
     return forms;
