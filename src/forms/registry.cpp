@@ -1,5 +1,6 @@
 #include "forms/registry.h"
 
+#include "forms/cfr1_03/cfr1_03.h"
 #include "forms/cit2_17/cit2_17.h"
 #include "forms/cit2o_04/cit2o_04.h"
 #include "forms/cit8/cit8.h"
@@ -17,6 +18,7 @@ const declaration::Registry& registry()
         registry.add(cit2_17::version17());
         registry.add(cit2o_04::version4());
         registry.add(dt1_03::version3());
+        registry.add(cfr1_03::version3());
         return registry;
     }();
     return forms;
