@@ -1,6 +1,7 @@
 #include "forms/registry.h"
 
 #include "forms/cfr1_03/cfr1_03.h"
+#include "forms/cfr2_02/cfr2_02.h"
 #include "forms/cit2_17/cit2_17.h"
 #include "forms/cit2o_04/cit2o_04.h"
 #include "forms/cit8/cit8.h"
@@ -19,6 +20,7 @@ const declaration::Registry& registry()
         registry.add(cit2o_04::version4());
         registry.add(dt1_03::version3());
         registry.add(cfr1_03::version3());
+        registry.add(cfr2_02::version2());
         return registry;
     }();
     return forms;
