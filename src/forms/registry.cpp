@@ -1,5 +1,6 @@
 #include "forms/registry.h"
 
+#include "forms/azo_01/azo_01.h"
 #include "forms/cfr1_03/cfr1_03.h"
 #include "forms/cfr2_02/cfr2_02.h"
 #include "forms/cit2_17/cit2_17.h"
@@ -21,6 +22,7 @@ const declaration::Registry& registry()
         registry.add(dt1_03::version3());
         registry.add(cfr1_03::version3());
         registry.add(cfr2_02::version2());
+        registry.add(azo_01::version1());
         return registry;
     }();
     return forms;

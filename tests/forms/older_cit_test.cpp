@@ -1,5 +1,5 @@
-// The older CIT windows of 2006, CIT-8 (20), CIT-2 (17) and CIT-2/O (4): their registry rows, the periods they propose,
-// what a company and a copy of the fixed parts give them, and their own documents.
+// The older windows, CIT-8 (20), CIT-2 (17) and CIT-2/O (4) of 2006 and the AZ-O statement: their registry rows, the
+// periods they propose, what a company and a copy of the fixed parts give them, and their own documents.
 #include "support/testing.h"
 
 #include "core/clock.h"
@@ -78,6 +78,24 @@ TEST(OlderCit, ACompanyFillsTheNarrowFieldsAndComputesNothing)
         for (const char* emptied : {"dane_krajid", "dane_kraj", "info_uskid", "info_us"})
             EXPECT_EQ(declaration.value(QStringLiteral("c_form.") + emptied), "") << type << emptied;
     }
+}
+
+TEST(OlderCit, TheStatementTakesTheNumberAndTheOwnerAndItsYearIsThePeriod)
+{
+    const FixedClock clock(QDateTime(QDate(2024, 5, 6), QTime(9, 0)));
+    Declaration statement = open("AZ-O", 1);
+    EXPECT_EQ(statement.value("c_form.info_okres"), "2023");
+    EXPECT_EQ(textsToStore(statement).period, "2023");
+    statement.enter("c_form.danem_pesel", "80010212345");
+    fillFromCompany(statement,
+        RegisterCompany{.info = "<FIRMA><DANE><NIP>1</NIP><NAZWA>Alfa</NAZWA></DANE>"
+                                "<OSOBA><NAZWISKO>Nowak</NAZWISKO><PESEL>75063012345</PESEL></OSOBA></FIRMA>"});
+    EXPECT_EQ(statement.value("c_form.dane_nip"), "1");
+    EXPECT_EQ(statement.value("c_form.dane_nazwisko"), "Nowak");
+    EXPECT_EQ(statement.value("c_form.dane_pesel"), "75063012345");
+    EXPECT_EQ(statement.value("c_form.danem_pesel"), "80010212345") << "the spouse is not the company's";
+    statement.enter("c_form.info_okres", "");
+    EXPECT_EQ(textsToStore(statement).period, "");
 }
 
 TEST(OlderCit, TheInformationTakesOnlyTheNumberAndTheNameOfTheCompany)
