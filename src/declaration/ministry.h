@@ -239,6 +239,8 @@ private:
 /// The document of the generation that the period calls for, or empty text when the form writes none; the document
 /// is left in the XML object, as export saves it.
 QString write(const Declaration& declaration, QsXml& xml);
+/// The document of this generation, whatever the period: for checks that go through every generation a form writes.
+QString write(const Declaration& declaration, const Generation& generation, QsXml& xml);
 /// Reads the loaded document into the declaration by the generation that its root namespace names. A document that no
 /// generation reads, or whose root is not the generation's, raises an Error and changes nothing.
 void read(Declaration& declaration, QsXml& xml, bool identificationOnly);

@@ -304,9 +304,14 @@ QString write(const Declaration& declaration, QsXml& xml)
 {
     const auto& ministry = declaration.form().ministryXml();
     const Generation* generation = ministry ? ministry->writerFor(declaration) : nullptr;
-    if (!generation)
-        return {};
-    Writer(declaration, xml).writeRoot(*generation->writer);
+    return generation ? write(declaration, *generation, xml) : QString();
+}
+
+QString write(const Declaration& declaration, const Generation& generation, QsXml& xml)
+{
+    if (!generation.writer)
+        throw Error(QStringLiteral("curToXmlMf(): Generacja %1 nie jest zapisywana.").arg(generation.name));
+    Writer(declaration, xml).writeRoot(*generation.writer);
     return xml.getXml();
 }
 

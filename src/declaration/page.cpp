@@ -32,6 +32,18 @@ Box& Box::maxLength(int characters)
     return *this;
 }
 
+bool Box::takesInput() const
+{
+    if (access_ != Access::Editable)
+        return false;
+    if (kind_ != Kind::Options)
+        return true;
+    for (int button = 1; button <= captions_.size(); ++button)
+        if (std::ranges::find(disabledButtons_, button) == disabledButtons_.end())
+            return true;
+    return false;
+}
+
 Box& Box::readOnly()
 {
     access_ = Access::ReadOnly;

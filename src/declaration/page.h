@@ -51,6 +51,9 @@ public:
     int maxLength() const { return maxLength_; }
     /// Read-only boxes keep their Tab stop; computed ones are skipped by Tab.
     Access access() const { return access_; }
+    /// Whether a person can change it: editable, and not an option group whose every button is disabled, which shows
+    /// a value kept by rules or copied from the return.
+    bool takesInput() const;
     /// Whether leaving it after a change reports it to the rules.
     bool reports() const { return reports_; }
     const QStringList& captions() const { return captions_; }
