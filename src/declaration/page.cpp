@@ -1,5 +1,7 @@
 #include "declaration/page.h"
 
+#include <algorithm>
+
 namespace tarvo::declaration {
 
 Box::Box(Kind kind, FieldExpr field)
@@ -17,6 +19,12 @@ Box& Box::labelled(const QString& label)
 Box& Box::help(const QString& title, const QString& text)
 {
     help_ = {title, text};
+    return *this;
+}
+
+Box& Box::labelHelp(const QString& title, const QString& text)
+{
+    labelHelp_ = Help{title, text};
     return *this;
 }
 
