@@ -58,7 +58,12 @@ TEST(Speed, ListsAndAppendsInALargeTable)
     const qint64 changingFew = quickest(few);
     const qint64 changingMany = quickest(table);
     EXPECT_LT(changingMany, 3 * changingFew + 2'000'000) << changingFew << " ns in a small table";
+    timer.restart();
+    // Its index is current now, and only checked.
+    folder.open();
+    const qint64 reopening = timer.restart();
     RecordProperty("opening_ms", int(opening));
+    RecordProperty("reopening_ms", int(reopening));
     RecordProperty("listing_ms", int(listing));
     RecordProperty("appending_ms", int(appending));
     RecordProperty("updating_ms", int(updating));
