@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 #include <QtEndian>
 
+#include <random>
 #include <set>
 
 namespace tarvo::dbf {
@@ -188,6 +189,46 @@ TEST(Index, TreesChangeKeyByKey)
     cut.chop(40 * 512);
     writeFile(path, cut);
     EXPECT_FALSE(indexIsSound(path, shapes, rows));
+}
+
+TEST(Index, GrowsFromNothingAndShrinksBack)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("grow.cdx");
+    const QList<TagShape> shapes{{"NUM", 4, false}};
+    IndexStamp stamp{0, 0, 0};
+    writeIndex(path, {{"NUM", "num", 4, false, {}}}, stamp);
+    const auto change = [&](const QList<KeyChange>& changes) {
+        IndexStamp next{stamp.keyGeneration + 1, 0, 0};
+        ASSERT_TRUE(updateIndex(path, shapes, changes, stamp, next));
+        stamp = next;
+    };
+    // Keys in no order, so that leaves split everywhere and the root splits on every level.
+    QList<std::pair<QByteArray, quint32>> keys;
+    for (quint32 row = 1; row <= 12'000; ++row)
+        keys.append({numberKey(qint32(row * 7919 % 12'007)), row});
+    for (qsizetype at = 0; at < keys.size(); at += 200) {
+        QList<KeyChange> batch;
+        for (const auto& [key, row] : keys.mid(at, 200))
+            batch.append({0, key, row, true});
+        change(batch);
+    }
+    EXPECT_TRUE(indexIsSound(path, shapes, 12'000));
+    QStringList dump;
+    std::sort(keys.begin(), keys.end());
+    for (const auto& [key, row] : keys)
+        dump.append(QString("%1 %2").arg(qFromBigEndian<quint32>(key.constData()) ^ 0x80000000u).arg(row));
+    EXPECT_EQ(test::indexDump(path, "NUM", "num"), dump);
+
+    QList<KeyChange> all;
+    for (const auto& [key, row] : keys)
+        all.append({0, key, row, false});
+    std::shuffle(all.begin(), all.end(), std::mt19937(5));
+    change(all);
+    EXPECT_TRUE(indexIsSound(path, shapes, 0));
+    EXPECT_EQ(test::indexDump(path, "NUM", "num"), QStringList());
+    change({{0, numberKey(-5), 1, true}});
+    EXPECT_EQ(findInIndex(path, shapes[0], numberKey(-5), stamp), QList<quint32>{1});
 }
 
 TEST(Index, FollowsMixedChangesOfTheTable)
