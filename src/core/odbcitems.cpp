@@ -1,3 +1,4 @@
+// Reading and writing the Name=value items of an ODBC connection string.
 #include "core/odbcitems.h"
 
 #include <optional>
