@@ -275,12 +275,12 @@ TEST_F(MainWindowTest, TheWindowComesBackWhereItWasLeft)
 {
     {
         const QPointer<app::MainWindow> window = start();
-        window->resize(900, 560);
+        window->resize(700, 460);
         window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     const QPointer<app::MainWindow> window = start();
-    EXPECT_EQ(window->size(), QSize(900, 560));
+    EXPECT_EQ(window->size(), QSize(700, 460));
     window->close();
 }
 

@@ -69,7 +69,8 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     QSize designed(1280, 800);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QSize room = screen->availableGeometry().size();
-        least = least.boundedTo(room);
+        // The window's frame takes its share of the room as well.
+        least = least.boundedTo(room * 9 / 10);
         designed = designed.boundedTo(room * 9 / 10).expandedTo(least);
     }
     setMinimumSize(least);

@@ -1,5 +1,6 @@
 #include "app/panels/pandeklaracje.h"
 
+#include "app/declaration/choice_dialogs.h"
 #include "app/panels/dlgformnew.h"
 #include "app/panels/file_choice.h"
 #include "app/panels/new_declaration.h"
@@ -292,9 +293,15 @@ bool PanDeklaracje::editDeclaration()
 bool PanDeklaracje::cloneDeclaration(std::optional<bool> frontOnly)
 {
     const std::optional<store::DeclarationListRow> row = current();
-    if (!row || !frontOnly)
-        // The choice between a correction and a duplicate belongs to the declaration windows' copy dialog.
+    if (!row)
         return false;
+    if (!frontOnly) {
+        DlgFormClone dialog(this);
+        dialog.showModal();
+        if (!dialog.confirmed() || dialog.closedByBox())
+            return false;
+        frontOnly = dialog.frontOnly();
+    }
     try {
         const store::Declaration stored = workspace_.store.declaration(row->frmid);
         DeclarationWindow* window =
@@ -366,6 +373,30 @@ bool PanDeklaracje::addFile(const QString& given, int firid)
         return true;
     } catch (const Error& error) {
         errorBox(QStringLiteral("Wystąpił błąd podczas tworzenia nowego formularza."), {}, error.message());
+        return false;
+    }
+}
+
+bool PanDeklaracje::printForm()
+{
+    const std::optional<store::DeclarationListRow> row = current();
+    if (!row || row->typ.trimmed().isEmpty()) {
+        messageBox(QStringLiteral("Brak wybranej deklaracji."),
+            QStringLiteral("Wybierz deklarację, którą chcesz wydrukować."));
+        return false;
+    }
+    DeclarationWindow* window = nullptr;
+    try {
+        if (!workspace_.declarations)
+            throw Error("Formularz nie jest zarejestrowany.\r" + row->typ.trimmed() + " (" + row->wer.trimmed() + ')');
+        window = workspace_.declarations->formCreate(row->typ, row->wer);
+        const bool printed = window->printForm(row->frmid, {});
+        window->release();
+        return printed;
+    } catch (const Error& error) {
+        if (window)
+            window->release();
+        messageBox(QStringLiteral("Wystąpił błąd podczas drukowania formularza."), error.message());
         return false;
     }
 }

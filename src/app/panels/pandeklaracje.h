@@ -47,6 +47,8 @@ public:
     bool deleteDeclaration();
     bool sendMf();
     bool validateMf();
+    /// Prints the current declaration with its stored print settings, without showing it.
+    bool printForm();
     /// The schema check of the current declaration's Ministry XML; true without errors. Raises.
     bool xmlValidate(int& errorCount, QString& errors);
 
