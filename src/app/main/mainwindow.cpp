@@ -7,6 +7,7 @@
 #include "app/main/mnumain.h"
 #include "core/error.h"
 #include "core/options.h"
+#include "printing/printers.h"
 #include "store/query.h"
 #include "ui/app_identity.h"
 #include "ui/boxes.h"
@@ -303,6 +304,27 @@ QString MainWindow::appInstallId() const
         setOption(QStringLiteral("InstallId"), id);
     }
     return id;
+}
+
+bool MainWindow::printSetup()
+{
+    const printing::PrinterSystem& printers = printing::systemPrinters();
+    QStringList names;
+    for (const printing::PrinterEntry& printer : printers.printers())
+        names.append(printer.name);
+    QInputDialog dialog(this);
+    dialog.setWindowTitle(QStringLiteral("Wybór drukarki"));
+    dialog.setLabelText(QStringLiteral("&Drukarka:"));
+    dialog.setComboBoxItems(names);
+    dialog.setComboBoxEditable(false);
+    dialog.setTextValue(printing::getDefaultPrinter(printers));
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(QStringLiteral("Anuluj"));
+    ui::modalRunner().run(dialog);
+    if (dialog.result() != QDialog::Accepted || dialog.textValue().isEmpty())
+        return false;
+    printing::setApplicationPrinter(dialog.textValue());
+    return true;
 }
 
 void MainWindow::about()

@@ -110,6 +110,23 @@ public:
     /// Records a successful update check.
     void setLastUpdate(const QDate& day) { lastUpdate_ = day; }
 
+    /// Whether the maker's update and message services are set; unset, neither is offered.
+    static bool updateServiceSet();
+    /// Asks the update service for a newer version and, when the user wants it, starts the update tool; true when
+    /// the tool was started, so that the application is to end.
+    bool appCheckUpdate();
+    /// Makes sure the newest update tool is installed, asking first; false when the update cannot go on.
+    bool checkUpdater();
+    /// Starts the update tool for this application, or for the name, version and installation given together;
+    /// raises.
+    void appGetUpdate(const QString& app = {}, const QString& version = {}, const QString& installId = {});
+    /// Sends a message to the maker and confirms it; raises.
+    void appSendMessage(const QString& title, const QString& body);
+    /// Asks for a message and sends it; false when cancelled or failed, which is shown.
+    bool sendMessage();
+    /// The system's printer choice; the printer chosen serves all later output.
+    bool printSetup();
+
     /// The number of declarations sent and waiting for their receipt.
     int dataCheckUpo();
     /// Offers to fetch the receipts when declarations wait for them.
