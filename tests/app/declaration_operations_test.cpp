@@ -156,5 +156,17 @@ TEST_F(DeclarationOperationsTest, TheShortcutMenuOffersTheCopyAndThePrint)
     panel->release();
 }
 
+TEST_F(DeclarationOperationsTest, TheCompanyFilterTellsWhichSingleCompanyItNames)
+{
+    const int firid = addCompany("Żółć & O'Neil");
+    auto* panel = ui::QsForm::create<PanDeklaracje>(workspace());
+    QList<std::optional<int>> told;
+    panel->companyChosen = [&](std::optional<int> chosen) { told.append(chosen); };
+    for (const QString& key : {QString::number(firid), QString("*"), QString("0"), QString("-")})
+        panel->requery(key);
+    EXPECT_EQ(told, (QList<std::optional<int>>{firid, std::nullopt, std::nullopt, std::nullopt}));
+    panel->release();
+}
+
 } // namespace
 } // namespace tarvo::app

@@ -4,6 +4,7 @@
 
 #include "app/data/dlgmanagedata.h"
 #include "app/data/dlgopendata.h"
+#include "app/panels/pandeklaracje.h"
 #include "app_fixture.h"
 #include "printing/printers.h"
 #include "store/data_store.h"
@@ -302,6 +303,19 @@ TEST_F(MainWindowTest, ThePrinterChosenServesAllLaterOutput)
     EXPECT_TRUE(window->printSetup());
     EXPECT_EQ(printing::systemPrinters().defaultPrinterName(), printing::pdfPrinterName());
     printing::setApplicationPrinter({});
+    window->close();
+}
+
+TEST_F(MainWindowTest, TheDeclarationsPanelsCompanyFilterIsTheCompanyPreset)
+{
+    const QPointer<app::MainWindow> window = start();
+    const int firid = window->store().addCompany(company("Żółć & O'Neil"));
+    ASSERT_TRUE(window->navigateTo("panDeklaracje"));
+    auto& panel = dynamic_cast<app::PanDeklaracje&>(*window->activePanel());
+    panel.requery(QString::number(firid));
+    EXPECT_EQ(window->pFirid(), firid);
+    panel.requery(QString("*"));
+    EXPECT_EQ(window->pFirid(), std::nullopt);
     window->close();
 }
 

@@ -62,6 +62,10 @@ public:
     ui::Pan& showPanel(const QString& name) override;
     QWidget* window() override { return this; }
     DeclarationWindows* declarations() override { return &forms_; }
+    void setCompanyPreset(std::optional<int> firid) override { pFirid_ = firid; }
+
+    /// `p_firid`: the company that the declarations panel's filter names last, none when it names no single one.
+    std::optional<int> pFirid() const { return pFirid_; }
 
     /// `navigate`, for the toolbar and the menu.
     void navigate(const QString& target) override { navigateTo(target); }
@@ -171,6 +175,7 @@ private:
     QString backupPath_;
     QString mfCertHash_;
     QString mfGate_ = QStringLiteral("P");
+    std::optional<int> pFirid_ = 1;
 };
 
 } // namespace tarvo::app

@@ -118,6 +118,16 @@ PanDeklaracje::PanDeklaracje(const Workspace& workspace, QWidget* parent)
         "tskSend", QStringLiteral("Zweryfikuj i przekaż wybraną deklarację do wysyłki"), "send", [this] { sendMf(); });
 }
 
+void PanDeklaracje::setPFirid(const QString& key)
+{
+    firid_ = key;
+    if (companyChosen) {
+        // Only a key that names one company is a preset; all companies and none are no preset.
+        const int firid = key.trimmed().toInt();
+        companyChosen(firid > 0 ? std::optional<int>(firid) : std::nullopt);
+    }
+}
+
 QString PanDeklaracje::pOkres() const
 {
     return rok_ + (mies_.isEmpty() ? QStringLiteral("*") : mies_);
@@ -167,7 +177,7 @@ void PanDeklaracje::requery(
     const QString periodKey = okres.value_or(pOkres());
     reported(*this, QStringLiteral("Nie można odczytać danych."), [&] {
         dataRequery(companyKey, groupKey, periodKey);
-        firid_ = companyKey;
+        setPFirid(companyKey);
         grupa_ = groupKey;
         setPOkres(periodKey);
         if (frmid != 0)
@@ -555,7 +565,7 @@ void PanDeklaracje::getSettings()
         return;
     grupa_ = stored.section(u',', 0, 0);
     setPOkres(stored.section(u',', 1, 1));
-    firid_ = stored.section(u',', 2, 2);
+    setPFirid(stored.section(u',', 2, 2));
 }
 
 void PanDeklaracje::setSettings()
