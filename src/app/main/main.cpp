@@ -31,7 +31,7 @@ int main(int argc, char** argv)
     handler.run([&] {
         tarvo::app::MainWindowServices services;
         services.secrets = tarvo::app::systemKeyring();
-        services.certificates = tarvo::app::signingCertificates();
+        services.certificates = tarvo::app::shownSigningCertificates();
         services.drivers = tarvo::app::installedOdbcDrivers;
         services.panels = tarvo::app::standardPanels();
         services.fetchReceipts = [](QWidget& parent) {
