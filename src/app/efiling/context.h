@@ -21,6 +21,10 @@ struct EfilingContext {
     QChar gate = u'T';
     /// The main window's signing-certificate thumbprint, which the sending wizard reads and writes back.
     QString certificateHash;
+    /// Where the thumbprint is kept beyond this context (the main window's option, which outlives a run): read when
+    /// a sending wizard opens and written when it closes. None in a context of its own.
+    std::function<QString()> storedCertificate;
+    std::function<void(const QString& thumbprint)> keepCertificate;
     /// Release mode offers qualified certificates only.
     bool releaseMode = true;
     efiling::CertificateDialogs* certificateDialogs = nullptr;

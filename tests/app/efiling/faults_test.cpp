@@ -137,6 +137,10 @@ public:
         return real_.periodRange();
     }
     int addDeclaration(const store::Declaration& declaration) override { return real_.addDeclaration(declaration); }
+    void saveProperties(const store::Declaration& asRead, const store::Declaration& edited) override
+    {
+        real_.saveProperties(asRead, edited);
+    }
     void saveDeclaration(const store::Declaration& asRead, const store::Declaration& edited) override
     {
         real_.saveDeclaration(asRead, edited);
