@@ -6,6 +6,7 @@
 #include "efiling/settings.h"
 #include "efiling/signer.h"
 #include "store/store.h"
+#include "store/supplied_tables.h"
 
 #include <QChar>
 #include <QString>
@@ -17,6 +18,8 @@ namespace tarvo::app {
 struct EfilingContext {
     store::Store& store;
     efiling::EfilingSettings settings;
+    /// The tables supplied with the program: the form registry and schemas that read a declaration, the tax offices.
+    store::SuppliedTables supplied{store::SuppliedTables::programFolder()};
     /// The main window's gate "P" or "T"; a sending wizard opened without the main window uses "T".
     QChar gate = u'T';
     /// The main window's signing-certificate thumbprint, which the sending wizard reads and writes back.

@@ -27,7 +27,7 @@ DeclarationWindow* declarationWindow(Shell& shell, const QString& typ, const QSt
 struct SendingServices {
     explicit SendingServices(Shell& shell)
         : dialogs(shell.window())
-        , context{shell.store(), efiling::EfilingSettings::load()}
+        , context{shell.store(), efiling::EfilingSettings::load(), shell.supplied()}
     {
         context.certificateDialogs = &dialogs;
         context.pins = &dialogs;
