@@ -37,6 +37,9 @@ struct EfilingContext {
     /// Prints the stored declaration with its attachments through the window of its form, with a settings string
     /// (empty: the window's own); false when the window reported its own failure. None until the form windows exist.
     std::function<bool(int frmid, const QString& typ, const QString& wer, const QString& settings)> printDeclaration;
+    /// Reads a Ministry XML file into a new declaration through the window of the form it holds and stores it;
+    /// returns its key. Raises what failed, and then nothing is stored. None until the form windows exist.
+    std::function<int(const QString& file)> storeDeclarationFile;
     /// Shows the declarations panel filtered to a company key ("" for none), "*" for every group, a period
     /// pattern (empty keeps that panel's) and standing on the declaration; none until the panel exists.
     std::function<bool(const QString& firid, const QString& okres, int frmid)> showDeclarations;

@@ -2,6 +2,7 @@
 #include "app/efiling/sending_panel.h"
 
 #include "app/efiling/certificate_dialogs.h"
+#include "app/efiling/frmwizimport.h"
 #include "app/efiling/panwysylka.h"
 #include "app/main/mainwindow.h"
 #include "app/panels/pandeklaracje.h"
@@ -65,6 +66,12 @@ struct SendingServices {
             }
             window->release();
             return printed;
+        };
+        context.storeDeclarationFile = [&shell](const QString& file) {
+            DeclarationWindows* windows = shell.declarations();
+            if (!windows)
+                throw Error(QStringLiteral("Formularz nie jest zarejestrowany."));
+            return storeThroughWindow(*windows, shell.supplied(), file);
         };
         context.showDeclarations = [&shell](const QString& firid, const QString& okres, int frmid) {
             auto& panel = dynamic_cast<PanDeklaracje&>(shell.showPanel(QStringLiteral("panDeklaracje")));
