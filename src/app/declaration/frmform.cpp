@@ -57,7 +57,7 @@ FrmForm::FrmForm(const declaration::RegisteredForm& form, DeclarationServices se
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setWindowFlag(Qt::WindowContextHelpButtonHint, true);
     setHelpContextId(303);
-    setMenuFileName(QStringLiteral("mnuForm"));
+    setMenuFileName(form.form->info().olderStyle ? QStringLiteral("mnuForm_old") : QStringLiteral("mnuForm"));
     connect(finish_, &QPushButton::clicked, this, &FrmForm::finish);
     connect(cancel_, &QPushButton::clicked, this, &FrmForm::cancel);
     auto* buttons = new QHBoxLayout;
