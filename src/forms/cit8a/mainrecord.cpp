@@ -1,4 +1,5 @@
-// The registry row and the main record `c_form` of the CIT-8A return, field by field as the paper form numbers them.
+// The registry row and the main record `c_form` of the CIT-8A return, field by field as the paper form numbers them;
+// CIT-8B holds the same header, group and representing company.
 #include "forms/blocks/address.h"
 #include "forms/cit8a/parts.h"
 
@@ -23,7 +24,7 @@ FormInfo info()
         .documentName = "Zeznanie"};
 }
 
-Layout mainRecord()
+Layout groupRecord()
 {
     Layout form("c_form");
     form.date("info_okresod", Default::firstDayOfPreviousYear()) // 4
@@ -46,6 +47,12 @@ Layout mainRecord()
     // The company that represents the group: 91, 92, then its seat 93 to 102.
     form.text("spol_nip", 13).text("spol_nazwa", 240);
     form.fields("spol_", addressInPoland());
+    return form;
+}
+
+Layout mainRecord()
+{
+    Layout form = groupRecord();
     form.amounts(23, 90)
         .except(33, Type::text(240))    // the title of other deductions from income
         .except(45, Type::number(6, 2)) // the rate in per cent

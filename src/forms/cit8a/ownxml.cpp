@@ -13,7 +13,7 @@ namespace {
 
 /// The office, the person, the telephone, the group and the representing company are the identification, which a
 /// copy of a declaration takes alone.
-std::vector<XmlEntry> sections()
+std::vector<XmlEntry> sections(const Numbers& boxNumbers, Documentation documentation)
 {
     const std::vector<XmlEntry> info{value("OKRESOD", "info_okresod"), value("OKRESDO", "info_okresdo"),
         named("US", "info_us", "info_uskid").identification(), value("CEL", "info_cel"), value("CITST", "info_citst"),
@@ -22,16 +22,25 @@ std::vector<XmlEntry> sections()
     const auto subject = [](const QString& prefix) {
         return joined({{value("NIP", prefix + "nip"), value("NAZWA", prefix + "nazwa")}, addressWithCountry(prefix)});
     };
-    return {group("INFO", info),
-        group("DANE", joined({subject("dane_"), {value("DOKUMENTACJA", "dane_dokumentacja")}})).identification(),
-        group("SPOLKA", subject("spol_")).identification(), group("POLA", boxes({23, 90}))};
+    // Either the whole group is the identification, or all of it but the answer on documentation.
+    const bool whole = documentation == Documentation::Identifies;
+    std::vector<XmlEntry> group = subject("dane_");
+    if (!whole)
+        for (XmlEntry& entry : group)
+            entry = entry.identification();
+    group.push_back(value("DOKUMENTACJA", "dane_dokumentacja"));
+    XmlEntry seat = declaration::group("DANE", std::move(group));
+    if (whole)
+        seat = seat.identification();
+    return {declaration::group("INFO", info), seat, declaration::group("SPOLKA", subject("spol_")).identification(),
+        declaration::group("POLA", boxes(boxNumbers))};
 }
 
 } // namespace
 
-OwnXml ownXml()
+OwnXml ownXml(const Numbers& boxes, Documentation documentation)
 {
-    return OwnXml(sections()).attachmentOrder({"CIT-D", "CIT-ST/A", "CIT-ST", "SPR/MT", "ORD-ZU"});
+    return OwnXml(sections(boxes, documentation)).attachmentOrder({"CIT-D", "CIT-ST/A", "CIT-ST", "SPR/MT", "ORD-ZU"});
 }
 
 XmlMapping companyFill()

@@ -28,7 +28,9 @@ const QString oswiadczenie = QStringLiteral(
     "Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności za podanie danych "
     "niezgodnych z rzeczywistością i przez to narażenie na uszczuplenie podatku.");
 
-Node group(Schema schema)
+} // namespace
+
+Node groupSubject(Schema schema)
 {
     return element("Podmiot1",
         {legalPerson(schema, formCursor, "dane_", false),
@@ -37,20 +39,21 @@ Node group(Schema schema)
         .attribute("rola", "Grupa Kapitałowa");
 }
 
-/// P_91 to P_102: the company that represents the group, always with its NIP, name, country and town.
-Node representative()
+Node representative(int first)
 {
-    const auto text = [](int box, const char* field) {
-        return element(QStringLiteral("P_%1").arg(box), f(QStringLiteral("spol_") + QLatin1String(field)));
+    const auto text = [&](int offset, const char* field) {
+        return element(QStringLiteral("P_%1").arg(first + offset), f(QStringLiteral("spol_") + QLatin1String(field)));
     };
-    const auto ifSet = [&](int box, const char* field) {
-        return text(box, field).when(isSet(f(QStringLiteral("spol_") + QLatin1String(field))));
+    const auto ifSet = [&](int offset, const char* field) {
+        return text(offset, field).when(isSet(f(QStringLiteral("spol_") + QLatin1String(field))));
     };
-    return Node::group(
-        {element("P_91", nipDigits(f("spol_nip"))), text(92, "nazwa"), element("P_93A", f("spol_krajid")),
-            ifSet(94, "wojewodztwo"), ifSet(95, "powiat"), ifSet(96, "gmina"), ifSet(97, "ulica"), ifSet(98, "nrdomu"),
-            ifSet(99, "nrlokalu"), text(100, "miejscowosc"), ifSet(101, "kod"), ifSet(102, "poczta")});
+    return Node::group({element(QStringLiteral("P_%1").arg(first), nipDigits(f("spol_nip"))), text(1, "nazwa"),
+        element(QStringLiteral("P_%1A").arg(first + 2), f("spol_krajid")), ifSet(3, "wojewodztwo"), ifSet(4, "powiat"),
+        ifSet(5, "gmina"), ifSet(6, "ulica"), ifSet(7, "nrdomu"), ifSet(8, "nrlokalu"), text(9, "miejscowosc"),
+        ifSet(10, "kod"), ifSet(11, "poczta")});
 }
+
+namespace {
 
 /// Sections C to K; the template writes the capital, the revenues, the base, the tax and the advances as plain
 /// numbers.
@@ -71,10 +74,12 @@ Node boxes(Schema schema)
                             b.groupIfAny(76, 84, {b.ifSet(76, 83), b.always(84)}), b.either(85, 86), b.ifSet(87, 87),
                             b.either(88, 89), b.ifSet(90, 90)})
                 .as(number),
-            representative()});
+            representative(91)});
 }
 
-Node attachments(Schema schema)
+} // namespace
+
+Node groupAttachments(Schema schema)
 {
     const Expr any = count("CIT-D") + count("CIT-ST") + count("SPR/MT") + count("ORD-ZU") > 0;
     std::vector<Node> elements{citd(schema)};
@@ -85,51 +90,65 @@ Node attachments(Schema schema)
     return element("Zalaczniki", std::move(elements)).when(any);
 }
 
-} // namespace
-
 Node deklaracja(Schema schema)
 {
     const Node root = element("Deklaracja",
         {header(schema, code,
              {element("CelZlozenia", f("info_cel")).attribute("poz", "P_7"), period(formCursor),
                  element("KodUrzedu", f("info_uskid"))}),
-            group(schema), boxes(schema), element("Pouczenie", Expr(pouczenie)),
-            element("Oswiadczenie", Expr(oswiadczenie)), attachments(schema)});
+            groupSubject(schema), boxes(schema), element("Pouczenie", Expr(pouczenie)),
+            element("Oswiadczenie", Expr(oswiadczenie)), groupAttachments(schema)});
     return schema == Schema::Template ? root.in(templates("wzor/2014/01/02/1447/")).attribute("xmlns:etd", types())
                                       : root;
 }
 
-std::vector<Read> readDeklaracja(Schema schema, const QString& citst)
+std::vector<Read> readGroupSubject(Schema schema)
 {
     const QString person = QStringLiteral("Podmiot1/") + typed(schema, "OsobaNiefizyczna/");
-    std::vector<Read> steps{Read::field("Naglowek/KodUrzedu", "info_uskid").identification(),
+    return {Read::field("Naglowek/KodUrzedu", "info_uskid").identification(),
         Read::set("info_us", taxOfficeName(f("info_uskid"))).identification(),
         Read::field(person + typed(schema, "NIP"), "dane_nip").identification(),
         Read::field(person + typed(schema, "PelnaNazwa"), "dane_nazwa").identification(),
         Read::present(
             QStringLiteral("Podmiot1/") + typed(schema, "AdresSiedziby"), readAddress(schema, formCursor, "dane_"))
-            .identification(),
-        Read::field("Naglowek/CelZlozenia", "info_cel"), Read::field("Naglowek/OkresOd", "info_okresod"),
-        Read::field("Naglowek/OkresDo", "info_okresdo"), Read::field("PozycjeSzczegolowe/P_22", "dane_dokumentacja")};
-    // The numbers of sheets in boxes 19 to 21 follow from the sheets read.
-    append(steps, readBoxes(23, 90));
-    const auto company = [](const QString& box, const char* field) {
+            .identification()};
+}
+
+std::vector<Read> readRepresentative(int first)
+{
+    const auto company = [&](const QString& box, const char* field) {
         return Read::field("PozycjeSzczegolowe/P_" + box, QStringLiteral("spol_") + QLatin1String(field));
     };
-    append(steps,
-        {company("91", "nip"), company("92", "nazwa"), company("93A", "krajid"),
-            Read::set("spol_kraj", countryName(f("spol_krajid")))});
+    std::vector<Read> steps{company(QString::number(first), "nip"), company(QString::number(first + 1), "nazwa"),
+        company(QString::number(first + 2) + u'A', "krajid"), Read::set("spol_kraj", countryName(f("spol_krajid")))};
     const char* lines[] = {
         "wojewodztwo", "powiat", "gmina", "ulica", "nrdomu", "nrlokalu", "miejscowosc", "kod", "poczta"};
     for (int n = 0; n < 9; ++n)
-        steps.push_back(company(QString::number(94 + n), lines[n]));
+        steps.push_back(company(QString::number(first + 3 + n), lines[n]));
+    return steps;
+}
 
+Read readGroupAttachments(Schema schema, const QString& citst)
+{
     std::vector<Read> attachments{readCitd(schema)};
     append(attachments, readCitst(schema, citst));
     if (schema == Schema::Template)
         attachments.push_back(readSprmt());
     attachments.push_back(readOrdzu(schema));
-    steps.push_back(Read::present("Zalaczniki", std::move(attachments)));
+    return Read::present("Zalaczniki", std::move(attachments));
+}
+
+std::vector<Read> readDeklaracja(Schema schema, const QString& citst)
+{
+    std::vector<Read> steps = readGroupSubject(schema);
+    append(steps,
+        {Read::field("Naglowek/CelZlozenia", "info_cel"), Read::field("Naglowek/OkresOd", "info_okresod"),
+            Read::field("Naglowek/OkresDo", "info_okresdo"),
+            Read::field("PozycjeSzczegolowe/P_22", "dane_dokumentacja")});
+    // The numbers of sheets in boxes 19 to 21 follow from the sheets read.
+    append(steps, readBoxes(23, 90));
+    append(steps, readRepresentative(91));
+    steps.push_back(readGroupAttachments(schema, citst));
     return steps;
 }
 
