@@ -2,6 +2,7 @@
 
 #include "forms/cit8/cit8.h"
 #include "forms/cit8a/cit8a.h"
+#include "forms/cit8b/cit8b.h"
 
 namespace tarvo::forms {
 
@@ -11,6 +12,7 @@ const declaration::Registry& registry()
         declaration::Registry registry;
         registry.add(cit8::version21());
         registry.add(cit8a::version8());
+        registry.add(cit8b::version7());
         return registry;
     }();
     return forms;

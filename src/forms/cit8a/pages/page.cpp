@@ -12,6 +12,16 @@ Box amount(int number, const QString& caption, const QString& title, const QStri
     return numbered(p(number), number, caption).help(title, help).mask(masks::returnAmount);
 }
 
+std::vector<Item> advances(int first, int count, const QString& stem, const QString& help)
+{
+    std::vector<Item> boxes;
+    for (int n = 1; n <= count; ++n)
+        boxes.emplace_back(amount(first + n - 1, stem + u' ' + QString::number(n),
+            "Należna zaliczka - " + stem + u' ' + QString::number(n), help));
+    boxes.emplace_back(amount(first + count, "Razem", "Należna zaliczka - Razem", help).computed());
+    return boxes;
+}
+
 std::vector<Item> seatOf(const QString& prefix, int first, const QString& whose)
 {
     return eachBox(addressBoxes(formCursor, prefix, first, AddressEntry::Typed),

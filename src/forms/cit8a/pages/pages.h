@@ -15,6 +15,9 @@ std::vector<declaration::Tab> tabsFToL();
 
 /// A box of the return's amounts, its help titled as given.
 declaration::Box amount(int number, const QString& caption, const QString& title, const QString& help = {});
+/// Box first + n - 1 holds the advance of the n-th month or quarter, "Miesiąc 1 (52):" on, and box first + count the
+/// total.
+std::vector<declaration::Item> advances(int first, int count, const QString& stem, const QString& help = {});
 /// The boxes of a seat from its country on, each titled by its caption and whose seat it is.
 std::vector<declaration::Item> seatOf(const QString& prefix, int first, const QString& whose);
 

@@ -11,17 +11,6 @@ namespace {
 
 const QString representing = QStringLiteral("spółki reprezentującej podatkową grupą kapitałową");
 
-/// Box first + n - 1 holds the advance of the n-th month or quarter, "Miesiąc 1 (52):" on.
-std::vector<Item> advances(int first, int count, const QString& stem, const QString& help = {})
-{
-    std::vector<Item> boxes;
-    for (int n = 1; n <= count; ++n)
-        boxes.emplace_back(amount(first + n - 1, stem + u' ' + QString::number(n),
-            "Należna zaliczka - " + stem + u' ' + QString::number(n), help));
-    boxes.emplace_back(amount(first + count, "Razem", "Należna zaliczka - Razem", help).computed());
-    return boxes;
-}
-
 Tab monthly()
 {
     return tab("F", {section(" F. Należne zaliczki miesięczne wg art.25 ust.1 i 1a", advances(52, 23, "Miesiąc"))});
