@@ -87,6 +87,12 @@ Box& Box::warnWhen(const Expr& condition, const QString& message)
     return *this;
 }
 
+Box& Box::warnWhen(const Expr& condition, const QString& title, const Expr& description)
+{
+    describedWarnings_.push_back({condition, title, description});
+    return *this;
+}
+
 Box& Box::onLeave(LeaveHandler handler)
 {
     onLeave_ = std::move(handler);

@@ -23,6 +23,14 @@ struct Help {
     QString text;
 };
 
+/// A warning whose description is made from the document as it stands, as the limit that the value passed.
+struct DescribedWarning {
+    Expr condition;
+    QString title;
+    /// Evaluates to the text shown under the title.
+    Expr description;
+};
+
 /// One input bound to one field, with what the paper form and the window say of it.
 class Box {
 public:
@@ -60,6 +68,8 @@ public:
     const std::optional<Expr>& enabledWhen() const { return enabled_; }
     /// Shown when the box is left while the condition holds; a warning never refuses the value.
     const std::vector<std::pair<Expr, QString>>& warnings() const { return warnings_; }
+    /// The same with a description; shown after the plain warnings.
+    const std::vector<DescribedWarning>& describedWarnings() const { return describedWarnings_; }
     const LeaveHandler& onLeave() const { return onLeave_; }
 
     Box& labelled(const QString& label);
@@ -77,6 +87,7 @@ public:
     Box& visibleWhen(const Expr& condition);
     Box& enabledWhen(const Expr& condition);
     Box& warnWhen(const Expr& condition, const QString& message);
+    Box& warnWhen(const Expr& condition, const QString& title, const Expr& description);
     /// Runs when the box is left, whether or not its value changed.
     Box& onLeave(LeaveHandler handler);
 
@@ -95,6 +106,7 @@ private:
     std::optional<Expr> visible_;
     std::optional<Expr> enabled_;
     std::vector<std::pair<Expr, QString>> warnings_;
+    std::vector<DescribedWarning> describedWarnings_;
     LeaveHandler onLeave_;
 };
 

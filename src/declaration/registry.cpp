@@ -32,6 +32,10 @@ void checkPage(const Page& page, const FormResolver& resolver)
                     condition->compile(resolver);
             for (const auto& [condition, message] : box->warnings())
                 condition.compile(resolver);
+            for (const DescribedWarning& warning : box->describedWarnings()) {
+                warning.condition.compile(resolver);
+                warning.description.compile(resolver);
+            }
         } catch (const Error& error) {
             throw Error(QStringLiteral("strona %1, pole %2: %3").arg(page.name, name, error.message()));
         }
