@@ -66,10 +66,13 @@ Tab deductionsAndBase()
     // The deductions only warn: a tenth of the income for the donations of boxes 39 and 40, the income less the
     // losses of past years for all.
     const Expr income = p(26) - p(38);
-    const Expr aboveTenth = p(39) + p(40) > rounded(p(26) / 10, 2);
+    const Expr tenthOfIncome = rounded(p(26) / 10, 2);
+    const Expr aboveTenth = p(39) + p(40) > tenthOfIncome;
     const Expr aboveIncome = p(39) + p(40) + p(41) + p(44) > income;
     const auto donation = [&](int number, const QString& caption, const QString& helpTitle) {
-        return amount(number, caption, helpTitle, tenth).warnWhen(aboveTenth, tooMuch).warnWhen(aboveIncome, tooMuch);
+        return amount(number, caption, helpTitle, tenth)
+            .warnWhen(aboveTenth, tooMuch, cit8a::mostDeductible(tenthOfIncome))
+            .warnWhen(aboveIncome, tooMuch, cit8a::mostDeductible(income));
     };
     return tab("E.3-5",
         {section(" E.3. Odliczenia od dochodu",
@@ -79,13 +82,13 @@ Tab deductionsAndBase()
                      "Odliczenia darowizn na cele kultu religijnego zgodnie z art.18 ust.1 pkt 7 ustawy"),
                  amount(41, "Odliczenie darowizn na podstawie odrębnych ustaw",
                      "Odliczenia darowizn na podstawie odrębnych ustaw", notAboveIncome)
-                     .warnWhen(aboveIncome, tooMuch),
+                     .warnWhen(aboveIncome, tooMuch, cit8a::mostDeductible(income)),
                  computedAmount(
                      42, "Ogółem odliczenia darowizny", "Ogółem odliczenia darowizny", "Suma kwot z poz.39, 40 i 41."),
                  Pair{"Inne odliczenia (43):",
                      title(43, "Inne odliczenia", "Inne odliczenia od dochodu - wymienić tytuł", notAboveIncome), {},
                      amount(44, "Inne odliczenia - kwota", "Inne odliczenia od dochodu", notAboveIncome)
-                         .warnWhen(p(42) + p(44) > income, tooMuch)},
+                         .warnWhen(p(42) + p(44) > income, tooMuch, cit8a::mostDeductible(income))},
                  computedAmount(45, "Razem odliczenia", "Razem odliczenia od dochodu", "Suma kwot z poz.42 i 44.")}),
             section(" E.4. Podstawa opodatkowania",
                 {computedAmount(46, "Podstawa opodatkowania", "Podstawa opodatkowania - art.18 ust.1 ustawy",
@@ -93,7 +96,7 @@ Tab deductionsAndBase()
             section(" E.5. Odliczenia od podstawy opodatkowania",
                 {amount(47, "Wydatki na nowe technologie", "Wydatki na nabycie nowej technologii",
                     "Kwota nie może przekroczyć kwoty z poz.46.")
-                        .warnWhen(p(47) > p(46), tooMuch)})});
+                        .warnWhen(p(47) > p(46), tooMuch, cit8a::mostDeductible(p(46)))})});
 }
 
 Tab increasesAndTax()
@@ -139,11 +142,11 @@ Tab taxDue()
         {section(" E.9. Zwolnienia, odliczenia i obniżki podatku",
              {amount(57, "Odliczenia od podatku wg art.20", "Odliczenia od podatku zgodnie z art.20 ustawy",
                   "Kwota podatku zapłaconego za granicą od dochodu wykazanego w poz.51.")
-                     .warnWhen(aboveTax, tooMuch),
+                     .warnWhen(aboveTax, tooMuch, cit8a::mostDeductible(p(56))),
                  Pair{"Inne obniżki (58):",
                      title(58, "Inne obniżki", "Obniżki z innych tytułów - wymienić tytuł", notAboveTax), {},
                      amount(59, "Inne obniżki - kwota", "Obniżki z innych tytułów", notAboveTax)
-                         .warnWhen(aboveTax, tooMuch)},
+                         .warnWhen(aboveTax, tooMuch, cit8a::mostDeductible(p(56)))},
                  computedAmount(60, "Ogółem obniżki i odliczenia od podatku", "Ogółem obniżki i odliczenia od podatku",
                      "Suma kwot z poz.57 i 59.")}),
             section(" E.10. Podatek należny",
