@@ -6,6 +6,8 @@
 #include "forms/cit8/cit8.h"
 #include "forms/cit8_20/cit8_20.h"
 #include "forms/dt1_03/dt1_03.h"
+#include "forms/cit8a/cit8a.h"
+#include "forms/cit8b/cit8b.h"
 
 namespace tarvo::forms {
 
@@ -19,6 +21,8 @@ const declaration::Registry& registry()
         registry.add(cit2o_04::version4());
         registry.add(dt1_03::version3());
         registry.add(cfr1_03::version3());
+        registry.add(cit8a::version8());
+        registry.add(cit8b::version7());
         return registry;
     }();
     return forms;
