@@ -1,6 +1,7 @@
 #include "forms/registry.h"
 
 #include "forms/cit8/cit8.h"
+#include "forms/ghd1/ghd1.h"
 #include "forms/ift1/ift1.h"
 
 namespace tarvo::forms {
@@ -12,6 +13,7 @@ const declaration::Registry& registry()
         registry.add(cit8::version21());
         registry.add(ift1::version7());
         registry.add(ift1::annualVersion7());
+        registry.add(ghd1::version1());
         return registry;
     }();
     return forms;
