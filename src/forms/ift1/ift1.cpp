@@ -1,6 +1,7 @@
 // IFT-1 and IFT-1R put together from their record, ORD-ZU, their rules, pages and documents.
 #include "forms/ift1/ift1.h"
 
+#include "forms/blocks/payer.h"
 #include "forms/ift1/parts.h"
 
 namespace tarvo::forms::ift1 {
@@ -15,7 +16,7 @@ Form edition(const Edition& edition)
     form.attach(ordZu());
     form.rules(rules());
     form.page(page(edition));
-    form.ownXml(ownXml(edition)).companyMapping(companyFill());
+    form.ownXml(ownXml(edition)).companyMapping(payer::companyFill());
     form.ministryXml(ministryXml(edition));
     // Stored under the year and month in which the period ends.
     form.periodKey(monthOf("info_okresdo"));

@@ -1,7 +1,6 @@
 // The registry rows and the main record `c_form` of IFT-1 and IFT-1R, field by field as the paper form numbers them.
 #include "core/clock.h"
-#include "forms/blocks/address.h"
-#include "forms/blocks/subject.h"
+#include "forms/blocks/payer.h"
 #include "forms/ift1/parts.h"
 
 namespace tarvo::forms::ift1 {
@@ -50,20 +49,15 @@ Layout mainRecord(const Edition& edition)
         .text("info_imie", 30)               // 76
         .date("info_data", Default::today()) // 78
         .choices("info_cel", {{1, "złożenie informacji"}, {2, "korekta informacji"}});
-    // 1, 8 and 9: a payer that is not a natural person has a name and REGON, a natural person the rest.
-    form.fields("dane_", submitter(Regon::With))
-        .retype("dane_rodzaj", Type::integer(), 2)
-        .text("dane_pesel", 11)
-        .choices("dane_rodzaj", {{1, "podmiot niebędący osobą fizyczną"}, {2, "osoba fizyczna"}});
-    form.fields("dane_", addressInPoland()); // 10 to 19
-    form.text("odb_nazwisko", 81)            // 20
-        .text("odb_imie", 30)                // 21
-        .text("odb_imieo", 30)               // 22
-        .text("odb_imiem", 30)               // 23
-        .date("odb_dataur")                  // 24
-        .text("odb_miejsceur", 56)           // 25
-        .text("odb_numerid", 50)             // 26
-        .integer("odb_rodzajid", 1)          // 27
+    payer::addPayer(form);          // 1 and 8 to 19
+    form.text("odb_nazwisko", 81)   // 20
+        .text("odb_imie", 30)       // 21
+        .text("odb_imieo", 30)      // 22
+        .text("odb_imiem", 30)      // 23
+        .date("odb_dataur")         // 24
+        .text("odb_miejsceur", 56)  // 25
+        .text("odb_numerid", 50)    // 26
+        .integer("odb_rodzajid", 1) // 27
         .text("odb_rodzajidtxt", 50)
         .text("odb_rodzidkrajid", 2) // 27, the country that issued it
         .text("odb_rodzidkraj", 50)

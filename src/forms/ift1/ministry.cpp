@@ -1,6 +1,7 @@
 // `Deklaracja` of IFT-1 and IFT-1R as the Ministry's schema of version 7 has it, without namespace: the header, the
 // payer, the recipient abroad, the income rows that hold anything, the statement and ORD-ZU.
 #include "forms/attachments/ministry/attachments.h"
+#include "forms/blocks/payer.h"
 #include "forms/ift1/parts.h"
 
 namespace tarvo::forms::ift1 {
@@ -15,31 +16,9 @@ namespace {
 
 constexpr Schema plainSchema = Schema::Plain;
 
-// The Polish sentence and its English version stand together without a blank, as the form prints them.
-const QString oswiadczenie = QStringLiteral(
-    "Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności za uchybienie obowiązkom "
-    "płatnika/podmiotu.[I declare herewith that I am aware of the penal sanctions provided for the Fiscal Penal Code "
-    "for the infringement of tax remitter/entity duties.]");
-
 Node ifSet(const QString& name, const QString& field)
 {
     return element(name, f(field)).when(isSet(f(field)));
-}
-
-/// A payer of another kind than 1 or 2 has no identification; the address follows all the same.
-Node payer()
-{
-    const Expr kind = f("dane_rodzaj");
-    return element("Podmiot1",
-        {legalPerson(plainSchema, formCursor, "dane_").when(kind == 1),
-            element("OsobaFizyczna",
-                {element("NIP", nipDigits(f("dane_nip"))), element("ImiePierwsze", f("dane_imie")),
-                    element("Nazwisko", f("dane_nazwisko")), element("DataUrodzenia", f("dane_dataur")),
-                    ifSet("PESEL", "dane_pesel")})
-                .when(kind == 2),
-            element("AdresZamieszkaniaSiedziby", {address(plainSchema, formCursor, "dane_")})
-                .attribute("rodzajAdresu", "RAD")})
-        .attribute("rola", "Płatnik/Podmiot Wypłacający");
 }
 
 Node recipient()
@@ -60,61 +39,30 @@ Node recipient()
         .attribute("rola", "Odbiorca Należności");
 }
 
-/// A row of section D is written whole, zeros too, when any of its four boxes is not 0.
 Node incomeRows(const Edition& edition)
 {
-    std::vector<Node> rows;
-    for (int row = 1; row <= 10; ++row) {
-        const int first = firstBoxOfRow(row);
-        rows.push_back(
-            declaration::ministry::groupIfAny(first, first + 3, {declaration::ministry::always(first, first + 3)}));
-    }
+    std::vector<Node> boxes = payer::incomeRows(34, 10);
     if (edition.requestDate)
-        rows.push_back(declaration::ministry::always(74));
-    rows.push_back(declaration::ministry::always(75));
-    return element("PozycjeSzczegolowe", std::move(rows));
+        boxes.push_back(declaration::ministry::always(74));
+    boxes.push_back(declaration::ministry::always(75));
+    return element("PozycjeSzczegolowe", std::move(boxes));
 }
 
 Node deklaracja(const Edition& edition)
 {
-    const FormCode code{
-        "IFT-1/IFT-1R", edition.type + " (7)", "7", {}, {{"kodPodatku", "PIT"}, {"rodzajZobowiazania", "P"}}};
     return element("Deklaracja",
-        {header(plainSchema, code,
-             {element("CelZlozenia", f("info_cel")).attribute("poz", "P_7"), period(formCursor),
-                 element("KodUrzedu", f("info_uskid"))}),
-            payer(), recipient(), incomeRows(edition), element("Oswiadczenie", Expr(oswiadczenie)),
+        {payer::ministryHeader("IFT-1/IFT-1R", edition.type + " (7)", "PIT", "7"),
+            payer::ministryElement("Płatnik/Podmiot Wypłacający"), recipient(), incomeRows(edition), payer::statement(),
             element("Zalaczniki", {ordzu(plainSchema)}).when(count("ORD-ZU") > 0)});
 }
 
-/// The office and the payer are the identification; the payer's kind follows the element present, and the fields of
-/// the other kind, like a foreign address's Polish lines, keep what they held.
+/// The office and the payer are the identification.
 std::vector<Read> readDeklaracja(const Edition& edition)
 {
-    const auto id = [](const QString& path, const QString& field) { return Read::field(path, field).identification(); };
-    std::vector<Read> steps{id("Naglowek/KodUrzedu", "info_uskid"),
-        Read::set("info_us", taxOfficeName(f("info_uskid"))).identification(),
-        Read::present("Podmiot1/OsobaNiefizyczna",
-            {Read::set("dane_rodzaj", 1).identification(), id("NIP", "dane_nip"), id("PelnaNazwa", "dane_nazwa"),
-                id("REGON", "dane_regon")})
-            .identification(),
-        Read::present("Podmiot1/OsobaFizyczna",
-            {Read::set("dane_rodzaj", 2).identification(), id("NIP", "dane_nip"), id("ImiePierwsze", "dane_imie"),
-                id("Nazwisko", "dane_nazwisko"), id("DataUrodzenia", "dane_dataur"), id("PESEL", "dane_pesel")})
-            .identification(),
-        Read::present("Podmiot1/AdresZamieszkaniaSiedziby/AdresPol",
-            {Read::set("dane_krajid", "PL").identification(), Read::set("dane_kraj", "Polska").identification(),
-                id("Wojewodztwo", "dane_wojewodztwo"), id("Powiat", "dane_powiat"), id("Gmina", "dane_gmina"),
-                id("Ulica", "dane_ulica"), id("NrDomu", "dane_nrdomu"), id("NrLokalu", "dane_nrlokalu"),
-                id("Miejscowosc", "dane_miejscowosc"), id("KodPocztowy", "dane_kod"), id("Poczta", "dane_poczta")})
-            .identification(),
-        Read::present("Podmiot1/AdresZamieszkaniaSiedziby/AdresZagr",
-            {id("KodKraju", "dane_krajid"), Read::set("dane_kraj", countryName(f("dane_krajid"))).identification(),
-                id("KodPocztowy", "dane_kod"), id("Miejscowosc", "dane_miejscowosc"), id("Ulica", "dane_ulica"),
-                id("NrDomu", "dane_nrdomu"), id("NrLokalu", "dane_nrlokalu")})
-            .identification(),
-        Read::field("Naglowek/CelZlozenia", "info_cel"), Read::field("Naglowek/OkresOd", "info_okresod"),
-        Read::field("Naglowek/OkresDo", "info_okresdo")};
+    std::vector<Read> steps = payer::readMinistry();
+    append(steps,
+        {Read::field("Naglowek/CelZlozenia", "info_cel"), Read::field("Naglowek/OkresOd", "info_okresod"),
+            Read::field("Naglowek/OkresDo", "info_okresdo")});
 
     const QString person = QStringLiteral("Podmiot2/OsobaFizZagr/");
     const QString home = QStringLiteral("Podmiot2/AdresZamieszkania/");

@@ -1,12 +1,10 @@
-// The own document `FORM` of IFT-1 and IFT-1R, and what a new information takes from the company register.
-#include "forms/attachments/ownxml/elements.h"
+// The own document `FORM` of IFT-1 and IFT-1R.
+#include "forms/blocks/payer.h"
 #include "forms/ift1/parts.h"
 
 namespace tarvo::forms::ift1 {
 
 using namespace declaration;
-using attachments::ownxml::addressLines;
-using attachments::ownxml::joined;
 
 namespace {
 
@@ -14,15 +12,6 @@ namespace {
 /// declaration takes alone.
 std::vector<XmlEntry> sections(const Edition& edition)
 {
-    const std::vector<XmlEntry> info{value("OKRESOD", "info_okresod"), value("OKRESDO", "info_okresdo"),
-        named("US", "info_us", "info_uskid").identification(), value("CEL", "info_cel"),
-        value("IMIE", "info_imie").identification(), value("NAZWISKO", "info_nazwisko").identification(),
-        value("DATA", "info_data")};
-    const auto payer = joined(
-        {{value("NIP", "dane_nip"), value("RODZAJ", "dane_rodzaj"), value("NAZWA", "dane_nazwa"),
-             value("REGON", "dane_regon"), value("NAZWISKO", "dane_nazwisko"), value("IMIE", "dane_imie"),
-             value("DATA_UR", "dane_dataur"), value("PESEL", "dane_pesel"), named("KRAJ", "dane_kraj", "dane_krajid")},
-            addressLines("dane_")});
     // The recipient's locality and postal code come before the street, and there is no post office.
     const std::vector<XmlEntry> recipient{value("NAZWISKO", "odb_nazwisko"), value("IMIE", "odb_imie"),
         value("IMIEO", "odb_imieo"), value("IMIEM", "odb_imiem"), value("DATA_UR", "odb_dataur"),
@@ -34,7 +23,8 @@ std::vector<XmlEntry> sections(const Edition& edition)
     if (edition.requestDate)
         fields.push_back(value("P74", "p74"));
     fields.push_back(value("P75", "p75"));
-    return {group("INFO", info), group("DANE", payer).identification(), group("ODB", recipient), group("POLA", fields)};
+    return {group("INFO", payer::ownInfo()), group("DANE", payer::ownElements()).identification(),
+        group("ODB", recipient), group("POLA", fields)};
 }
 
 } // namespace
@@ -43,18 +33,6 @@ OwnXml ownXml(const Edition& edition)
 {
     // The older layout has the same elements; its ZALACZNIKI are not read.
     return OwnXml(sections(edition)).readsVariant(0, sections(edition), false);
-}
-
-XmlMapping companyFill()
-{
-    // Read under FIRMA/DANE; the owner's data stand beside it in FIRMA/OSOBA.
-    return XmlMapping(joined({{value("NIP", "dane_nip"), value("RODZAJ", "dane_rodzaj"), value("NAZWA", "dane_nazwa"),
-                                  value("REGON", "dane_regon"), named("KRAJ", "dane_kraj", "dane_krajid")},
-        addressLines("dane_"),
-        {named("US", "info_us", "info_uskid"),
-            group("../OSOBA",
-                {value("NAZWISKO", "dane_nazwisko"), value("IMIE", "dane_imie"), value("DATA_UR", "dane_dataur"),
-                    value("PESEL", "dane_pesel")})}}));
 }
 
 } // namespace tarvo::forms::ift1

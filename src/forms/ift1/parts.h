@@ -34,17 +34,14 @@ declaration::Expr identificationKindText(const declaration::Expr& code);
 
 /// `FORM`: INFO, the payer DANE, the recipient ODB and the boxes POLA; the older variant without attachments.
 declaration::OwnXml ownXml(const Edition& edition);
-/// The payer and the tax office from `FIRMA/DANE`, and a natural person's name, birth date and PESEL from
-/// `FIRMA/OSOBA`.
-declaration::XmlMapping companyFill();
 
 /// `Deklaracja` without namespace, the one generation written and read.
 declaration::ministry::MinistryXml ministryXml(const Edition& edition);
 
 /// `pagForm`, tabs "A" to "E, F".
 declaration::Page page(const Edition& edition);
-/// Tabs "A", "B" and "C".
-std::vector<declaration::Tab> tabsAToC(const Edition& edition);
+/// Tab "C": the recipient abroad.
+declaration::Tab recipientTab();
 /// Tabs "D" and "E, F".
 std::vector<declaration::Tab> tabsDToF(const Edition& edition);
 

@@ -1,6 +1,7 @@
 // Tabs "D" and "E, F" of IFT-1 and IFT-1R: the kinds of income with the tax withheld, which nothing computes, the
 // dates of section E and the person who fills the information in.
 #include "forms/blocks/boxes.h"
+#include "forms/blocks/payer.h"
 #include "forms/ift1/parts.h"
 
 namespace tarvo::forms::ift1 {
@@ -78,7 +79,7 @@ std::vector<Tab> tabsDToF(const Edition& edition)
 
 Page page(const Edition& edition)
 {
-    Page page{"pagForm", tabsAToC(edition)};
+    Page page{"pagForm", {payer::placeAndPurpose(edition.type), payer::payerTab(), recipientTab()}};
     for (Tab& tab : tabsDToF(edition))
         page.tabs.push_back(std::move(tab));
     return page;
