@@ -3,6 +3,7 @@
 #include "forms/cit8/cit8.h"
 #include "forms/ghd1/ghd1.h"
 #include "forms/ift1/ift1.h"
+#include "forms/ift2/ift2.h"
 
 namespace tarvo::forms {
 
@@ -13,6 +14,8 @@ const declaration::Registry& registry()
         registry.add(cit8::version21());
         registry.add(ift1::version7());
         registry.add(ift1::annualVersion7());
+        registry.add(ift2::version4());
+        registry.add(ift2::annualVersion4());
         registry.add(ghd1::version1());
         return registry;
     }();

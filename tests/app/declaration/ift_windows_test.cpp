@@ -1,5 +1,5 @@
-// The declaration window over IFT-1, IFT-1R and GHD-1: every tab builds with each input named and fits the screen,
-// and the payer's boxes of IFT-1 follow its kind. TARVO_SHOT_DIR keeps a picture of each tab.
+// The declaration window over IFT-1, IFT-2, their annual twins and GHD-1: every tab builds with each input named and
+// fits the screen, and the payer's boxes of IFT-1 follow its kind. TARVO_SHOT_DIR keeps a picture of each tab.
 #include "support/testing.h"
 
 #include "window_fixture.h"
@@ -39,7 +39,8 @@ TEST_F(IftWindows, EveryTabBuildsNamedAndFits)
         QStringList tabs;
     };
     for (const Case& c : {Case{"IFT-1", 7, {"A", "B", "C", "D", "E, F"}},
-             Case{"IFT-1R", 7, {"A", "B", "C", "D", "E, F"}}, Case{"GHD-1", 1, {"A", "B", "C, D", "E"}}}) {
+             Case{"IFT-1R", 7, {"A", "B", "C", "D", "E, F"}}, Case{"IFT-2", 4, {"A", "B", "C", "D", "E, F"}},
+             Case{"IFT-2R", 4, {"A", "B", "C", "D", "E, F"}}, Case{"GHD-1", 1, {"A", "B", "C, D", "E"}}}) {
         SCOPED_TRACE(c.type);
         FrmForm* window = openNew(c.type, c.version);
         EXPECT_EQ(window->windowTitle(), QStringLiteral("Informacja ") + c.type);
