@@ -1,7 +1,6 @@
 // The payer of the information returns: its fields, its elements in both documents and its company fill.
 #include "forms/blocks/payer.h"
 
-#include "forms/attachments/ministry/elements.h"
 #include "forms/attachments/ownxml/elements.h"
 #include "forms/blocks/address.h"
 #include "forms/blocks/subject.h"
@@ -52,25 +51,26 @@ std::vector<XmlEntry> ownInfo()
         value("DATA", "info_data")};
 }
 
-Node ministryHeader(const QString& code, const QString& systemCode, const QString& tax, const QString& variant)
+Node ministryHeader(Schema schema, const FormCode& code)
 {
-    return header(Schema::Plain, {code, systemCode, variant, {}, {{"kodPodatku", tax}, {"rodzajZobowiazania", "P"}}},
+    return header(schema, code,
         {element("CelZlozenia", f("info_cel")).attribute("poz", "P_7"), period(formCursor),
             element("KodUrzedu", f("info_uskid"))});
 }
 
-Node ministryElement(const QString& role)
+Node ministryElement(const QString& role, Schema schema, Pesel pesel)
 {
     // A payer of another kind than 1 or 2 has no identification; the address follows all the same.
     const Expr kind = f("dane_rodzaj");
+    std::vector<Node> person{typedElement(schema, "NIP", nipDigits(f("dane_nip"))),
+        typedElement(schema, "ImiePierwsze", f("dane_imie")), typedElement(schema, "Nazwisko", f("dane_nazwisko")),
+        typedElement(schema, "DataUrodzenia", f("dane_dataur"))};
+    if (pesel == Pesel::Written)
+        person.push_back(typedElement(schema, "PESEL", f("dane_pesel")).when(isSet(f("dane_pesel"))));
     return element("Podmiot1",
-        {legalPerson(Schema::Plain, formCursor, "dane_").when(kind == 1),
-            element("OsobaFizyczna",
-                {element("NIP", nipDigits(f("dane_nip"))), element("ImiePierwsze", f("dane_imie")),
-                    element("Nazwisko", f("dane_nazwisko")), element("DataUrodzenia", f("dane_dataur")),
-                    element("PESEL", f("dane_pesel")).when(isSet(f("dane_pesel")))})
-                .when(kind == 2),
-            element("AdresZamieszkaniaSiedziby", {address(Schema::Plain, formCursor, "dane_")})
+        {legalPerson(schema, formCursor, "dane_").when(kind == 1),
+            typedElement(schema, "OsobaFizyczna", std::move(person)).when(kind == 2),
+            element("AdresZamieszkaniaSiedziby", {address(schema, formCursor, "dane_")})
                 .attribute("rodzajAdresu", "RAD")})
         .attribute("rola", role);
 }
@@ -84,36 +84,41 @@ std::vector<Node> incomeRows(int firstBox, int rows)
     return nodes;
 }
 
-Node statement()
+Node statement(Joined joined)
 {
-    // The Polish sentence and its English version stand together without a blank, as the form prints them.
-    return element("Oswiadczenie",
-        Expr(QStringLiteral("Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności za "
-                            "uchybienie obowiązkom płatnika/podmiotu.[I declare herewith that I am aware of the penal "
-                            "sanctions provided for the Fiscal Penal Code for the infringement of tax remitter/entity "
-                            "duties.]")));
+    const QString polish = QStringLiteral("Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o "
+                                          "odpowiedzialności za uchybienie obowiązkom płatnika/podmiotu.");
+    const QString english =
+        QStringLiteral("[I declare herewith that I am aware of the penal sanctions provided for "
+                       "the Fiscal Penal Code for the infringement of tax remitter/entity duties.]");
+    return element("Oswiadczenie", Expr(polish + (joined == Joined::ByBlank ? " " : "") + english));
 }
 
-std::vector<Read> readMinistry()
+std::vector<Read> readMinistry(Schema schema)
 {
-    const auto id = [](const QString& path, const QString& field) { return Read::field(path, field).identification(); };
-    return {id("Naglowek/KodUrzedu", "info_uskid"),
+    const auto id = [&](const QString& path, const QString& field) {
+        return Read::field(typed(schema, path), field).identification();
+    };
+    const auto under = [&](const QString& parent, const QString& typedChild) {
+        return parent + u'/' + typed(schema, typedChild);
+    };
+    return {Read::field("Naglowek/KodUrzedu", "info_uskid").identification(),
         Read::set("info_us", taxOfficeName(f("info_uskid"))).identification(),
-        Read::present("Podmiot1/OsobaNiefizyczna",
+        Read::present(under("Podmiot1", "OsobaNiefizyczna"),
             {Read::set("dane_rodzaj", 1).identification(), id("NIP", "dane_nip"), id("PelnaNazwa", "dane_nazwa"),
                 id("REGON", "dane_regon")})
             .identification(),
-        Read::present("Podmiot1/OsobaFizyczna",
+        Read::present(under("Podmiot1", "OsobaFizyczna"),
             {Read::set("dane_rodzaj", 2).identification(), id("NIP", "dane_nip"), id("ImiePierwsze", "dane_imie"),
                 id("Nazwisko", "dane_nazwisko"), id("DataUrodzenia", "dane_dataur"), id("PESEL", "dane_pesel")})
             .identification(),
-        Read::present("Podmiot1/AdresZamieszkaniaSiedziby/AdresPol",
+        Read::present(under("Podmiot1/AdresZamieszkaniaSiedziby", "AdresPol"),
             {Read::set("dane_krajid", "PL").identification(), Read::set("dane_kraj", "Polska").identification(),
                 id("Wojewodztwo", "dane_wojewodztwo"), id("Powiat", "dane_powiat"), id("Gmina", "dane_gmina"),
                 id("Ulica", "dane_ulica"), id("NrDomu", "dane_nrdomu"), id("NrLokalu", "dane_nrlokalu"),
                 id("Miejscowosc", "dane_miejscowosc"), id("KodPocztowy", "dane_kod"), id("Poczta", "dane_poczta")})
             .identification(),
-        Read::present("Podmiot1/AdresZamieszkaniaSiedziby/AdresZagr",
+        Read::present(under("Podmiot1/AdresZamieszkaniaSiedziby", "AdresZagr"),
             {id("KodKraju", "dane_krajid"), Read::set("dane_kraj", countryName(f("dane_krajid"))).identification(),
                 id("KodPocztowy", "dane_kod"), id("Miejscowosc", "dane_miejscowosc"), id("Ulica", "dane_ulica"),
                 id("NrDomu", "dane_nrdomu"), id("NrLokalu", "dane_nrlokalu")})

@@ -2,9 +2,9 @@
 // anywhere, with the office and the purpose that head its form, held, stored, filed and shown alike in each.
 #pragma once
 
-#include "declaration/ministry.h"
 #include "declaration/page.h"
 #include "declaration/xmlmap.h"
+#include "forms/attachments/ministry/elements.h"
 
 namespace tarvo::forms::payer {
 
@@ -23,26 +23,33 @@ declaration::XmlMapping companyFill();
 /// (identification) and the date.
 std::vector<declaration::XmlEntry> ownInfo();
 
-/// `Naglowek` without namespace: the form's code, which both forms of a pair share, its system code, which tells them
-/// apart, the tax and the variant; then the purpose, the period and the office.
-declaration::ministry::Node ministryHeader(
-    const QString& code, const QString& systemCode, const QString& tax, const QString& variant);
-/// `Podmiot1` without namespace, in the role given: the identification of the payer's kind and its address.
-declaration::ministry::Node ministryElement(const QString& role);
+/// `Naglowek`: the form's code, which both forms of a pair share while the system code tells them apart; then the
+/// purpose, the period and the office.
+declaration::ministry::Node ministryHeader(ministry::Schema schema, const ministry::FormCode& code);
+/// `Podmiot1` in the role given: the identification of the payer's kind, a natural person's PESEL where the schema has
+/// one, and its address; the identification and the address in the types namespace of a template.
+enum class Pesel { Written, Left };
+declaration::ministry::Node ministryElement(
+    const QString& role, ministry::Schema schema = ministry::Schema::Plain, Pesel pesel = Pesel::Written);
 /// The tax office, the payer's identification and address: the kind follows the element present, and the fields of
 /// the other kind, like a foreign address's Polish lines, keep what they held. Read also for the identification only.
-std::vector<declaration::ministry::Read> readMinistry();
+std::vector<declaration::ministry::Read> readMinistry(ministry::Schema schema = ministry::Schema::Plain);
 
 /// `PozycjeSzczegolowe`'s rows of income of four boxes each from the first box on: a row is written whole, zeros
 /// too, when any of its boxes is not 0.
 std::vector<declaration::ministry::Node> incomeRows(int firstBox, int rows);
-/// `Oswiadczenie`: the payer's statement in Polish and English.
-declaration::ministry::Node statement();
+/// `Oswiadczenie`: the payer's statement in Polish and English, joined as the schema's version has them: without a
+/// blank or with one.
+enum class Joined { Closely, ByBlank };
+declaration::ministry::Node statement(Joined joined = Joined::Closely);
 
-/// Tab "A": the page's title " Informacja " and the type, the period, the office and the purpose, which offers
-/// ORD-ZU with a question whose description ends without a full stop.
-declaration::Tab placeAndPurpose(const QString& type);
-/// Tab "B": the payer, whose boxes of box 9 follow its kind; hidden boxes keep their values.
-declaration::Tab payerTab();
+/// Tab "A": the page's title " Informacja " and the type, the period, the office with the help text given and the
+/// purpose, which offers ORD-ZU with a question whose description ends without a full stop.
+declaration::Tab placeAndPurpose(const QString& type, const QString& officeHelp);
+/// The help of the office in the forms of 2007 to 2011.
+extern const QString officeHelp2007;
+/// Tab "B": the payer, whose boxes of box 9 follow its kind; hidden boxes keep their values. The NIP's help title
+/// differs among the forms.
+declaration::Tab payerTab(const QString& nipTitle = QStringLiteral("Numer Identyfikacji Podatkowej płatnika/podmiotu"));
 
 } // namespace tarvo::forms::payer

@@ -27,7 +27,10 @@ Box text(const QString& field, int number, const QString& caption, int width, co
 
 } // namespace
 
-Tab placeAndPurpose(const QString& type)
+const QString officeHelp2007 = QStringLiteral("Ilekroć jest mowa o urzędzie skarbowym - oznacza to urząd skarbowy, "
+                                              "którym kieruje właściwy dla podatnika naczelnik urzędu skarbowego.");
+
+Tab placeAndPurpose(const QString& type, const QString& officeHelp)
 {
     return tab("A",
         {Label{" Informacja " + type, {}, {}},
@@ -36,8 +39,7 @@ Tab placeAndPurpose(const QString& type)
                     described(dateBox(f("info_okresDo"), 5, "do").silent(), "Za okres do", date),
                     described(dictionaryBox(f("info_uskid"), 6, "Urząd", "usk"),
                         "Nazwa i adres urzędu skarbowego właściwego w sprawach opodatkowania osób zagranicznych",
-                        "Ilekroć jest mowa o urzędzie skarbowym - oznacza to urząd skarbowy, którym kieruje "
-                        "właściwy dla podatnika naczelnik urzędu skarbowego."),
+                        officeHelp),
                     described(
                         optionBox(f("info_cel"), 7, "Cel formularza", {"złożenie informacji", "korekta informacji"})
                             .onLeave(purposeAsksForOrdZu("c_form.info_cel", OrdZuQuestion::WithoutFullStop)),
@@ -47,7 +49,7 @@ Tab placeAndPurpose(const QString& type)
                         "informacji korygującej wraz z dołączonym pisemnym uzasadnieniem przyczyn korekty.")})});
 }
 
-Tab payerTab()
+Tab payerTab(const QString& nipTitle)
 {
     const Expr legalPerson = f("dane_rodzaj") == 1;
     const Expr naturalPerson = !legalPerson;
@@ -61,9 +63,8 @@ Tab payerTab()
 
     // Box 9: a name and REGON, or a natural person's four boxes.
     const std::vector<Item> identification{
-        text("dane_nip", 1, "NIP", 13, "Numer Identyfikacji Podatkowej płatnika/podmiotu",
-            "[Tax Identyfication Number of tax remitter/entity]"),
-        kind, ofKind(text("dane_nazwa", 9, "Nazwa pełna", 240, "Nazwa pełna płatnika/podmiotu", legal), legalPerson),
+        text("dane_nip", 1, "NIP", 13, nipTitle, "[Tax Identyfication Number of tax remitter/entity]"), kind,
+        ofKind(text("dane_nazwa", 9, "Nazwa pełna", 240, "Nazwa pełna płatnika/podmiotu", legal), legalPerson),
         ofKind(text("dane_regon", 9, "REGON", 14, "REGON płatnika/podmiotu", legal), legalPerson),
         ofKind(text("dane_nazwisko", 9, "Nazwisko", 81, "Nazwisko płatnika/podmiotu", natural), naturalPerson),
         ofKind(text("dane_imie", 9, "Imię", 30, "Pierwsze imię płatnika/podmiotu", natural), naturalPerson),

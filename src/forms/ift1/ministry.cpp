@@ -51,7 +51,8 @@ Node incomeRows(const Edition& edition)
 Node deklaracja(const Edition& edition)
 {
     return element("Deklaracja",
-        {payer::ministryHeader("IFT-1/IFT-1R", edition.type + " (7)", "PIT", "7"),
+        {payer::ministryHeader(Schema::Plain,
+             {"IFT-1/IFT-1R", edition.type + " (7)", "7", {}, {{"kodPodatku", "PIT"}, {"rodzajZobowiazania", "P"}}}),
             payer::ministryElement("Płatnik/Podmiot Wypłacający"), recipient(), incomeRows(edition), payer::statement(),
             element("Zalaczniki", {ordzu(plainSchema)}).when(count("ORD-ZU") > 0)});
 }

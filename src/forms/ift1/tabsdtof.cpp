@@ -79,7 +79,8 @@ std::vector<Tab> tabsDToF(const Edition& edition)
 
 Page page(const Edition& edition)
 {
-    Page page{"pagForm", {payer::placeAndPurpose(edition.type), payer::payerTab(), recipientTab()}};
+    Page page{
+        "pagForm", {payer::placeAndPurpose(edition.type, payer::officeHelp2007), payer::payerTab(), recipientTab()}};
     for (Tab& tab : tabsDToF(edition))
         page.tabs.push_back(std::move(tab));
     return page;

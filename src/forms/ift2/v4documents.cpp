@@ -57,7 +57,8 @@ Node deklaracja(const Edition& edition)
         boxes.push_back(declaration::ministry::always(62));
     boxes.push_back(declaration::ministry::always(63));
     return element("Deklaracja",
-        {payer::ministryHeader("IFT-2/IFT-2R", edition.type + " (4)", "CIT", "4"),
+        {payer::ministryHeader(Schema::Plain,
+             {"IFT-2/IFT-2R", edition.type + " (4)", "4", {}, {{"kodPodatku", "CIT"}, {"rodzajZobowiazania", "P"}}}),
             payer::ministryElement("Płatnik/Podmiot (Wypłacający Należność)"), recipient(),
             element("PozycjeSzczegolowe", std::move(boxes)), payer::statement(),
             element("Zalaczniki", {ordzu(Schema::Plain)}).when(count("ORD-ZU") > 0)});

@@ -2,6 +2,7 @@
 // tax withheld, the dates of section E and the person who fills the information in.
 #include "forms/blocks/boxes.h"
 #include "forms/blocks/payer.h"
+#include "forms/ift2/parts.h"
 #include "forms/ift2/version4.h"
 
 namespace tarvo::forms::ift2::v4 {
@@ -53,45 +54,6 @@ Tab recipient()
                         text("pod_nrlokalu", 29, "Nr lokalu", 10, owner("Nr lokalu"), beneficial("Flat number"))}})});
 }
 
-struct Column {
-    QString heading;
-    QString polish;
-    QString english;
-    QString mask;
-};
-
-Tab income()
-{
-    const std::vector<Column> columns{{"Dochód zwolniony", "Kwota dochodu zwolnionego z opodatkowania",
-                                          "Amount of income exempted from taxation", masks::sheetAmount},
-        {"Dochód do opodatkowania", "Kwota dochodu podlegającego opodatkowaniu", "Amount of taxable income",
-            masks::sheetAmount},
-        {"Stawka", "Stawka podatku w %", "Rate of tax %", masks::rate},
-        {"Pobrany podatek", "Kwota pobranego podatku", "Amount of tax withheld", masks::sheetAmount}};
-    Grid grid;
-    for (const Column& column : columns)
-        grid.columns << column.heading;
-    int row = 0;
-    for (const IncomeKind& kind : incomeKinds()) {
-        const int first = firstBoxOfRow(++row);
-        Grid::Row line{QStringLiteral("%1 (%2):").arg(kind.caption).arg(first), {}};
-        for (int column = 0; column < 4; ++column) {
-            const Column& heading = columns[size_t(column)];
-            Box cell(Box::Kind::Text, p(first + column));
-            cell.mask(heading.mask)
-                .help(kind.polish + " - " + heading.polish, "[" + kind.english + " - " + heading.english + "]");
-            // The exempt income changes nothing; the tax follows from the taxable income and the rate.
-            if (column == 0)
-                cell.silent();
-            if (column == 3)
-                cell.computed();
-            line.cells.emplace_back(cell);
-        }
-        grid.rows.push_back(std::move(line));
-    }
-    return tab("D", {section(" D. Rodzaje dochodów i wysokość pobranego podatku", {grid})});
-}
-
 Box dated(const FieldExpr& field, int number, const QString& caption, const QString& title)
 {
     return described(dateBox(field, number, caption).silent(), title, date);
@@ -117,7 +79,8 @@ Tab statement(const Edition& edition)
 Page page(const Edition& edition)
 {
     return {"pagForm",
-        {payer::placeAndPurpose(edition.type), payer::payerTab(), recipient(), income(), statement(edition)}};
+        {payer::placeAndPurpose(edition.type, payer::officeHelp2007), payer::payerTab(), recipient(), incomeTab(30),
+            statement(edition)}};
 }
 
 } // namespace tarvo::forms::ift2::v4

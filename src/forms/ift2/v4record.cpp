@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "forms/blocks/ordzu.h"
 #include "forms/blocks/payer.h"
+#include "forms/ift2/parts.h"
 #include "forms/ift2/version4.h"
 
 namespace tarvo::forms::ift2::v4 {
@@ -93,44 +94,10 @@ std::vector<Rule> rules()
         f("pod_tinkraj") = countryName(f("pod_tinkrajid")),
         f("pod_kraj") = countryName(f("pod_krajid")),
     };
-    // The tax withheld: the taxable income at the row's rate, in whole units.
-    for (int row = 1; row <= 8; ++row) {
-        const int first = firstBoxOfRow(row);
-        rules.push_back(p(first + 3) = rounded(p(first + 1) * p(first + 2) / 100));
-    }
+    for (int row = 1; row <= 8; ++row)
+        rules.push_back(rowTax(firstBoxOfRow(row)));
     rules.push_back(purposeFollowsOrdZu());
     return rules;
-}
-
-const std::vector<IncomeKind>& incomeKinds()
-{
-    static const std::vector<IncomeKind> kinds{
-        {"8 Żegluga morska",
-            "8 Opłaty za wywóz ładunków i pasażerów przyjętych do przewozu w portach polskich przez zagraniczne "
-            "przedsiębiorstwa morskiej żeglugi handlowej",
-            "Charges for the expedition of goods and passengers admitted for transportation in the Polish harbours by "
-            "foreign enterprises of maritime navigation"},
-        {"8 Żegl. powietrzna",
-            "8 Przychody uzyskane na terytorium RP przez zagraniczne przedsiębiorstwa żeglugi powietrznej",
-            "Profits obtained by foreign air transport enterprises"},
-        {"10 Dywidendy", "10 Dywidendy i inne przychody (dochody) z tytułu udziału w zyskach osób prawnych",
-            "Dividends"},
-        {"11 Odsetki", "11 Odsetki", "Interest"},
-        {"12 Licencje", "12 Opłaty licencyjne", "Royalties"},
-        {"17 Widowiska", "17 Działalność widowiskowa, rozrywkowa lub sportowa",
-            "Income derived by artistes, musicians and by athletes"},
-        {"98 Doradztwo",
-            "98 Przychody z tytułu świadczeń: doradczych, księgowych, badania rynku, usług prawnych, usług "
-            "reklamowych, zarządzania i kontroli, przetwarzania danych, usług rekrutacji pracowników i pozyskiwania "
-            "personelu, gwarancji i poręczeń oraz świadczeń o podobnym charakterze, z wyłączeniem świadczeń "
-            "wymienionych w poz.D.4, D.5 i D.6",
-            "Profits from performances in consulting, accounting, market research, legal services, marketing "
-            "services, management and control, data processing, recruitment services, guaranties and suretyships "
-            "and other performances of the similar nature exept those listed in lines D.4, D.5 i D.6"},
-        {"99 Wg art.21 i 22", "99 Przychód określony zgodnie z art.21 i 22 ustawy",
-            "Income determined pursuant to Articles 21 and 22 of the Act"},
-    };
-    return kinds;
 }
 
 } // namespace tarvo::forms::ift2::v4

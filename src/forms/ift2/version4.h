@@ -35,13 +35,7 @@ declaration::ministry::MinistryXml ministryXml(const Edition& edition);
 /// `pagForm`, tabs "A" to "E, F".
 declaration::Page page(const Edition& edition);
 
-/// The eight kinds of income of section D; the boxes of row r, from 1, are 26 + 4r to 29 + 4r.
-struct IncomeKind {
-    QString caption;
-    QString polish;
-    QString english;
-};
-const std::vector<IncomeKind>& incomeKinds();
+/// The first box of the row of income, from 1.
 inline int firstBoxOfRow(int row)
 {
     return 26 + 4 * row;
