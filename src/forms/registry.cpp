@@ -16,6 +16,8 @@ const declaration::Registry& registry()
         registry.add(ift1::annualVersion7());
         registry.add(ift2::version4());
         registry.add(ift2::annualVersion4());
+        registry.add(ift2::version5());
+        registry.add(ift2::annualVersion5());
         registry.add(ghd1::version1());
         return registry;
     }();

@@ -3,6 +3,7 @@
 
 #include "forms/blocks/payer.h"
 #include "forms/ift2/version4.h"
+#include "forms/ift2/version5.h"
 
 namespace tarvo::forms::ift2 {
 
@@ -23,6 +24,18 @@ Form edition4(const v4::Edition& edition)
     return form;
 }
 
+Form edition5(const v5::Edition& edition)
+{
+    Form form(v5::info(edition), v5::mainRecord());
+    form.attach(v5::ordZu(edition));
+    form.rules(v5::rules());
+    form.page(v5::page(edition));
+    form.ownXml(v5::ownXml()).companyMapping(payer::companyFill());
+    form.ministryXml(v5::ministryXml(edition));
+    form.periodKey(monthOf("info_okresdo"));
+    return form;
+}
+
 } // namespace
 
 Form version4()
@@ -33,6 +46,16 @@ Form version4()
 Form annualVersion4()
 {
     return edition4(v4::annual());
+}
+
+Form version5()
+{
+    return edition5(v5::plain());
+}
+
+Form annualVersion5()
+{
+    return edition5(v5::annual());
 }
 
 } // namespace tarvo::forms::ift2

@@ -10,4 +10,8 @@ namespace tarvo::forms::ift2 {
 declaration::Form version4();
 declaration::Form annualVersion4();
 
+/// Version 5, for the periods 2010 to 2014, with the months of the payer's tax year in the twin.
+declaration::Form version5();
+declaration::Form annualVersion5();
+
 } // namespace tarvo::forms::ift2

@@ -38,9 +38,12 @@ TEST_F(IftWindows, EveryTabBuildsNamedAndFits)
         int version;
         QStringList tabs;
     };
-    for (const Case& c : {Case{"IFT-1", 7, {"A", "B", "C", "D", "E, F"}},
-             Case{"IFT-1R", 7, {"A", "B", "C", "D", "E, F"}}, Case{"IFT-2", 4, {"A", "B", "C", "D", "E, F"}},
-             Case{"IFT-2R", 4, {"A", "B", "C", "D", "E, F"}}, Case{"GHD-1", 1, {"A", "B", "C, D", "E"}}}) {
+    for (const Case& c :
+        {Case{"IFT-1", 7, {"A", "B", "C", "D", "E, F"}}, Case{"IFT-1R", 7, {"A", "B", "C", "D", "E, F"}},
+            Case{"IFT-2", 4, {"A", "B", "C", "D", "E, F"}}, Case{"IFT-2R", 4, {"A", "B", "C", "D", "E, F"}},
+            Case{"IFT-2", 5, {"A", "B", "C", "D", "E (1-12)", "E (13-23)", "F, G, H"}},
+            Case{"IFT-2R", 5, {"A", "B", "C", "D", "E (1-12)", "E (13-23)", "F, G, H"}},
+            Case{"GHD-1", 1, {"A", "B", "C, D", "E"}}}) {
         SCOPED_TRACE(c.type);
         FrmForm* window = openNew(c.type, c.version);
         EXPECT_EQ(window->windowTitle(), QStringLiteral("Informacja ") + c.type);
@@ -60,8 +63,10 @@ TEST_F(IftWindows, EveryTabBuildsNamedAndFits)
             auto* tabs = window->shownPage()->findChild<QTabWidget*>();
             for (int tab = 0; tabs && tab < tabs->count(); ++tab) {
                 tabs->setCurrentIndex(tab);
+                window->refresh();
                 QCoreApplication::processEvents();
-                window->grab().save(QDir(shots).filePath(QStringLiteral("%1_%2.png").arg(c.type).arg(tab)));
+                window->grab().save(QDir(shots).filePath(
+                    QStringLiteral("%1_%2.png").arg(c.type + QString::number(c.version)).arg(tab)));
             }
         }
         window->close();
