@@ -14,6 +14,16 @@
 
 namespace tarvo::declaration {
 
+/// What a declaration window presets on its print job, beside the report templates.
+struct PrintPresets {
+    /// The title of the print job, as "Zeznanie CIT-8"; the print engine's own when empty.
+    QString title;
+    /// 2: both sides, turned along the long edge; the print engine's own is 1.
+    int duplex = 1;
+    /// The bands that the templates mark for it are turned onto the page.
+    bool rotatesBands = false;
+};
+
 /// What the form-type registry holds of a form, and the window shows of it.
 struct FormInfo {
     /// `typ`, as "CIT-8".
@@ -46,6 +56,7 @@ struct FormInfo {
     /// An older window: its totals follow only the boxes left, so a new, filled or copied declaration computes
     /// nothing; it carries the menu "mnuForm_old" and the toolbar "tbrForm_old".
     bool olderStyle = false;
+    PrintPresets print;
 };
 
 class Form {

@@ -54,10 +54,15 @@ public:
     const FieldExpr& field() const { return field_; }
     const QString& label() const { return label_; }
     const Help& help() const { return help_; }
+    /// What help on the box's label shows: its own where the form gives the label one, else the box's.
+    const Help& labelHelp() const { return labelHelp_ ? *labelHelp_ : help_; }
     const QString& mask() const { return mask_; }
     int maxLength() const { return maxLength_; }
     /// Read-only boxes keep their Tab stop; computed ones are skipped by Tab.
     Access access() const { return access_; }
+    /// Whether a person can change it: editable, and not an option group whose every button is disabled, which shows
+    /// a value kept by rules or copied from the return.
+    bool takesInput() const;
     /// Whether leaving it after a change reports it to the rules.
     bool reports() const { return reports_; }
     const QStringList& captions() const { return captions_; }
@@ -71,6 +76,8 @@ public:
 
     Box& labelled(const QString& label);
     Box& help(const QString& title, const QString& text = {});
+    /// Help of the label that differs from the box's: a label that names a whole line of boxes.
+    Box& labelHelp(const QString& title, const QString& text = {});
     /// "99,999,999,999.99": a 9 a digit, the comma and point shown, not stored.
     Box& mask(const QString& mask);
     Box& maxLength(int characters);
@@ -94,6 +101,7 @@ private:
     FieldExpr field_;
     QString label_;
     Help help_;
+    std::optional<Help> labelHelp_;
     QString mask_;
     int maxLength_ = 0;
     Access access_ = Access::Editable;
@@ -129,12 +137,15 @@ struct Grid {
     struct Row {
         QString caption;
         std::vector<std::optional<Box>> cells;
+        /// What help on the row's caption shows; often that of the row's first box.
+        Help help;
     };
     QStringList columns;
     std::vector<Row> rows;
 };
 
-/// Two boxes under one label: "Nr domu / Nr lokalu (15):".
+/// Two boxes under one label: "Nr domu / Nr lokalu (15):". The label carries the help of the first box's label; a
+/// second box with a label of its own shows it before the box.
 struct Pair {
     QString label;
     Box first;
