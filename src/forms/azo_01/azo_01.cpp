@@ -32,7 +32,8 @@ FormInfo info()
         .report = "azo_01",
         .documentName = "Oświadczenie",
         .reportsEveryExit = true,
-        .olderStyle = true};
+        .olderStyle = true,
+        .print = {.title = "Oświadczenie AZ-O", .duplex = 1}};
 }
 
 /// `nip`, `nazwisko`, `imie`, `dataur` and `pesel` of one person.

@@ -28,7 +28,8 @@ FormInfo info()
         .validFrom = QDate(2007, 5, 1),
         .validTo = QDate(2012, 1, 17),
         .report = "cfr2_02",
-        .documentName = "Zaświadczenie"};
+        .documentName = "Zaświadczenie",
+        .print = {.title = "Zaświadczenie CFR-2", .duplex = 2}};
 }
 
 Layout mainRecord()
