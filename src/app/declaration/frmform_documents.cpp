@@ -211,15 +211,12 @@ bool FrmForm::leave(BoundControl& control)
             else
                 declaration_->store(dokid, control.ref(), value);
         });
-        if (entered) {
-            const int shown = page ? page->cursor() : cursor;
-            for (const auto& [condition, warning] : control.box().warnings())
-                if (holdsNow(condition, shown, dokid))
-                    messageBox(warning);
-            for (const declaration::DescribedWarning& warning : control.box().describedWarnings())
-                if (holdsNow(warning.condition, shown, dokid))
-                    messageBox(warning.title, valueNow(warning.description, shown, dokid).text());
-        }
+        const int scope = page ? page->cursor() : cursor;
+        if (entered)
+            for (const declaration::Warning& warning : control.box().warnings())
+                if (holdsNow(warning.condition, scope, dokid))
+                    messageBox(warning.title,
+                        warning.description ? valueNow(*warning.description, scope, dokid).text() : QString());
     }
     if (control.box().onLeave())
         ui::reportFailure(this, QStringLiteral("Wystąpił błąd przy przeliczaniu formularza"),
