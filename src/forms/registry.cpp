@@ -5,9 +5,9 @@
 #include "forms/cit2o_04/cit2o_04.h"
 #include "forms/cit8/cit8.h"
 #include "forms/cit8_20/cit8_20.h"
-#include "forms/dt1_03/dt1_03.h"
 #include "forms/cit8a/cit8a.h"
 #include "forms/cit8b/cit8b.h"
+#include "forms/dt1_03/dt1_03.h"
 
 namespace tarvo::forms {
 
