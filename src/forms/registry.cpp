@@ -8,6 +8,9 @@
 #include "forms/cit8a/cit8a.h"
 #include "forms/cit8b/cit8b.h"
 #include "forms/dt1_03/dt1_03.h"
+#include "forms/ghd1/ghd1.h"
+#include "forms/ift1/ift1.h"
+#include "forms/ift2/ift2.h"
 
 namespace tarvo::forms {
 
@@ -23,6 +26,13 @@ const declaration::Registry& registry()
         registry.add(cfr1_03::version3());
         registry.add(cit8a::version8());
         registry.add(cit8b::version7());
+        registry.add(ift1::version7());
+        registry.add(ift1::annualVersion7());
+        registry.add(ift2::version4());
+        registry.add(ift2::annualVersion4());
+        registry.add(ift2::version5());
+        registry.add(ift2::annualVersion5());
+        registry.add(ghd1::version1());
         return registry;
     }();
     return forms;
