@@ -578,6 +578,11 @@ void FolderStore::saveDeclaration(const Declaration& asRead, const Declaration& 
     replace(Operation::saveDeclaration, asRead, edited);
 }
 
+void FolderStore::saveProperties(const Declaration& asRead, const Declaration& edited)
+{
+    replace(Operation::saveProperties, asRead, rules::withProperties(asRead, edited));
+}
+
 void FolderStore::deleteDeclaration(const Declaration& asRead)
 {
     changing(Operation::deleteDeclaration, [&] {
