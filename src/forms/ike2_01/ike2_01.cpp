@@ -4,6 +4,7 @@
 
 #include "forms/attachments/ownxml/elements.h"
 #include "forms/blocks/address.h"
+#include "forms/blocks/saver.h"
 
 namespace tarvo::forms::ike2_01 {
 
@@ -45,14 +46,7 @@ Layout mainRecord()
         .text("fina_regon", 14)              // 16
         .fields("fina_", addressInPoland())  // 17 to 26
         .text("fina_ike", 240)               // 27
-        .text("oszc_nip", 13)                // 28
-        .text("oszc_nazwisko", 81)           // 29
-        .text("oszc_imie", 30)               // 30
-        .date("oszc_dataur")                 // 31
-        .text("oszc_pesel", 11)              // 32
-        .text("oszc_dokrodz", 40)            // 33
-        .text("oszc_doknr", 40)              // 34
-        .fields("oszc_", addressInPoland())  // 35 to 44
+        .fields("oszc_", saver::fields())    // 28 to 44
         .date("p45")
         .text("p46", 4)
         .currency("p47")
@@ -81,13 +75,8 @@ OwnXml ownXml()
     const auto institution =
         joined({{value("NAZWA", "fina_nazwa"), value("NAZWA_SKR", "fina_nazwaskr"), value("REGON", "fina_regon")},
             addressWithCountry("fina_"), {value("IKE", "fina_ike")}});
-    const auto saver =
-        joined({{value("NIP", "oszc_nip"), value("NAZWISKO", "oszc_nazwisko"), value("IMIE", "oszc_imie"),
-                    value("DATA_UR", "oszc_dataur"), value("PESEL", "oszc_pesel"), value("DOK_RODZ", "oszc_dokrodz"),
-                    value("DOK_NR", "oszc_doknr")},
-            addressWithCountry("oszc_")});
     return OwnXml({group("INFO", info).identification(), group("DANE", issuer).identification(),
-        group("FINANS", institution), group("OSZCZEDZAJACY", saver), group("POLA", boxes({45, 58}))});
+        group("FINANS", institution), group("OSZCZEDZAJACY", saver::xml()), group("POLA", boxes({45, 58}))});
 }
 
 } // namespace

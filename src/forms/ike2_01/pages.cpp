@@ -3,9 +3,8 @@
 #include "forms/blocks/addressboxes.h"
 #include "forms/blocks/boxes.h"
 #include "forms/blocks/narrow.h"
+#include "forms/blocks/saver.h"
 #include "forms/ike2_01/ike2_01.h"
-
-#include <QHash>
 
 namespace tarvo::forms::ike2_01 {
 
@@ -64,26 +63,9 @@ Tab institution()
 
 Tab saver()
 {
-    const QString whose = QStringLiteral(" oszczędzającego");
-    // The paper form's boxes of the residence are narrower than the fields; none takes more than its field holds.
-    const QHash<QString, int> narrower{{"oszc_ulica", 40}, {"oszc_nrdomu", 6}, {"oszc_nrlokalu", 6},
-        {"oszc_miejscowosc", 40}, {"oszc_kod", 6}, {"oszc_poczta", 40}};
-    std::vector<Item> residence = eachBox(address("oszc_", 35, whose), [&](Box& box) {
-        if (narrower.contains(box.field().name()))
-            box.maxLength(narrower.value(box.field().name()));
-    });
     return tab("C",
-        {section(" C.1. Dane identyfikacyjne oszczędzającego",
-             {text("oszc_nip", 28, "NIP", 13, "Numer Identyfikacji Podatkowej" + whose),
-                 text("oszc_nazwisko", 29, "Nazwisko", 40, "Nazwisko" + whose),
-                 text("oszc_imie", 30, "Imię", 30, "Pierwsze imię" + whose),
-                 box(f("oszc_dataur"), 31, "Data urodzenia", "Data urodzenia" + whose, date),
-                 text("oszc_pesel", 32, "PESEL", 11, "PESEL" + whose,
-                     "Wypełnia się, gdy oszczędzający posiada numer PESEL. W przeciwnym przypadku należy wypełnić "
-                     "poz.33 i 34, podając rodzaj dokumentu potwierdzającego tożsamość oraz jego numer."),
-                 text("oszc_dokrodz", 33, "Rodzaj dokumentu", 40, "Rodzaj dokumentu tożsamości" + whose),
-                 text("oszc_doknr", 34, "Nr dokumentu", 40, "Numer dokumentu tożsamości" + whose)}),
-            section(" C.2. Adres zamieszkania oszczędzającego", std::move(residence))});
+        {section(" C.1. Dane identyfikacyjne oszczędzającego", saver::identification(28)),
+            section(" C.2. Adres zamieszkania oszczędzającego", saver::residence(35))});
 }
 
 Box amount(int number, const QString& caption, const QString& title, const QString& help = {})
