@@ -13,6 +13,7 @@
 #include "forms/ghd1/ghd1.h"
 #include "forms/ift1/ift1.h"
 #include "forms/ift2/ift2.h"
+#include "forms/ike1_02/ike1_02.h"
 #include "forms/ike2_01/ike2_01.h"
 
 namespace tarvo::forms {
@@ -29,6 +30,7 @@ const declaration::Registry& registry()
         registry.add(cfr1_03::version3());
         registry.add(cfr2_02::version2());
         registry.add(azo_01::version1());
+        registry.add(ike1_02::version2());
         registry.add(ike2_01::version1());
         registry.add(cit8a::version8());
         registry.add(cit8b::version7());
