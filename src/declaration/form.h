@@ -53,6 +53,9 @@ struct FormInfo {
     QString documentName;
     /// The older forms report a box on every exit from it, changed or not.
     bool reportsEveryExit = false;
+    /// An older window: its totals follow only the boxes left, so a new, filled or copied declaration computes
+    /// nothing; it carries the menu "mnuForm_old" and the toolbar "tbrForm_old".
+    bool olderStyle = false;
     PrintPresets print;
 };
 
@@ -71,14 +74,16 @@ public:
     /// The period key stored with the declaration: six digits YYYYMM or a year; nothing when the form has none.
     using PeriodKey = std::function<std::optional<QString>(const Row& main)>;
     const PeriodKey& periodKey() const { return periodKey_; }
-    /// What a new declaration takes from the company register's `FIRMA/DANE`.
+    /// What a new declaration takes from the company register's `FIRMA/DANE`, or from the element that the form
+    /// names, as `FIRMA` for a form that also takes the owner of `FIRMA/OSOBA`.
     const std::optional<XmlMapping>& companyMapping() const { return companyMapping_; }
+    const QString& companyPath() const { return companyPath_; }
 
     Form& attach(Attachment attachment);
     Form& page(Page page);
     Form& ownXml(OwnXml own);
     Form& ministryXml(ministry::MinistryXml ministry);
-    Form& companyMapping(XmlMapping mapping);
+    Form& companyMapping(XmlMapping mapping, const QString& path = QStringLiteral("/FIRMA/DANE"));
     Form& periodKey(PeriodKey key);
     /// Rules in the order their dependants run; a list, as clearEachOther gives, counts as its rules in order.
     template <typename... Items>
@@ -103,6 +108,7 @@ private:
     std::optional<OwnXml> ownXml_;
     std::optional<ministry::MinistryXml> ministryXml_;
     std::optional<XmlMapping> companyMapping_;
+    QString companyPath_;
     PeriodKey periodKey_;
 };
 

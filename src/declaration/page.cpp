@@ -103,7 +103,13 @@ Box& Box::enabledWhen(const Expr& condition)
 
 Box& Box::warnWhen(const Expr& condition, const QString& message)
 {
-    warnings_.emplace_back(condition, message);
+    warnings_.push_back({condition, message, std::nullopt});
+    return *this;
+}
+
+Box& Box::warnWhen(const Expr& condition, const QString& title, const Expr& description)
+{
+    warnings_.push_back({condition, title, description});
     return *this;
 }
 

@@ -23,6 +23,13 @@ struct Help {
     QString text;
 };
 
+/// What leaving a box shows while its condition holds: a title, and a description that may name the values.
+struct Warning {
+    Expr condition;
+    QString title;
+    std::optional<Expr> description;
+};
+
 /// One input bound to one field, with what the paper form and the window say of it.
 class Box {
 public:
@@ -64,7 +71,7 @@ public:
     const std::optional<Expr>& visibleWhen() const { return visible_; }
     const std::optional<Expr>& enabledWhen() const { return enabled_; }
     /// Shown when the box is left while the condition holds; a warning never refuses the value.
-    const std::vector<std::pair<Expr, QString>>& warnings() const { return warnings_; }
+    const std::vector<Warning>& warnings() const { return warnings_; }
     const LeaveHandler& onLeave() const { return onLeave_; }
 
     Box& labelled(const QString& label);
@@ -84,6 +91,8 @@ public:
     Box& visibleWhen(const Expr& condition);
     Box& enabledWhen(const Expr& condition);
     Box& warnWhen(const Expr& condition, const QString& message);
+    /// The same with a description computed when the box is left: "Możesz odliczyć co najwyżej … zł".
+    Box& warnWhen(const Expr& condition, const QString& title, const Expr& description);
     /// Runs when the box is left, whether or not its value changed.
     Box& onLeave(LeaveHandler handler);
 
@@ -102,7 +111,7 @@ private:
     QString dictionary_;
     std::optional<Expr> visible_;
     std::optional<Expr> enabled_;
-    std::vector<std::pair<Expr, QString>> warnings_;
+    std::vector<Warning> warnings_;
     LeaveHandler onLeave_;
 };
 

@@ -57,7 +57,7 @@ FrmForm::FrmForm(const declaration::RegisteredForm& form, DeclarationServices se
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setWindowFlag(Qt::WindowContextHelpButtonHint, true);
     setHelpContextId(303);
-    setMenuFileName(QStringLiteral("mnuForm"));
+    setMenuFileName(form.form->info().olderStyle ? QStringLiteral("mnuForm_old") : QStringLiteral("mnuForm"));
     connect(finish_, &QPushButton::clicked, this, &FrmForm::finish);
     connect(cancel_, &QPushButton::clicked, this, &FrmForm::cancel);
     auto* buttons = new QHBoxLayout;
@@ -111,23 +111,27 @@ void FrmForm::setReadOnly()
     refresh();
 }
 
+void FrmForm::newRecord()
+{
+    const declaration::FormInfo& info = form().info();
+    store::Declaration record;
+    record.typ = info.type;
+    record.wer = QStringLiteral("%1").arg(info.version, 2, 10, QLatin1Char('0'));
+    record.grupa = info.group;
+    record.sendstat = store::sendstate::notElectronic;
+    auto declaration = std::make_unique<Declaration>(form(), *registered_.rules, &services_.dictionaries);
+    declaration::loadStoredXml(*declaration, {}, {}, false);
+    declaration->recalculate();
+    declaration->resetMarks();
+    record_ = record;
+    stored_.reset();
+    declaration_ = std::move(declaration);
+}
+
 bool FrmForm::addDeclaration()
 {
-    const bool added = ui::reportFailure(this, QStringLiteral("Wystąpił błąd podczas dopisywania danych."), [&] {
-        const declaration::FormInfo& info = form().info();
-        store::Declaration record;
-        record.typ = info.type;
-        record.wer = QStringLiteral("%1").arg(info.version, 2, 10, QLatin1Char('0'));
-        record.grupa = info.group;
-        record.sendstat = store::sendstate::notElectronic;
-        auto declaration = std::make_unique<Declaration>(form(), *registered_.rules, &services_.dictionaries);
-        declaration::loadStoredXml(*declaration, {}, {}, false);
-        declaration->recalculate();
-        declaration->resetMarks();
-        record_ = record;
-        stored_.reset();
-        declaration_ = std::move(declaration);
-    });
+    const bool added =
+        ui::reportFailure(this, QStringLiteral("Wystąpił błąd podczas dopisywania danych."), [&] { newRecord(); });
     if (!added)
         return false;
     setMode(QStringLiteral("ADD"));

@@ -194,8 +194,17 @@ void PageView::addItems(QVBoxLayout* into, const std::vector<Item>& items, TabSt
                     both->addStretch();
                     grid->addWidget(label, row, 0);
                     grid->addLayout(both, row, 1, 1, 2);
-                    tab.conditionals.push_back({.widgets = {}, .control = first});
-                    tab.conditionals.push_back({.widgets = {}, .control = second});
+                    // Either box of the pair may be shown or enabled by its own condition.
+                    for (const auto& [box, control] : {std::pair{&content.first, first}, {&content.second, second}}) {
+                        Conditional conditional{.widgets = {}, .control = control};
+                        if (box->visibleWhen()) {
+                            conditional.widgets.push_back(control->widget());
+                            conditional.visible = compile(*box->visibleWhen());
+                        }
+                        if (box->enabledWhen())
+                            conditional.enabled = compile(*box->enabledWhen());
+                        tab.conditionals.push_back(std::move(conditional));
+                    }
                 } else if constexpr (std::is_same_v<Kind, Label>) {
                     tab.grid = nullptr;
                     auto* label = new QLabel(content.caption.trimmed());
