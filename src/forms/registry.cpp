@@ -1,6 +1,7 @@
 #include "forms/registry.h"
 
 #include "forms/cit8/cit8.h"
+#include "forms/cit8o/cit8o.h"
 
 namespace tarvo::forms {
 
@@ -9,6 +10,8 @@ const declaration::Registry& registry()
     static const declaration::Registry forms = [] {
         declaration::Registry registry;
         registry.add(cit8::version21());
+        registry.add(cit8o::version8());
+        registry.add(cit8o::version7());
         return registry;
     }();
     return forms;
