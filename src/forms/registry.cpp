@@ -2,6 +2,7 @@
 
 #include "forms/cit8/cit8.h"
 #include "forms/cit8o/cit8o.h"
+#include "forms/citd/citd.h"
 
 namespace tarvo::forms {
 
@@ -12,6 +13,7 @@ const declaration::Registry& registry()
         registry.add(cit8::version21());
         registry.add(cit8o::version8());
         registry.add(cit8o::version7());
+        registry.add(citd::version3());
         return registry;
     }();
     return forms;

@@ -10,9 +10,7 @@ namespace tarvo::forms::attachments {
 using namespace declaration;
 using Type = FieldType;
 
-namespace {
-
-std::vector<Field> donor()
+std::vector<Field> citdDonor()
 {
     std::vector<Field> fields{Field("kwota", Type::currency()), Field("nazwa", Type::text(240))};
     for (Field& field : addressWithCode())
@@ -20,7 +18,7 @@ std::vector<Field> donor()
     return fields;
 }
 
-std::vector<Field> donee()
+std::vector<Field> citdDonee()
 {
     std::vector<Field> fields{Field("kwotap", Type::currency()), Field("kwotao", Type::currency()),
         Field("numer", Type::text(30)), Field("kodkraju", Type::text(2)), Field("nazwa", Type::text(240))};
@@ -28,8 +26,6 @@ std::vector<Field> donee()
         fields.push_back(std::move(field));
     return fields;
 }
-
-} // namespace
 
 Kind citd()
 {
@@ -47,9 +43,9 @@ Kind citd()
         .date("info_data");
     layout.fields("dane_", taxpayer());
     layout.fields("dane_", address());
-    layout.currency("p23").slotFamily("dar{}_", {1, 3}, donor());
+    layout.currency("p23").slotFamily("dar{}_", {1, 3}, citdDonor());
     // The purposes of the donations, a ticked box a 1.
-    layout.family("p{}", {60, 74}, Type::integer()).slotFamily("obd{}_", {1, 3}, donee());
+    layout.family("p{}", {60, 74}, Type::integer()).slotFamily("obd{}_", {1, 3}, citdDonee());
     layout
         .choices("info_zezn",
             {{1, "dotyczy podatnika nieskładającego zeznania"}, {2, "stanowi załącznik do zeznania CIT-8"}})

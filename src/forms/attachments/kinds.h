@@ -18,6 +18,10 @@ declaration::Layout cit8oLayout(const QString& cursor);
 std::vector<declaration::Rule> cit8oTotals(const declaration::Cursor& form);
 /// "CIT-D", `c_citd`, many sheets: donations received and given, three donors and three donees a sheet.
 Kind citd();
+/// The fields of one CIT-D donor, `dar{}_`: the amount, the name and the address with its country's code.
+std::vector<declaration::Field> citdDonor();
+/// The fields of one CIT-D donee, `obd{}_`: both amounts, the tax number and its country, the name and the seat.
+std::vector<declaration::Field> citdDonee();
 /// "CIT-ST", `c_citst`, many sheets: employees by establishment, eighteen establishments a sheet.
 Kind citst();
 /// "CIT-ST/A", `c_citsta`, many sheets: the establishments' identification and address, five a sheet.

@@ -30,7 +30,8 @@ declaration::Rule purposeFollowsOrdZu();
 
 /// What leaving the purpose box does: a correction without ORD-ZU offers to add it, and a filing with it offers to
 /// delete it; a no puts the purpose back. It tests the purpose against the sheets, not whether the purpose changed,
-/// and leaves the recomputation to adding and deleting.
-declaration::LeaveHandler purposeAsksForOrdZu(const QString& purposeKey = QStringLiteral("c_form.info_cel"));
+/// and leaves the recomputation to adding and deleting. The question's description ends as the window spells it.
+declaration::LeaveHandler purposeAsksForOrdZu(
+    const QString& purposeKey = QStringLiteral("c_form.info_cel"), const QString& descriptionEnd = QStringLiteral("."));
 
 } // namespace tarvo::forms

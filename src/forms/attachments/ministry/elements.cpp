@@ -114,6 +114,32 @@ Node legalPerson(Schema schema, const Cursor& cursor, const QString& prefix, boo
     return typedElement(schema, "OsobaNiefizyczna", std::move(children));
 }
 
+Node seatedLegalPerson(
+    Schema schema, const QString& element, const QString& role, const Cursor& cursor, const QString& prefix)
+{
+    return declaration::ministry::element(element,
+        {legalPerson(schema, cursor, prefix),
+            typedElement(schema, "AdresSiedziby", {address(schema, cursor, prefix)}).attribute("rodzajAdresu", "RAD")})
+        .attribute("rola", role);
+}
+
+std::vector<Read> readSeatedLegalPerson(
+    Schema schema, const QString& element, const Cursor& cursor, const QString& prefix)
+{
+    const QString person = element + u'/' + typed(schema, "OsobaNiefizyczna/");
+    return {Read::field(person + typed(schema, "NIP"), prefix + "nip").identification(),
+        Read::field(person + typed(schema, "PelnaNazwa"), prefix + "nazwa").identification(),
+        Read::field(person + typed(schema, "REGON"), prefix + "regon").identification(),
+        Read::present(element + u'/' + typed(schema, "AdresSiedziby"), readAddress(schema, cursor, prefix))
+            .identification()};
+}
+
+QString statementOfFalseData()
+{
+    return QStringLiteral("Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności za "
+                          "podanie danych niezgodnych z rzeczywistością i przez to narażenie na uszczuplenie podatku.");
+}
+
 Node address(Schema schema, const Cursor& cursor, const QString& prefix)
 {
     const auto field = [&](const char* name) { return cursor[prefix + QLatin1String(name)]; };
