@@ -62,6 +62,14 @@ public:
     const PeriodKey& periodKey() const { return periodKey_; }
     /// What a new declaration takes from the company register's `FIRMA/DANE`.
     const std::optional<XmlMapping>& companyMapping() const { return companyMapping_; }
+    /// A report template of the main document that the main row chooses over the registry row's.
+    struct ReportChoice {
+        QString report;
+        std::function<bool(const Row& main)> when;
+    };
+    const std::vector<ReportChoice>& otherReports() const { return otherReports_; }
+    /// The first other report whose condition holds for the row, else the registry row's.
+    QString reportFor(const Row& main) const;
 
     Form& attach(Attachment attachment);
     Form& page(Page page);
@@ -69,6 +77,7 @@ public:
     Form& ministryXml(ministry::MinistryXml ministry);
     Form& companyMapping(XmlMapping mapping);
     Form& periodKey(PeriodKey key);
+    Form& reportWhen(const QString& report, std::function<bool(const Row& main)> when);
     /// Rules in the order their dependants run; a list, as clearEachOther gives, counts as its rules in order.
     template <typename... Items>
     Form& rules(const Items&... items)
@@ -93,6 +102,7 @@ private:
     std::optional<ministry::MinistryXml> ministryXml_;
     std::optional<XmlMapping> companyMapping_;
     PeriodKey periodKey_;
+    std::vector<ReportChoice> otherReports_;
 };
 
 /// The year and month of a date field as YYYYMM; six blanks when the date is empty.

@@ -292,12 +292,21 @@ QString symbolOf(const QString& key, const QString& version)
 
 } // namespace
 
-Template formTemplate(const declaration::Form& form)
+namespace {
+
+Template mainTemplate(const declaration::Form& form, const QString& report)
 {
     const declaration::FormInfo& info = form.info();
-    const Document document{form, form.main().cursor(), info.report, info.type, QString("(%1)").arg(info.version),
+    const Document document{form, form.main().cursor(), report, info.type, QString("(%1)").arg(info.version),
         info.description.isEmpty() ? info.name : info.description, form.page()};
     return Writer(document).write(true);
+}
+
+} // namespace
+
+Template formTemplate(const declaration::Form& form)
+{
+    return mainTemplate(form, form.info().report);
 }
 
 Template attachmentTemplate(const declaration::Form& form, const declaration::Attachment& attachment)
@@ -311,6 +320,9 @@ Template attachmentTemplate(const declaration::Form& form, const declaration::At
 QList<Template> formTemplates(const declaration::Form& form)
 {
     QList<Template> templates{formTemplate(form)};
+    // A later layout of the same paper form is laid out alike under its own name.
+    for (const declaration::Form::ReportChoice& other : form.otherReports())
+        templates.append(mainTemplate(form, other.report));
     for (const declaration::Attachment& attachment : form.attachments())
         templates.append(attachmentTemplate(form, attachment));
     return templates;
