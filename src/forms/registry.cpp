@@ -1,5 +1,6 @@
 #include "forms/registry.h"
 
+#include "forms/cit6r/cit6r.h"
 #include "forms/cit8/cit8.h"
 #include "forms/cit8o/cit8o.h"
 #include "forms/citd/citd.h"
@@ -14,6 +15,7 @@ const declaration::Registry& registry()
         registry.add(cit8o::version8());
         registry.add(cit8o::version7());
         registry.add(citd::version3());
+        registry.add(cit6r::version2());
         return registry;
     }();
     return forms;

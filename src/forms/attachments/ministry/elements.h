@@ -72,6 +72,11 @@ Node seatedLegalPerson(
 std::vector<Read> readSeatedLegalPerson(
     Schema schema, const QString& element, const Cursor& cursor, const QString& prefix);
 
+/// `KodKraju` to `Poczta` standing directly in `AdresSiedziby`: the country's code as stored, whatever it is.
+Node flatAddress(const Cursor& cursor, const QString& prefix);
+/// Reading it back: the country's code from `KodKraju`, "PL" where the document has none, and the country's name.
+std::vector<Read> readFlatAddress(const Cursor& cursor, const QString& prefix);
+
 /// The statement of the person signing that the penalties for false data are known to them.
 QString statementOfFalseData();
 

@@ -1,0 +1,11 @@
+// The CIT-6R return of the flat-rate tax that a payer withheld from a Polish taxpayer's shares in its profits:
+// version 2 for the periods 2010 to 2014.
+#pragma once
+
+#include "declaration/form.h"
+
+namespace tarvo::forms::cit6r {
+
+declaration::Form version2();
+
+} // namespace tarvo::forms::cit6r

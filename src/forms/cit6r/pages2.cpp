@@ -1,0 +1,165 @@
+// The seven tabs of CIT-6R version 2: the place and purpose, the payer, the taxpayer, the tax base, the months in two
+// halves and the statement of the persons responsible.
+#include "forms/blocks/addressboxes.h"
+#include "forms/blocks/boxes.h"
+#include "forms/blocks/ordzu.h"
+#include "forms/cit6r/parts2.h"
+
+namespace tarvo::forms::cit6r {
+
+using namespace declaration;
+
+namespace {
+
+const QString dayMonthYear = QStringLiteral("(dzień-miesiąc-rok)");
+const QString wholeZloty = QStringLiteral("Podaje się po zaokrągleniu do pełnych złotych.");
+
+Box stored(Box box)
+{
+    return box.silent();
+}
+
+Box text(const QString& field, int number, const QString& caption, int width, const QString& title)
+{
+    return numbered(f(field), number, caption).maxLength(width).help(title);
+}
+
+/// A subject's identification and seat: only the identification and the country pass their changes on.
+std::vector<Item> seat(const QString& prefix, int first, const QString& owner)
+{
+    return eachBox(addressBoxes(formCursor, prefix, first, AddressEntry::Typed), [&](Box& box) {
+        box.help(box.help().title.section(u'(', 0, 0).trimmed() + u' ' + owner);
+        if (box.kind() != Box::Kind::Dictionary)
+            box.silent();
+    });
+}
+
+Tab placeAndPurpose()
+{
+    return tab("A",
+        {Label{" Deklaracja CIT-6R", {}, {}},
+            section(" A. Miejsce i cel składania deklaracji",
+                {stored(dateBox(f("info_okresod"), 4, "Za okres od").help("Za okres od", dayMonthYear)),
+                    stored(dateBox(f("info_okresdo"), 5, "do").help("Za okres do", dayMonthYear)),
+                    dictionaryBox(f("info_uskid"), 6, "Urząd", "usk")
+                        .help("Urząd skarbowy, do którego adresowana jest deklaracja",
+                            "Należy wskazać urząd skarbowy, którym kieruje naczelnik urzędu skarbowego właściwy "
+                            "dla podatnika."),
+                    optionBox(f("info_cel"), 7, "Cel formularza", {"złożenie deklaracji", "korekta deklaracji"})
+                        .help("Cel złożenia formularza",
+                            "Zgodnie z art. 81 Ordynacji podatkowej korektę deklaracji składa się wraz z pisemnym "
+                            "uzasadnieniem przyczyn korekty.")
+                        .onLeave(purposeAsksForOrdZu())})});
+}
+
+Tab payer()
+{
+    return tab("B",
+        {section(" B.1. Dane identyfikacyjne płatnika ",
+             {text("dane_nip", 1, "NIP", 13, "Identyfikator podatkowy NIP płatnika"),
+                 text("dane_nazwa", 8, "Nazwa pełna", 240, "Nazwa pełna płatnika"),
+                 text("dane_regon", 9, "REGON", 14, "REGON płatnika")}),
+            section(" B.2. Adres siedziby płatnika ", seat("dane_", 10, "płatnika"))});
+}
+
+Tab taxpayer()
+{
+    return tab("C",
+        {section(" C.1. Dane identyfikacyjne podatnika ",
+             {text("pod_nip", 20, "NIP", 13, "Identyfikator podatkowy NIP podatnika"),
+                 text("pod_nazwa", 21, "Nazwa pełna", 240, "Nazwa pełna podatnika")}),
+            section(" C.2. Adres siedziby podatnika ", seat("pod_", 22, "podatnika"))});
+}
+
+Tab taxBase()
+{
+    const auto amount = [](int number, const QString& caption, const QString& title) {
+        return numbered(p(number), number, caption).mask(masks::sheetAmount).help(title, wholeZloty);
+    };
+    const auto computed = [](int number, const QString& caption, const QString& title, const QString& help) {
+        return numbered(p(number), number, caption).mask(masks::sheetAmount).computed().help(title, help);
+    };
+    return tab("D.1",
+        {section(" D. Ustalenie podstawy opodatkowania",
+            {amount(
+                 32, "Dywidendy lub udział w zyskach", "Wypłacone dywidendy lub kwota udziału w zyskach osób prawnych"),
+                amount(33, "Dochód przeznaczony na podwyższenie kapitału zakładowego",
+                    "Dochód przeznaczony na podwyższenie kapitału zakładowego lub funduszu udziałowego oraz dochód "
+                    "stanowiący rownowartość kwot przekazanych na ten kapitał (fundusz) z innych kapitałów "
+                    "(funduszy) osoby prawnej (art.10 ust.1 pkt 4 ustawy)"),
+                amount(34, "Udział w zyskach osób prawnych wg art.10 ust.1",
+                    "Dochód z udziału w zyskach osób prawnych, o którym mowa w art.10 ust.1 pkt 6 ustawy"),
+                amount(35, "Niepodzielone zyski przy przekształceniu spółek",
+                    "Wartość niepodzielonych zysków w spółkach kapitałowych w przypadku przekształcania tych spółek "
+                    "w spółki osobowe"),
+                amount(36, "Inne dochody z tytułu udziału w zyskach",
+                    "Inne dochody (przychody) z tytułu udziału w zyskach osób prawnych (art.10 ust.1 ustawy)"),
+                computed(37, "Razem dochód z tytułu udziału w zyskach",
+                    "Razem dochód (przychód) z tytułu udziału w zysku osoby prawnej będącej płatnikiem",
+                    "Suma kwot z poz.32-36."),
+                amount(38, "Dochód przeznaczony na cele statutowe",
+                    "Kwota dochodu (przychodu) przeznaczonego na cele statutowe lub inne cele określone w art.17 "
+                    "ust.1 ustawy w wysokości wykazanej w oświadczeniu podatnika zawartym w formularzu CIT-5"),
+                computed(39, "Podstawa opodatkowania", "Podstawa opodatkowania - art.22 ust.1 ustawy",
+                    "Od kwoty z poz.37 należy odjąć kwotę z poz.38."),
+                // Typed: nothing computes it from box 39.
+                stored(amount(40, "Podatek należny", "Podatek należny"))})});
+}
+
+const std::array<MonthColumnTexts, 4>& monthColumns()
+{
+    static const QString months =
+        "Numery 1-23 oznaczają kolejne miesiące roku podatkowego, również w przypadku płatnika, którego rok "
+        "podatkowy nie pokrywa się z rokiem kalendarzowym.";
+    static const std::array<MonthColumnTexts, 4> columns{MonthColumnTexts{"Podstawa", "Podstawa opodatkowania", months},
+        MonthColumnTexts{"Podatek", "Kwota pobranego podatku", months},
+        MonthColumnTexts{"Wynagrodzenie", "Kwota wynagrodzenia",
+            "Wynagrodzenie z tytułu terminowego wpłacania podatku za poszczególne miesiące (art. 28 Ordynacji "
+            "podatkowej)."},
+        MonthColumnTexts{"Do wpłaty", "Należna kwota do wpłaty do urzędu skarbowego",
+            "Od kwoty pobranego podatku za poszczególne miesiące należy odpowiednio odjąć kwoty wynagrodzenia z "
+            "tytułu terminowego wpłacania podatku. Jeżeli różnica jest liczbą ujemną, należy wpisać 0."}};
+    return columns;
+}
+
+Tab months(const QString& caption, int from, int to, bool withTotals)
+{
+    return tab(caption,
+        {section(QStringLiteral(" D.2. Dochód (przychód) i pobrany podatek w poszczególnych miesiącach (%1-%2)")
+                     .arg(from)
+                     .arg(to),
+            {monthGrid(months2, from, to, withTotals, monthColumns())})});
+}
+
+Tab statement()
+{
+    return tab("E, F",
+        {section(" E. Informacje uzupełniające",
+             {stored(
+                 numbered(p(137), 137, "Liczba miesięcy")
+                     .mask(masks::sheet)
+                     .help("Liczba miesięcy składających się na rok podatkowy płatnika",
+                         "Rok podatkowy płatnika może nie pokrywać się z rokiem kalendarzowym i trwać nie dłużej niż "
+                         "23 miesiące"))}),
+            section(" F. Oświadczenie osoby odpowiedzialnych za podanie danych oraz pobranie podatku",
+                {stored(text("info_oswypel", 138, "Wypełniający", 120,
+                     "Imię i nazwisko osoby odpowiedzialnej za podanie wymaganych danych")),
+                    stored(
+                        Box(Box::Kind::Text, f("info_nazwisko")).labelled("Nazwisko:").maxLength(81).help("Nazwisko")),
+                    stored(Box(Box::Kind::Text, f("info_imie")).labelled("Imię:").maxLength(30).help("Imię")),
+                    stored(text("info_osoblic", 139, "Obliczający", 120,
+                        "Imię i nazwisko osoby odpowiedzialnej za obliczenie i pobranie podatku")),
+                    stored(dateBox(f("info_data"), 141, "Data").help("Data wypełnienia deklaracji", dayMonthYear)),
+                    stored(text("info_telefon", 142, "Telefon", 20, "Telefon osoby wymienionej w poz.139"))})});
+}
+
+} // namespace
+
+Page returnPage2()
+{
+    return {"pagForm",
+        {placeAndPurpose(), payer(), taxpayer(), taxBase(), months("D.2 (1-12)", 1, 12, false),
+            months("D.2 (13-23)", 13, 23, true), statement()}};
+}
+
+} // namespace tarvo::forms::cit6r

@@ -1,0 +1,17 @@
+// The pieces of the CIT-6R definition of version 2, each in a file of its own.
+#pragma once
+
+#include "declaration/form.h"
+#include "forms/blocks/months.h"
+
+namespace tarvo::forms::cit6r {
+
+/// Months 1 to 23 of the payer's tax year from box 41, the totals in boxes 118, 124, 130 and 136.
+inline const MonthTable months2{41};
+
+/// `pagForm`, tabs "A" to "E, F".
+declaration::Page returnPage2();
+/// Written in the namespace of template 757 only; the older documents without namespace are read as well.
+declaration::ministry::MinistryXml ministryXml2();
+
+} // namespace tarvo::forms::cit6r
