@@ -16,6 +16,7 @@ const declaration::Registry& registry()
         registry.add(cit8o::version7());
         registry.add(citd::version3());
         registry.add(cit6r::version2());
+        registry.add(cit6r::version1());
         return registry;
     }();
     return forms;

@@ -1,9 +1,8 @@
 // The seven tabs of CIT-6R version 2: the place and purpose, the payer, the taxpayer, the tax base, the months in two
 // halves and the statement of the persons responsible.
-#include "forms/blocks/addressboxes.h"
 #include "forms/blocks/boxes.h"
-#include "forms/blocks/ordzu.h"
-#include "forms/cit6r/parts2.h"
+#include "forms/cit6r/parts.h"
+#include "forms/cit6r/subjects.h"
 
 namespace tarvo::forms::cit6r {
 
@@ -24,51 +23,10 @@ Box text(const QString& field, int number, const QString& caption, int width, co
     return numbered(f(field), number, caption).maxLength(width).help(title);
 }
 
-/// A subject's identification and seat: only the identification and the country pass their changes on.
-std::vector<Item> seat(const QString& prefix, int first, const QString& owner)
-{
-    return eachBox(addressBoxes(formCursor, prefix, first, AddressEntry::Typed), [&](Box& box) {
-        box.help(box.help().title.section(u'(', 0, 0).trimmed() + u' ' + owner);
-        if (box.kind() != Box::Kind::Dictionary)
-            box.silent();
-    });
-}
-
-Tab placeAndPurpose()
+Tab placeAndPurpose2()
 {
     return tab("A",
-        {Label{" Deklaracja CIT-6R", {}, {}},
-            section(" A. Miejsce i cel składania deklaracji",
-                {stored(dateBox(f("info_okresod"), 4, "Za okres od").help("Za okres od", dayMonthYear)),
-                    stored(dateBox(f("info_okresdo"), 5, "do").help("Za okres do", dayMonthYear)),
-                    dictionaryBox(f("info_uskid"), 6, "Urząd", "usk")
-                        .help("Urząd skarbowy, do którego adresowana jest deklaracja",
-                            "Należy wskazać urząd skarbowy, którym kieruje naczelnik urzędu skarbowego właściwy "
-                            "dla podatnika."),
-                    optionBox(f("info_cel"), 7, "Cel formularza", {"złożenie deklaracji", "korekta deklaracji"})
-                        .help("Cel złożenia formularza",
-                            "Zgodnie z art. 81 Ordynacji podatkowej korektę deklaracji składa się wraz z pisemnym "
-                            "uzasadnieniem przyczyn korekty.")
-                        .onLeave(purposeAsksForOrdZu())})});
-}
-
-Tab payer()
-{
-    return tab("B",
-        {section(" B.1. Dane identyfikacyjne płatnika ",
-             {text("dane_nip", 1, "NIP", 13, "Identyfikator podatkowy NIP płatnika"),
-                 text("dane_nazwa", 8, "Nazwa pełna", 240, "Nazwa pełna płatnika"),
-                 text("dane_regon", 9, "REGON", 14, "REGON płatnika")}),
-            section(" B.2. Adres siedziby płatnika ", seat("dane_", 10, "płatnika"))});
-}
-
-Tab taxpayer()
-{
-    return tab("C",
-        {section(" C.1. Dane identyfikacyjne podatnika ",
-             {text("pod_nip", 20, "NIP", 13, "Identyfikator podatkowy NIP podatnika"),
-                 text("pod_nazwa", 21, "Nazwa pełna", 240, "Nazwa pełna podatnika")}),
-            section(" C.2. Adres siedziby podatnika ", seat("pod_", 22, "podatnika"))});
+        {Label{" Deklaracja CIT-6R", {}, {}}, section(" A. Miejsce i cel składania deklaracji", placeAndPurpose())});
 }
 
 Tab taxBase()
@@ -158,7 +116,8 @@ Tab statement()
 Page returnPage2()
 {
     return {"pagForm",
-        {placeAndPurpose(), payer(), taxpayer(), taxBase(), months("D.2 (1-12)", 1, 12, false),
+        {placeAndPurpose2(), payerTab("Identyfikator podatkowy NIP płatnika"),
+            taxpayerTab("Identyfikator podatkowy NIP podatnika"), taxBase(), months("D.2 (1-12)", 1, 12, false),
             months("D.2 (13-23)", 13, 23, true), statement()}};
 }
 

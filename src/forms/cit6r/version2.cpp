@@ -2,11 +2,9 @@
 // payer's months, with ORD-ZU, the own document and the company fill.
 #include "declaration/document.h"
 #include "forms/attachments/ownxml/elements.h"
-#include "forms/blocks/address.h"
-#include "forms/blocks/ordzu.h"
-#include "forms/blocks/subject.h"
 #include "forms/cit6r/cit6r.h"
-#include "forms/cit6r/parts2.h"
+#include "forms/cit6r/parts.h"
+#include "forms/cit6r/subjects.h"
 
 #include "core/clock.h"
 
@@ -52,31 +50,21 @@ Layout mainRecord()
         .text("info_telefon", 20)            // 142
         .date("info_data", Default::today()) // 141
         .choices("info_cel", {{1, "złożenie deklaracji"}, {2, "korekta deklaracji"}});
-    form.fields("dane_", taxpayer()).fields("dane_", addressInPoland());               // the payer, 1 and 8 to 19
-    form.text("pod_nip", 13).text("pod_nazwa", 240).fields("pod_", addressInPoland()); // the taxpayer, 20 to 31
+    addSubjects(form);
     form.amounts(32, months2.last()).integer("p137");
     return form;
 }
 
 std::vector<Rule> rules()
 {
-    std::vector<Rule> rules{f("info_us") = taxOfficeName(f("info_uskid")),
-        f("dane_kraj") = countryName(f("dane_krajid")), f("pod_kraj") = countryName(f("pod_krajid")),
-        p(37) = sum(32, 36),
-        // Not floored: statutory purposes above the income leave the base below 0.
-        p(39) = p(37) - p(38)};
+    std::vector<Rule> rules = subjectNames();
+    rules.push_back(p(37) = sum(32, 36));
+    // Not floored: statutory purposes above the income leave the base below 0.
+    rules.push_back(p(39) = p(37) - p(38));
     for (const Rule& rule : monthRules(months2))
         rules.push_back(rule);
     rules.push_back(purposeFollowsOrdZu());
     return rules;
-}
-
-std::vector<XmlEntry> subject(const QString& prefix, bool withRegon)
-{
-    std::vector<XmlEntry> entries{value("NIP", prefix + "nip"), value("NAZWA", prefix + "nazwa")};
-    if (withRegon)
-        entries.push_back(value("REGON", prefix + "regon"));
-    return joined({entries, addressWithCountry(prefix)});
 }
 
 OwnXml ownXml()
@@ -86,8 +74,7 @@ OwnXml ownXml()
         value("NAZWISKO", "info_nazwisko").identification(), value("IMIE", "info_imie").identification(),
         value("OS_WYPEL", "info_oswypel").identification(), value("OS_OBLIC", "info_osoblic").identification(),
         value("TELEFON", "info_telefon").identification(), value("DATA", "info_data")};
-    return OwnXml({group("INFO", info), group("DANE", subject("dane_", true)).identification(),
-        group("PODATNIK", subject("pod_", false)).identification(), group("POLA", boxes({32, 137}))});
+    return OwnXml(joined({{group("INFO", info)}, subjectEntries(), {group("POLA", boxes({32, 137}))}}));
 }
 
 } // namespace
@@ -96,10 +83,7 @@ Form version2()
 {
     Form form(info(), mainRecord());
     // The payer is the first subject of the justification, the taxpayer the second.
-    form.attach(ordZu("ordzu_02_1", {.secondKind = 1, .secondId = 1})
-                    .copy({"dane_nip", "dane_nazwa", "dane_regon"})
-                    .copy("danem_nip", f("pod_nip"))
-                    .copy("danem_nazwa", f("pod_nazwa")));
+    form.attach(justification("ordzu_02_1", {.secondKind = 1, .secondId = 1}));
     form.rules(rules());
     form.page(returnPage2());
     form.ownXml(ownXml()).companyMapping(XmlMapping(companyTaxpayer()));

@@ -1,4 +1,4 @@
-// The pieces of the CIT-6R definition of version 2, each in a file of its own.
+// The pieces of the CIT-6R definitions that stand in files of their own.
 #pragma once
 
 #include "declaration/form.h"
@@ -9,7 +9,9 @@ namespace tarvo::forms::cit6r {
 /// Months 1 to 23 of the payer's tax year from box 41, the totals in boxes 118, 124, 130 and 136.
 inline const MonthTable months2{41};
 
-/// `pagForm`, tabs "A" to "E, F".
+/// `pagForm` of version 1, tabs "A, F" to "D, E".
+declaration::Page returnPage1();
+/// `pagForm` of version 2, tabs "A" to "E, F".
 declaration::Page returnPage2();
 /// Written in the namespace of template 757 only; the older documents without namespace are read as well.
 declaration::ministry::MinistryXml ministryXml2();
