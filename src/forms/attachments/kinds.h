@@ -2,6 +2,7 @@
 #pragma once
 
 #include "declaration/attachment.h"
+#include "forms/attachments/citdhost.h"
 
 #include <memory>
 
@@ -17,11 +18,11 @@ declaration::Layout cit8oLayout(const QString& cursor);
 /// The six totals of CIT-8/O in version 8, plain sums that are neither rounded nor floored.
 std::vector<declaration::Rule> cit8oTotals(const declaration::Cursor& form);
 /// "CIT-D", `c_citd`, many sheets: donations received and given, three donors and three donees a sheet.
-Kind citd();
+Kind citd(CitdHost host = CitdHost::Return);
 /// The fields of one CIT-D donor, `dar{}_`: the amount, the name and the address with its country's code.
-std::vector<declaration::Field> citdDonor();
+std::vector<declaration::Field> citdDonor(CitdHost host = CitdHost::Return);
 /// The fields of one CIT-D donee, `obd{}_`: both amounts, the tax number and its country, the name and the seat.
-std::vector<declaration::Field> citdDonee();
+std::vector<declaration::Field> citdDonee(CitdHost host = CitdHost::Return);
 /// "CIT-ST", `c_citst`, many sheets: employees by establishment, eighteen establishments a sheet.
 Kind citst();
 /// "CIT-ST/A", `c_citsta`, many sheets: the establishments' identification and address, five a sheet.

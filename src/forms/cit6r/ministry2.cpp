@@ -25,12 +25,30 @@ const QString instruction = QStringLiteral(
     "przepisami ustawy z dnia 17 czerwca 1966 r. o postępowaniu egzekucyjnym w administracji (Dz.U. z 2005 r. Nr "
     "229, poz.1954, z późn. zm.).");
 
+/// Month by month, the four boxes of each month that has any of them set, the remuneration only when set; then the
+/// four totals.
+std::vector<Node> monthElements()
+{
+    const Boxes b(formCursor);
+    std::vector<Node> elements;
+    for (int month = 1; month <= MonthTable::months; ++month) {
+        const auto box = [&](MonthColumn column) { return months2.box(month, column); };
+        elements.push_back(
+            Node::group({b.always(box(Base)), b.always(box(Tax)), b.ifSet(box(Remuneration), box(Remuneration)),
+                            b.always(box(Due))})
+                .when(isSet(p(box(Base))) || isSet(p(box(Tax))) || isSet(p(box(Remuneration))) || isSet(p(box(Due)))));
+    }
+    for (const MonthColumn column : {Base, Tax, Remuneration, Due})
+        elements.push_back(b.always(months2.total(column)));
+    return elements;
+}
+
 Node deklaracja()
 {
     const FormCode code{"CIT-6R", "CIT-6R (2)", "2", "2-0E", {{"kodPodatku", "CIT"}, {"rodzajZobowiazania", "P"}}};
     const Boxes b(formCursor);
     std::vector<Node> positions{b.ifSet(32, 36), b.always(37), b.ifSet(38, 38), b.always(39, 40)};
-    append(positions, monthElements(months2));
+    append(positions, monthElements());
     positions.push_back(b.always(137).as(Format::Integer));
     return element("Deklaracja",
         {header(Schema::Template, code,

@@ -64,29 +64,52 @@ Tab taxBase()
                 stored(amount(40, "Podatek należny", "Podatek należny"))})});
 }
 
-const std::array<MonthColumnTexts, 4>& monthColumns()
+/// The heading of each column of the months, and its field help's title and text.
+struct MonthColumnText {
+    QString heading;
+    QString title;
+    QString help;
+};
+
+const std::array<MonthColumnText, 4>& monthColumns()
 {
     static const QString months =
         "Numery 1-23 oznaczają kolejne miesiące roku podatkowego, również w przypadku płatnika, którego rok "
         "podatkowy nie pokrywa się z rokiem kalendarzowym.";
-    static const std::array<MonthColumnTexts, 4> columns{MonthColumnTexts{"Podstawa", "Podstawa opodatkowania", months},
-        MonthColumnTexts{"Podatek", "Kwota pobranego podatku", months},
-        MonthColumnTexts{"Wynagrodzenie", "Kwota wynagrodzenia",
+    static const std::array<MonthColumnText, 4> columns{MonthColumnText{"Podstawa", "Podstawa opodatkowania", months},
+        MonthColumnText{"Podatek", "Kwota pobranego podatku", months},
+        MonthColumnText{"Wynagrodzenie", "Kwota wynagrodzenia",
             "Wynagrodzenie z tytułu terminowego wpłacania podatku za poszczególne miesiące (art. 28 Ordynacji "
             "podatkowej)."},
-        MonthColumnTexts{"Do wpłaty", "Należna kwota do wpłaty do urzędu skarbowego",
+        MonthColumnText{"Do wpłaty", "Należna kwota do wpłaty do urzędu skarbowego",
             "Od kwoty pobranego podatku za poszczególne miesiące należy odpowiednio odjąć kwoty wynagrodzenia z "
             "tytułu terminowego wpłacania podatku. Jeżeli różnica jest liczbą ujemną, należy wpisać 0."}};
     return columns;
 }
 
+/// Each box titled by its column and its month; the amounts due and the totals are computed.
+Box monthCell(const FieldExpr& field, int month, int column)
+{
+    const MonthColumnText& text = monthColumns()[size_t(column)];
+    const int number = field.name().mid(1).toInt();
+    Box box =
+        numbered(field, number, text.heading)
+            .mask(masks::sheetAmount)
+            .help(text.title + " - " + (month ? QStringLiteral("Miesiąc %1").arg(month) : QStringLiteral("Razem")),
+                text.help);
+    return month == 0 || column == Due ? box.computed() : box;
+}
+
 Tab months(const QString& caption, int from, int to, bool withTotals)
 {
+    QStringList headings;
+    for (const MonthColumnText& column : monthColumns())
+        headings << column.heading;
     return tab(caption,
         {section(QStringLiteral(" D.2. Dochód (przychód) i pobrany podatek w poszczególnych miesiącach (%1-%2)")
                      .arg(from)
                      .arg(to),
-            {monthGrid(months2, from, to, withTotals, monthColumns())})});
+            {months2.grid(from, to, withTotals, headings, monthCell)})});
 }
 
 Tab statement()

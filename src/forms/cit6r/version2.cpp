@@ -51,7 +51,7 @@ Layout mainRecord()
         .date("info_data", Default::today()) // 141
         .choices("info_cel", {{1, "złożenie deklaracji"}, {2, "korekta deklaracji"}});
     addSubjects(form);
-    form.amounts(32, months2.last()).integer("p137");
+    form.amounts(32, months2.total(Due)).integer("p137");
     return form;
 }
 
@@ -61,8 +61,12 @@ std::vector<Rule> rules()
     rules.push_back(p(37) = sum(32, 36));
     // Not floored: statutory purposes above the income leave the base below 0.
     rules.push_back(p(39) = p(37) - p(38));
-    for (const Rule& rule : monthRules(months2))
-        rules.push_back(rule);
+    // Every month counts, whatever the length of the tax year that box 137 gives.
+    for (int month = 1; month <= MonthTable::months; ++month)
+        rules.push_back(
+            p(months2.box(month, Due)) = positive(p(months2.box(month, Tax)) - p(months2.box(month, Remuneration))));
+    for (const int column : {Base, Tax, Remuneration, Due})
+        rules.push_back(months2.totalRule(column));
     rules.push_back(purposeFollowsOrdZu());
     return rules;
 }

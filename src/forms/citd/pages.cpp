@@ -79,7 +79,7 @@ Tab placeAndPurpose()
                         .help("Cel złożenia formularza",
                             "Podatnik koryguje złożoną deklarację, składając deklarację korygującą wraz z pisemnym "
                             "uzasadnieniem przyczyn korekty (art. 81 Ordynacji podatkowej).")
-                        .onLeave(purposeAsksForOrdZu("c_form.info_cel", {}))})});
+                        .onLeave(purposeAsksForOrdZu("c_form.info_cel", OrdZuQuestion::WithoutFullStop))})});
 }
 
 Tab taxpayer()

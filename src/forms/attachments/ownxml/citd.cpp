@@ -25,10 +25,13 @@ XmlEntry citdBoxes()
     return group("POLA", joined({{value("P23", "p23")}, boxes({60, 74})}));
 }
 
-AttachmentKind citd(AttachmentKind kind)
+AttachmentKind citd(AttachmentKind kind, CitdHost host)
 {
-    return std::move(
-        kind.ownXml("3", {group("INFO", {value("RODZAJ", "info_rodzaj")}), citdDonors(), citdDonees(), citdBoxes()}));
+    std::vector<XmlEntry> info{value("RODZAJ", "info_rodzaj")};
+    if (host == CitdHost::GroupReturn)
+        info = joined(
+            {info, {value("NAZWISKO", "info_nazwisko"), value("IMIE", "info_imie"), value("DATA", "info_data")}});
+    return std::move(kind.ownXml("3", {group("INFO", std::move(info)), citdDonors(), citdDonees(), citdBoxes()}));
 }
 
 } // namespace tarvo::forms::attachments::ownxml
