@@ -3,6 +3,7 @@
 #include "forms/cfr1_03/cfr1_03.h"
 #include "forms/cit2_17/cit2_17.h"
 #include "forms/cit2o_04/cit2o_04.h"
+#include "forms/cit6ar/cit6ar.h"
 #include "forms/cit6r/cit6r.h"
 #include "forms/cit8/cit8.h"
 #include "forms/cit8_20/cit8_20.h"
@@ -41,6 +42,7 @@ const declaration::Registry& registry()
         registry.add(citd::version3());
         registry.add(cit6r::version2());
         registry.add(cit6r::version1());
+        registry.add(cit6ar::version1());
         return registry;
     }();
     return forms;
