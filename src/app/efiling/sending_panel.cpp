@@ -3,12 +3,14 @@
 
 #include "app/efiling/certificate_dialogs.h"
 #include "app/efiling/frmwizimport.h"
+#include "app/efiling/frmwizodbior.h"
 #include "app/efiling/panwysylka.h"
 #include "app/main/mainwindow.h"
 #include "app/panels/pandeklaracje.h"
 #include "app/panels/workspace.h"
 #include "core/error.h"
 #include "ui/app_identity.h"
+#include "ui/modal.h"
 
 #include <QPointer>
 
@@ -98,6 +100,16 @@ public:
 };
 
 } // namespace
+
+void fetchWaitingReceipts(Shell& shell)
+{
+    SendingServices services(shell);
+    QPointer<FrmWizOdbior> wizard = ui::QsForm::create<FrmWizOdbior>(services.context);
+    wizard->requery(0);
+    ui::modalRunner().runWindow(*wizard);
+    if (wizard)
+        wizard->release();
+}
 
 std::unique_ptr<ui::Pan> makePanWysylka(Shell& shell)
 {
