@@ -1,5 +1,6 @@
-// The declaration window over IFT-1, IFT-2, IFT-3, their annual twins and GHD-1: every tab builds with each input named
-// and fits the screen, and the payer's boxes of IFT-1 follow its kind. TARVO_SHOT_DIR keeps a picture of each tab.
+// The declaration window over IFT-1, IFT-2, IFT-3, their annual twins, IFT/A and GHD-1: every tab builds with each
+// input named and fits the screen, and the payer's boxes of IFT-1 follow its kind. TARVO_SHOT_DIR keeps a picture of
+// each tab.
 #include "support/testing.h"
 
 #include "window_fixture.h"
@@ -66,8 +67,10 @@ TEST_F(IftWindows, EveryTabBuildsNamedAndFits)
                 tabs->setCurrentIndex(tab);
                 window->refresh();
                 QCoreApplication::processEvents();
-                window->grab().save(QDir(shots).filePath(
-                    QStringLiteral("%1_%2.png").arg(c.type + QString::number(c.version)).arg(tab)));
+                window->grab().save(
+                    QDir(shots).filePath(QStringLiteral("%1_%2.png")
+                                             .arg(QString(c.type).replace(u'/', u'_') + QString::number(c.version))
+                                             .arg(tab)));
             }
         }
         window->close();

@@ -1,4 +1,4 @@
-// The page of an IFT/A sheet: the header of its information, shown only, and its two accounts.
+// The page of IFT/A: the header of its information, shown only on a sheet and typed on its own, and two accounts.
 #include "forms/attachments/pages/pages.h"
 #include "forms/blocks/boxes.h"
 
@@ -8,73 +8,80 @@ using namespace declaration;
 
 namespace {
 
-const Cursor sheet("c_ifta");
 const QString date = QStringLiteral("(dzień-miesiąc-rok)");
 const QString legal = QStringLiteral("podmiot niebędący osobą fizyczną");
 const QString natural = QStringLiteral("podmiot będący osobą fizyczną");
-
-/// A box of the header: a copy of the information's, which only the information changes.
-Box copied(const QString& field, int number, const QString& caption, const QString& title, const QString& help)
-{
-    Box box = numbered(sheet[field], number, caption).computed();
-    box.help(title, help);
-    return box;
-}
 
 Box ofKind(Box box, const Expr& shown)
 {
     return box.visibleWhen(shown);
 }
 
-Box kindOf(const QString& field, const QString& label, const QString& title, const QString& help)
+/// The period, the paying agent and the recipient: on a sheet a copy of the information's, which only the
+/// information changes; on its own typed, with the country of birth chosen from the dictionary.
+Tab header(const Cursor& sheet, IftaUse use)
 {
-    Box box(Box::Kind::Options, sheet[field]);
-    box.labelled(label).buttons({"podmiot niebędący osobą fizyczną", "osoba fizyczna"}).computed().help(title, help);
-    return box;
-}
-
-Tab header()
-{
+    const bool onItsOwn = use == IftaUse::OnItsOwn;
+    const auto copied = [&](const QString& field, int number, const QString& caption, const QString& title,
+                            const QString& help) {
+        Box box = numbered(sheet[field], number, caption);
+        box.help(title, help);
+        return onItsOwn ? box.silent() : box.computed();
+    };
+    const auto kindOf = [&](const QString& field, const QString& label, const QString& title, const QString& help) {
+        Box box(Box::Kind::Options, sheet[field]);
+        box.labelled(label).buttons({"podmiot niebędący osobą fizyczną", "osoba fizyczna"}).help(title, help);
+        // Choosing a kind shows its boxes at once.
+        return onItsOwn ? box : box.computed();
+    };
     const Expr legalAgent = sheet["dane_rodzaj"] == 1;
     const Expr legalRecipient = sheet["odb_rodzaj"] == 1;
     const auto agent = [](const QString& subject) { return subject + " podmiotu wypłacającego"; };
     const auto recipient = [](const QString& subject) { return subject + " odbiorcy"; };
-    return tab("A, B",
-        {Label{" Informacja IFT/A", {}, {}},
-            section(" A. Dane identyfikacyjne podmiotu wypłacającego",
-                {copied("info_okresod", 4, "Za okres od", "Za okres od", date),
-                    copied("info_okresdo", 5, "do", "Za okres do", date),
-                    copied("dane_nip", 1, "NIP", agent("Numer Identyfikacji Podatkowej"),
-                        "[Tax Identyfication Number of paying agent]"),
-                    kindOf("dane_rodzaj", "Rodzaj podmiotu (6):", agent("Rodzaj"), "[Type of paying agent]"),
-                    ofKind(copied("dane_nazwa", 7, "Nazwa pełna", agent("Nazwa pełna"), legal), legalAgent),
-                    ofKind(copied("dane_regon", 7, "REGON", agent("REGON"), legal), legalAgent),
-                    ofKind(copied("dane_nazwisko", 7, "Nazwisko", agent("Nazwisko"), natural), !legalAgent),
-                    ofKind(copied("dane_imie", 7, "Imię", agent("Pierwsze imię"), natural), !legalAgent),
-                    ofKind(copied("dane_dataur", 7, "Data urodzenia", agent("Data urodzenia"), natural), !legalAgent),
-                    ofKind(copied("dane_pesel", 7, "PESEL", agent("PESEL"), natural), !legalAgent)}),
-            section(" B. Dane identyfikacyjne odbiorcy",
-                {kindOf("odb_rodzaj", "Rodzaj podmiotu:", "Rodzaj odbiorcy", "[Type of recipient]"),
-                    ofKind(copied("odb_nazwa", 8, "Nazwa pełna", recipient("Nazwa pełna"), legal), legalRecipient),
-                    ofKind(copied("odb_nazwisko", 8, "Nazwisko", recipient("Nazwisko"), natural), !legalRecipient),
-                    ofKind(copied("odb_nazwaskr", 9, "Nazwa skrócona", recipient("Nazwa skrócona"), legal),
-                        legalRecipient),
-                    ofKind(copied("odb_imie", 9, "Imię", recipient("Pierwsze imię"), natural), !legalRecipient),
-                    ofKind(copied("odb_imieo", 10, "Imię ojca", recipient("Imię ojca"), natural), !legalRecipient),
-                    ofKind(copied("odb_imiem", 11, "Imię matki", recipient("Imię matki"), natural), !legalRecipient),
-                    ofKind(copied("odb_datadzial", 12, "Data rozpoczęcia", recipient("Data rozpoczęcia działalności"),
-                               date),
-                        legalRecipient),
-                    ofKind(
-                        copied("odb_dataur", 12, "Data urodzenia", recipient("Data urodzenia"), date), !legalRecipient),
-                    ofKind(copied("odb_miejsceur", 13, "Miejsce urodzenia", recipient("Miejsce urodzenia"), natural),
-                        !legalRecipient),
-                    ofKind(copied("odb_krajur", 14, "Kraj urodzenia", recipient("Kraj urodzenia"), natural),
-                        !legalRecipient)})});
+    const std::vector<Item> period{copied("info_okresod", 4, "Za okres od", "Za okres od", date),
+        copied("info_okresdo", 5, "do", "Za okres do", date)};
+    Box country = onItsOwn ? dictionaryBox(sheet["odb_krajurid"], 14, "Kraj urodzenia", "kra")
+                           : copied("odb_krajur", 14, "Kraj urodzenia", recipient("Kraj urodzenia"), natural);
+    country.help(recipient("Kraj urodzenia"), natural);
+    // On a sheet the period stands with the paying agent, on its own in a section of its own.
+    std::vector<Item> agents;
+    if (!onItsOwn)
+        agents = period;
+    for (Item& item : std::vector<Item>{copied("dane_nip", 1, "NIP", agent("Numer Identyfikacji Podatkowej"),
+                                            "[Tax Identyfication Number of paying agent]"),
+             kindOf("dane_rodzaj", "Rodzaj podmiotu (6):", agent("Rodzaj"), "[Type of paying agent]"),
+             ofKind(copied("dane_nazwa", 7, "Nazwa pełna", agent("Nazwa pełna"), legal), legalAgent),
+             ofKind(copied("dane_regon", 7, "REGON", agent("REGON"), legal), legalAgent),
+             ofKind(copied("dane_nazwisko", 7, "Nazwisko", agent("Nazwisko"), natural), !legalAgent),
+             ofKind(copied("dane_imie", 7, "Imię", agent("Pierwsze imię"), natural), !legalAgent),
+             ofKind(copied("dane_dataur", 7, "Data urodzenia", agent("Data urodzenia"), natural), !legalAgent),
+             ofKind(copied("dane_pesel", 7, "PESEL", agent("PESEL"), natural), !legalAgent)})
+        agents.push_back(std::move(item));
+    std::vector<Item> items;
+    if (onItsOwn)
+        items.push_back(section(" Okres, którego dotyczy informacja", period));
+    else
+        items.push_back(Label{" Informacja IFT/A", {}, {}});
+    items.push_back(section(" A. Dane identyfikacyjne podmiotu wypłacającego", agents));
+    items.push_back(section(" B. Dane identyfikacyjne odbiorcy",
+        {kindOf("odb_rodzaj", "Rodzaj podmiotu:", "Rodzaj odbiorcy", "[Type of recipient]"),
+            ofKind(copied("odb_nazwa", 8, "Nazwa pełna", recipient("Nazwa pełna"), legal), legalRecipient),
+            ofKind(copied("odb_nazwisko", 8, "Nazwisko", recipient("Nazwisko"), natural), !legalRecipient),
+            ofKind(copied("odb_nazwaskr", 9, "Nazwa skrócona", recipient("Nazwa skrócona"), legal), legalRecipient),
+            ofKind(copied("odb_imie", 9, "Imię", recipient("Pierwsze imię"), natural), !legalRecipient),
+            ofKind(copied("odb_imieo", 10, "Imię ojca", recipient("Imię ojca"), natural), !legalRecipient),
+            ofKind(copied("odb_imiem", 11, "Imię matki", recipient("Imię matki"), natural), !legalRecipient),
+            ofKind(copied("odb_datadzial", 12, "Data rozpoczęcia", recipient("Data rozpoczęcia działalności"), date),
+                legalRecipient),
+            ofKind(copied("odb_dataur", 12, "Data urodzenia", recipient("Data urodzenia"), date), !legalRecipient),
+            ofKind(copied("odb_miejsceur", 13, "Miejsce urodzenia", recipient("Miejsce urodzenia"), natural),
+                !legalRecipient),
+            ofKind(country, !legalRecipient)}));
+    return tab(onItsOwn ? "Dane identyfikacyjne" : "A, B", items);
 }
 
-Tab accountTab(
-    const QString& caption, const QString& account, const QString& income, const QString& prefix, int firstBox)
+Tab accountTab(const Cursor& sheet, const QString& caption, const QString& account, const QString& income,
+    const QString& prefix, int firstBox)
 {
     const AccountHelp help{"[Type of acount]",
         "[Type of account number (code) in international settlements or Other Bank Account Number (OBAN) or Other "
@@ -90,14 +97,19 @@ Tab accountTab(
 
 } // namespace
 
+std::vector<Tab> iftaTabs(const Cursor& sheet, IftaUse use)
+{
+    const bool onItsOwn = use == IftaUse::OnItsOwn;
+    return {header(sheet, use),
+        accountTab(sheet, onItsOwn ? "Rachunek 1" : "C, D", " C. Typ i numer rachunku / wierzytelności",
+            " D. Informacja dotycząca przychodu (dochodu) i pobranego podatku", "r1_", 15),
+        accountTab(sheet, onItsOwn ? "Rachunek 2" : "E, F", " E. Typ i numer rachunku / wierzytelności",
+            " F. Informacja dotycząca przychodu (dochodu) i pobranego podatku", "r2_", 29)};
+}
+
 Page iftaPage()
 {
-    return {"pagIfta",
-        {header(),
-            accountTab("C, D", " C. Typ i numer rachunku / wierzytelności",
-                " D. Informacja dotycząca przychodu (dochodu) i pobranego podatku", "r1_", 15),
-            accountTab("E, F", " E. Typ i numer rachunku / wierzytelności",
-                " F. Informacja dotycząca przychodu (dochodu) i pobranego podatku", "r2_", 29)}};
+    return {"pagIfta", iftaTabs(Cursor("c_ifta"), IftaUse::Sheet)};
 }
 
 std::vector<Item> accountItems(const Cursor& cursor, const Account& account, int firstBox, const AccountHelp& help)

@@ -19,6 +19,10 @@ declaration::Page sser2Page();
 declaration::Page sser4Page();
 declaration::Page sprmtPage();
 declaration::Page iftaPage();
+/// The tabs of IFT/A in the cursor given: on a sheet the header is the information's copy, shown only; on its own it
+/// is typed.
+enum class IftaUse { Sheet, OnItsOwn };
+std::vector<declaration::Tab> iftaTabs(const declaration::Cursor& sheet, IftaUse use);
 
 /// The help texts in which the accounts of IFT-3 and of IFT/A differ: their type, kind, SWIFT flag and number.
 struct AccountHelp {
