@@ -64,6 +64,10 @@ public:
 /// The printers of this machine, and always the PDF printer, so that printing and preview work without any.
 const PrinterSystem& systemPrinters();
 
+/// Makes the printer the one that the system's printers name as their default for the rest of the run, so that
+/// all later output goes there unless told otherwise; empty gives the system's own default back.
+void setApplicationPrinter(const QString& name);
+
 /// The printer that writes PDF files.
 QString pdfPrinterName();
 

@@ -18,6 +18,13 @@ QString pdfPrinterName()
 
 namespace {
 
+/// The printer chosen for this run; empty for the system's default.
+QString& applicationPrinter()
+{
+    static QString chosen;
+    return chosen;
+}
+
 PaperSize paperOf(const QPageSize& page)
 {
     const QSizeF size = page.size(QPageSize::Millimeter);
@@ -51,6 +58,10 @@ public:
 
     QString defaultPrinterName() const override
     {
+        // A printer chosen for the run serves while it is installed.
+        if (const QString chosen = applicationPrinter();
+            !chosen.isEmpty() && (isPdf(chosen) || !QPrinterInfo::printerInfo(chosen).isNull()))
+            return chosen;
         const QString name = QPrinterInfo::defaultPrinterName();
         return name.isEmpty() ? pdfPrinterName() : name;
     }
@@ -148,12 +159,17 @@ private:
     {
         const QPrinterInfo printer = QPrinterInfo::printerInfo(name);
         if (printer.isNull())
-            throw Error("Błąd otwarcia drukarki\n" + name);
+            throw Error("Błąd otwarcia drukarki\r" + name);
         return printer;
     }
 };
 
 } // namespace
+
+void setApplicationPrinter(const QString& name)
+{
+    applicationPrinter() = name;
+}
 
 const PrinterSystem& systemPrinters()
 {

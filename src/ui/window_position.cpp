@@ -1,5 +1,11 @@
 #include "ui/window_position.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyle>
+
+#include <algorithm>
+
 namespace tarvo::ui {
 namespace {
 
@@ -19,6 +25,28 @@ QString joined(std::initializer_list<int> numbers)
     return items.join(u',');
 }
 
+/// Keeps a restored window on a screen: a place or size kept on a larger screen, or at a smaller scaling, would
+/// otherwise leave the window out of reach.
+void keepOnScreen(QWidget& window, bool sizable)
+{
+    const QScreen* screen = QGuiApplication::screenAt(window.geometry().center());
+    if (!screen)
+        screen = QGuiApplication::screenAt(window.pos());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // The frame is known only once the window is shown; before that a title bar is allowed for.
+    const QSize frame = window.isVisible() ? window.frameGeometry().size() - window.size()
+                                           : QSize(0, window.style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    const QRect room = screen->availableGeometry().adjusted(0, 0, -frame.width(), -frame.height());
+    if (sizable)
+        window.resize(window.size().boundedTo(room.size()).expandedTo(window.minimumSize().boundedTo(room.size())));
+    const int left = std::clamp(window.x(), room.left(), std::max(room.left(), room.right() + 1 - window.width()));
+    const int top = std::clamp(window.y(), room.top(), std::max(room.top(), room.bottom() + 1 - window.height()));
+    window.move(left, top);
+}
+
 } // namespace
 
 bool isSizable(const QWidget& window)
@@ -33,12 +61,15 @@ void restoreWindowPosition(QWidget& window, const Options& options)
         return;
     const QStringList items = stored.split(u',');
     window.move(item(items, 2), item(items, 1));
-    if (!isSizable(window))
+    if (!isSizable(window)) {
+        keepOnScreen(window, false);
         return;
+    }
 
     const int height = item(items, 3);
     const int width = item(items, 4);
     window.resize(width > 0 ? width : window.width(), height > 0 ? height : window.height());
+    keepOnScreen(window, true);
     const Qt::WindowStates others = window.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
     switch (item(items, 5)) {
     case 1:

@@ -4,7 +4,9 @@
 
 #include "app/data/dlgmanagedata.h"
 #include "app/data/dlgopendata.h"
+#include "app/panels/pandeklaracje.h"
 #include "app_fixture.h"
+#include "printing/printers.h"
 #include "store/data_store.h"
 #include "store/query.h"
 #include "ui/edit_box.h"
@@ -13,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QInputDialog>
 #include <QPointer>
 
 namespace tarvo::test {
@@ -271,16 +274,61 @@ TEST_F(MainWindowTest, TheUpdateCheckIsOfferedOnceItIsDue)
     EXPECT_TRUE(window->updateCheckDue(today));
 }
 
+TEST_F(MainWindowTest, AnUnreachableUpdateServiceIsReportedAndAMissingUpdateToolRaises)
+{
+    const QPointer<app::MainWindow> window = start();
+    EXPECT_FALSE(app::MainWindow::updateServiceSet()) << "nothing is offered until the service is set";
+    setOption("AppServicesUrl", "http://127.0.0.1:9/");
+    EXPECT_TRUE(app::MainWindow::updateServiceSet());
+    PresetAnswers answers;
+    answers.then(sayingThen("Sprawdź, czy jest dostępne połączenie z Internetem.", "Zamknij"));
+    EXPECT_FALSE(window->appCheckUpdate());
+    EXPECT_FALSE(window->lastUpdate().isValid()) << "the question never reached the service";
+    EXPECT_ERROR(window->appGetUpdate(), "GetUpdate(): Bład podczas uruchamiania menadżera aktualizacji.");
+    window->close();
+}
+
+TEST_F(MainWindowTest, ThePrinterChosenServesAllLaterOutput)
+{
+    const QPointer<app::MainWindow> window = start();
+    PresetAnswers answers;
+    answers.then([](QDialog& dialog) { dialog.reject(); });
+    EXPECT_FALSE(window->printSetup());
+    answers.then([](QDialog& dialog) {
+        auto& choice = dynamic_cast<QInputDialog&>(dialog);
+        EXPECT_TRUE(choice.comboBoxItems().contains(printing::pdfPrinterName()));
+        choice.setTextValue(printing::pdfPrinterName());
+        dialog.accept();
+    });
+    EXPECT_TRUE(window->printSetup());
+    EXPECT_EQ(printing::systemPrinters().defaultPrinterName(), printing::pdfPrinterName());
+    printing::setApplicationPrinter({});
+    window->close();
+}
+
+TEST_F(MainWindowTest, TheDeclarationsPanelsCompanyFilterIsTheCompanyPreset)
+{
+    const QPointer<app::MainWindow> window = start();
+    const int firid = window->store().addCompany(company("Żółć & O'Neil"));
+    ASSERT_TRUE(window->navigateTo("panDeklaracje"));
+    auto& panel = dynamic_cast<app::PanDeklaracje&>(*window->activePanel());
+    panel.requery(QString::number(firid));
+    EXPECT_EQ(window->pFirid(), firid);
+    panel.requery(QString("*"));
+    EXPECT_EQ(window->pFirid(), std::nullopt);
+    window->close();
+}
+
 TEST_F(MainWindowTest, TheWindowComesBackWhereItWasLeft)
 {
     {
         const QPointer<app::MainWindow> window = start();
-        window->resize(900, 560);
+        window->resize(700, 460);
         window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     const QPointer<app::MainWindow> window = start();
-    EXPECT_EQ(window->size(), QSize(900, 560));
+    EXPECT_EQ(window->size(), QSize(700, 460));
     window->close();
 }
 

@@ -154,6 +154,53 @@ TEST(ControlProtocol, RunsTheNamedShortcutMenuWithTheControlAndItsWindow)
     EXPECT_ERROR(box->rightClick(), "scmNieMa");
 }
 
+/// Opens the menu for real and presses keys in it.
+class KeysInMenu : public ModalRunner {
+public:
+    explicit KeysInMenu(QKeySequence keys)
+        : keys_(keys)
+    {
+    }
+    void runMenu(QMenu& menu, const QPoint& at) override
+    {
+        menu.popup(at);
+        QTest::keyClick(&menu, Qt::Key(keys_[0].key()), keys_[0].keyboardModifiers());
+        menu.hide();
+    }
+
+private:
+    QKeySequence keys_;
+    ScopedModalRunner scope_{*this};
+};
+
+TEST(ControlProtocol, CtrlZChoosesTheShortcutMenusDefaultItem)
+{
+    Window window;
+    auto* box = window.add<QsTextBox>();
+    window.open();
+    QStringList chosen;
+    bool withDefault = true;
+    registerShortcutMenu("scmDomyslne", [&](QMenu& menu, QWidget*, QWidget*) {
+        QObject::connect(menu.addAction("Nowa"), &QAction::triggered, [&] { chosen.append("Nowa"); });
+        QAction* open = menu.addAction("Otwórz");
+        QObject::connect(open, &QAction::triggered, [&] { chosen.append("Otwórz"); });
+        if (withDefault)
+            menu.setDefaultAction(open);
+    });
+    box->setShortcutMenuName("scmDomyslne");
+    {
+        KeysInMenu keys(QKeySequence(Qt::CTRL | Qt::Key_Z));
+        EXPECT_TRUE(box->rightClick());
+    }
+    EXPECT_EQ(chosen, QStringList{"Otwórz"});
+    withDefault = false;
+    {
+        KeysInMenu keys(QKeySequence(Qt::CTRL | Qt::Key_Z));
+        EXPECT_TRUE(box->rightClick());
+    }
+    EXPECT_EQ(chosen, QStringList{"Otwórz"}) << "a menu without a default item ignores it";
+}
+
 TEST(ControlProtocol, WhatsThisAsksTheWindowAndAnOptionButtonAsksForItsGroup)
 {
     Window window;

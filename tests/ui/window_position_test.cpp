@@ -2,6 +2,8 @@
 
 #include "ui/window_position.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSettings>
 
 namespace tarvo::ui {
@@ -80,6 +82,27 @@ TEST_F(WindowPositionTest, AWindowOfFixedSizeKeepsOnlyItsPlace)
     EXPECT_EQ(window.pos(), QPoint(8, 7));
     EXPECT_EQ(window.size(), QSize(300, 200));
     EXPECT_EQ(window.windowState(), Qt::WindowNoState);
+}
+
+TEST_F(WindowPositionTest, AWindowKeptOnALargerScreenComesBackWithinThisOne)
+{
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    options.set("Position",
+        QString("%1,%2,%3,%4,0")
+            .arg(room.bottom() + 500)
+            .arg(room.right() + 800)
+            .arg(room.height() * 3)
+            .arg(room.width() * 2));
+    QWidget window;
+    restoreWindowPosition(window, options);
+    EXPECT_TRUE(room.contains(window.geometry())) << window.geometry().x() << ',' << window.geometry().y();
+    EXPECT_EQ(window.width(), room.width());
+
+    QWidget fixed;
+    fixed.setFixedSize(200, 100);
+    options.set("Position", "-900,-900");
+    restoreWindowPosition(fixed, options);
+    EXPECT_TRUE(room.contains(fixed.geometry()));
 }
 
 } // namespace

@@ -16,4 +16,7 @@ namespace tarvo::app {
 /// fails with the wrapper's error.
 std::unique_ptr<SigningCertificates> signingCertificates(efiling::CertificateDialogs* dialogs = nullptr);
 
+/// As the options dialog asks: the choice and the display are shown over the window that asks for them.
+std::unique_ptr<SigningCertificates> shownSigningCertificates();
+
 } // namespace tarvo::app

@@ -1,4 +1,4 @@
-// The sending panel as the main window makes it, on the main window's store, gate and signing certificate.
+// The sending panel and the receipt wizard as the main window makes them, on its store, gate and signing certificate.
 #pragma once
 
 #include "app/main/shell.h"
@@ -8,5 +8,8 @@
 namespace tarvo::app {
 
 std::unique_ptr<ui::Pan> makePanWysylka(Shell& shell);
+
+/// Shows the receipt wizard modally over the main window, listing every declaration that waits for its receipt.
+void fetchWaitingReceipts(Shell& shell);
 
 } // namespace tarvo::app

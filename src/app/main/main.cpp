@@ -3,6 +3,7 @@
 #include "app/data/odbc_drivers.h"
 #include "app/data/secrets.h"
 #include "app/data/signing_certificates.h"
+#include "app/efiling/sending_panel.h"
 #include "app/main/identity.h"
 #include "app/main/mainwindow.h"
 #include "app/main/standard_panels.h"
@@ -30,9 +31,17 @@ int main(int argc, char** argv)
     handler.run([&] {
         tarvo::app::MainWindowServices services;
         services.secrets = tarvo::app::systemKeyring();
-        services.certificates = tarvo::app::signingCertificates();
+        services.certificates = tarvo::app::shownSigningCertificates();
         services.drivers = tarvo::app::installedOdbcDrivers;
         services.panels = tarvo::app::standardPanels();
+        services.fetchReceipts = [](QWidget& parent) {
+            tarvo::app::fetchWaitingReceipts(dynamic_cast<tarvo::app::Shell&>(parent));
+        };
+        // Without the maker's update service nothing is offered.
+        if (tarvo::app::MainWindow::updateServiceSet())
+            services.checkUpdate = [](QWidget& parent) {
+                return dynamic_cast<tarvo::app::MainWindow&>(parent).appCheckUpdate();
+            };
         // The window destroys itself once closed or released, which ends the loop.
         const QPointer<tarvo::app::MainWindow> window =
             tarvo::ui::QsForm::create<tarvo::app::MainWindow>(std::move(services));

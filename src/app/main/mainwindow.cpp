@@ -7,6 +7,7 @@
 #include "app/main/mnumain.h"
 #include "core/error.h"
 #include "core/options.h"
+#include "printing/printers.h"
 #include "store/query.h"
 #include "ui/app_identity.h"
 #include "ui/boxes.h"
@@ -69,7 +70,8 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     QSize designed(1280, 800);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QSize room = screen->availableGeometry().size();
-        least = least.boundedTo(room);
+        // The window's frame takes its share of the room as well.
+        least = least.boundedTo(room * 9 / 10);
         designed = designed.boundedTo(room * 9 / 10).expandedTo(least);
     }
     setMinimumSize(least);
@@ -302,6 +304,27 @@ QString MainWindow::appInstallId() const
         setOption(QStringLiteral("InstallId"), id);
     }
     return id;
+}
+
+bool MainWindow::printSetup()
+{
+    const printing::PrinterSystem& printers = printing::systemPrinters();
+    QStringList names;
+    for (const printing::PrinterEntry& printer : printers.printers())
+        names.append(printer.name);
+    QInputDialog dialog(this);
+    dialog.setWindowTitle(QStringLiteral("Wybór drukarki"));
+    dialog.setLabelText(QStringLiteral("&Drukarka:"));
+    dialog.setComboBoxItems(names);
+    dialog.setComboBoxEditable(false);
+    dialog.setTextValue(printing::getDefaultPrinter(printers));
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(QStringLiteral("Anuluj"));
+    ui::modalRunner().run(dialog);
+    if (dialog.result() != QDialog::Accepted || dialog.textValue().isEmpty())
+        return false;
+    printing::setApplicationPrinter(dialog.textValue());
+    return true;
 }
 
 void MainWindow::about()

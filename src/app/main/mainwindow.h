@@ -62,6 +62,10 @@ public:
     ui::Pan& showPanel(const QString& name) override;
     QWidget* window() override { return this; }
     DeclarationWindows* declarations() override { return &forms_; }
+    void setCompanyPreset(std::optional<int> firid) override { pFirid_ = firid; }
+
+    /// `p_firid`: the company that the declarations panel's filter names last, none when it names no single one.
+    std::optional<int> pFirid() const { return pFirid_; }
 
     /// `navigate`, for the toolbar and the menu.
     void navigate(const QString& target) override { navigateTo(target); }
@@ -99,6 +103,7 @@ public:
     QDate lastUpdate() const { return lastUpdate_; }
     QString backupPath() const { return backupPath_; }
     QString mfCertHash() const { return mfCertHash_; }
+    void setMfCertHash(const QString& thumbprint) { mfCertHash_ = thumbprint; }
     /// "P" production, "T" test.
     QString mfGate() const { return mfGate_; }
     /// A stable text that names this installation.
@@ -109,6 +114,23 @@ public:
     bool updateCheckDue(const QDate& today) const;
     /// Records a successful update check.
     void setLastUpdate(const QDate& day) { lastUpdate_ = day; }
+
+    /// Whether the maker's update and message services are set; unset, neither is offered.
+    static bool updateServiceSet();
+    /// Asks the update service for a newer version and, when the user wants it, starts the update tool; true when
+    /// the tool was started, so that the application is to end.
+    bool appCheckUpdate();
+    /// Makes sure the newest update tool is installed, asking first; false when the update cannot go on.
+    bool checkUpdater();
+    /// Starts the update tool for this application, or for the name, version and installation given together;
+    /// raises.
+    void appGetUpdate(const QString& app = {}, const QString& version = {}, const QString& installId = {});
+    /// Sends a message to the maker and confirms it; raises.
+    void appSendMessage(const QString& title, const QString& body);
+    /// Asks for a message and sends it; false when cancelled or failed, which is shown.
+    bool sendMessage();
+    /// The system's printer choice; the printer chosen serves all later output.
+    bool printSetup();
 
     /// The number of declarations sent and waiting for their receipt.
     int dataCheckUpo();
@@ -154,6 +176,7 @@ private:
     QString backupPath_;
     QString mfCertHash_;
     QString mfGate_ = QStringLiteral("P");
+    std::optional<int> pFirid_ = 1;
 };
 
 } // namespace tarvo::app

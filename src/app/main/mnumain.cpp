@@ -1,6 +1,7 @@
 #include "app/main/mnumain.h"
 
 #include "app/main/mainwindow.h"
+#include "app/panels/pandeklaracje.h"
 #include "ui/menu_definitions.h"
 #include "ui/pictures.h"
 
@@ -35,6 +36,8 @@ void fill(QMenuBar& bar, ui::QsForm& form)
     data->addSeparator();
     item(data, QStringLiteral("Wykonaj &kopię zapasową danych..."), [window] { window->backup(); });
     item(data, QStringLiteral("&Przywróć dane z kopii zapasowej..."), [window] { window->restore(); });
+    data->addSeparator();
+    item(data, QStringLiteral("Wybór d&rukarki..."), [window] { window->printSetup(); });
     data->addSeparator();
     item(
         data, QStringLiteral("Zakoń&cz"), [window] { window->close(); }, QKeySequence(Qt::ALT | Qt::Key_F4));
@@ -110,6 +113,14 @@ void fill(QMenuBar& bar, ui::QsForm& form)
         forward->setEnabled(window->panelNextFlag());
     });
 
+    list->addSeparator();
+    QAction* validate = item(list, QStringLiteral("Sprawdź &poprawność deklaracji"), [window] {
+        if (auto* panel = qobject_cast<PanDeklaracje*>(front(*window)))
+            panel->validateMf();
+    });
+    QObject::connect(list, &QMenu::aboutToShow, window,
+        [window, validate] { validate->setEnabled(qobject_cast<PanDeklaracje*>(front(*window)) != nullptr); });
+
     QMenu* tools = bar.addMenu(QStringLiteral("&Narzędzia"));
     item(tools, QStringLiteral("&Opcje..."), [window] { window->config(); });
 
@@ -117,6 +128,16 @@ void fill(QMenuBar& bar, ui::QsForm& form)
     if (!ui::helpFile().isEmpty())
         item(
             help, QStringLiteral("&Pomoc"), [window] { window->showHelp(); }, QKeySequence::HelpContents);
+    // The maker's services are offered only where they are set.
+    if (MainWindow::updateServiceSet()) {
+        item(help, QStringLiteral("Sprawdź &aktualizacje..."), [window] {
+            // The update tool replaces the program: the options are stored and the data closed first.
+            if (window->appCheckUpdate())
+                window->release();
+        });
+        item(help, QStringLiteral("&Wyślij wiadomość do producenta..."), [window] { window->sendMessage(); });
+        help->addSeparator();
+    }
     item(help, QStringLiteral("&O programie..."), [window] { window->about(); });
 }
 

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace tarvo::app {
 
@@ -37,6 +38,8 @@ public:
     virtual QWidget* window() = 0;
     /// Where the panels get their declaration windows; none where no form windows are wanted.
     virtual DeclarationWindows* declarations() { return nullptr; }
+    /// Told the company that the declarations panel's filter names, none when it names no single company.
+    virtual void setCompanyPreset(std::optional<int> firid) { (void)firid; }
 };
 
 /// Makes the panel of one name for the main window.

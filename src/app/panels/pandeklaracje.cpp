@@ -1,5 +1,6 @@
 #include "app/panels/pandeklaracje.h"
 
+#include "app/declaration/choice_dialogs.h"
 #include "app/panels/dlgformnew.h"
 #include "app/panels/file_choice.h"
 #include "app/panels/new_declaration.h"
@@ -117,6 +118,16 @@ PanDeklaracje::PanDeklaracje(const Workspace& workspace, QWidget* parent)
         "tskSend", QStringLiteral("Zweryfikuj i przekaż wybraną deklarację do wysyłki"), "send", [this] { sendMf(); });
 }
 
+void PanDeklaracje::setPFirid(const QString& key)
+{
+    firid_ = key;
+    if (companyChosen) {
+        // Only a key that names one company is a preset; all companies and none are no preset.
+        const int firid = key.trimmed().toInt();
+        companyChosen(firid > 0 ? std::optional<int>(firid) : std::nullopt);
+    }
+}
+
 QString PanDeklaracje::pOkres() const
 {
     return rok_ + (mies_.isEmpty() ? QStringLiteral("*") : mies_);
@@ -166,7 +177,7 @@ void PanDeklaracje::requery(
     const QString periodKey = okres.value_or(pOkres());
     reported(*this, QStringLiteral("Nie można odczytać danych."), [&] {
         dataRequery(companyKey, groupKey, periodKey);
-        firid_ = companyKey;
+        setPFirid(companyKey);
         grupa_ = groupKey;
         setPOkres(periodKey);
         if (frmid != 0)
@@ -292,9 +303,15 @@ bool PanDeklaracje::editDeclaration()
 bool PanDeklaracje::cloneDeclaration(std::optional<bool> frontOnly)
 {
     const std::optional<store::DeclarationListRow> row = current();
-    if (!row || !frontOnly)
-        // The choice between a correction and a duplicate belongs to the declaration windows' copy dialog.
+    if (!row)
         return false;
+    if (!frontOnly) {
+        DlgFormClone dialog(this);
+        dialog.showModal();
+        if (!dialog.confirmed() || dialog.closedByBox())
+            return false;
+        frontOnly = dialog.frontOnly();
+    }
     try {
         const store::Declaration stored = workspace_.store.declaration(row->frmid);
         DeclarationWindow* window =
@@ -366,6 +383,30 @@ bool PanDeklaracje::addFile(const QString& given, int firid)
         return true;
     } catch (const Error& error) {
         errorBox(QStringLiteral("Wystąpił błąd podczas tworzenia nowego formularza."), {}, error.message());
+        return false;
+    }
+}
+
+bool PanDeklaracje::printForm()
+{
+    const std::optional<store::DeclarationListRow> row = current();
+    if (!row || row->typ.trimmed().isEmpty()) {
+        messageBox(QStringLiteral("Brak wybranej deklaracji."),
+            QStringLiteral("Wybierz deklarację, którą chcesz wydrukować."));
+        return false;
+    }
+    DeclarationWindow* window = nullptr;
+    try {
+        if (!workspace_.declarations)
+            throw Error("Formularz nie jest zarejestrowany.\r" + row->typ.trimmed() + " (" + row->wer.trimmed() + ')');
+        window = workspace_.declarations->formCreate(row->typ, row->wer);
+        const bool printed = window->printForm(row->frmid, {});
+        window->release();
+        return printed;
+    } catch (const Error& error) {
+        if (window)
+            window->release();
+        messageBox(QStringLiteral("Wystąpił błąd podczas drukowania formularza."), error.message());
         return false;
     }
 }
@@ -524,7 +565,7 @@ void PanDeklaracje::getSettings()
         return;
     grupa_ = stored.section(u',', 0, 0);
     setPOkres(stored.section(u',', 1, 1));
-    firid_ = stored.section(u',', 2, 2);
+    setPFirid(stored.section(u',', 2, 2));
 }
 
 void PanDeklaracje::setSettings()

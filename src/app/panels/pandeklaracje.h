@@ -7,6 +7,7 @@
 
 #include <QStandardItemModel>
 
+#include <functional>
 #include <optional>
 
 namespace tarvo::ui {
@@ -26,6 +27,10 @@ public:
     QString pGrupa() const { return grupa_; }
     QString pRok() const { return rok_; }
     QString pMies() const { return mies_; }
+    /// Sets the company filter key and tells `companyChosen` of it.
+    void setPFirid(const QString& key);
+    /// Told the company that the company filter names whenever it is set; none when it names all or none.
+    std::function<void(std::optional<int> firid)> companyChosen;
     /// The year followed by the month, or by "*" for the whole year.
     QString pOkres() const;
     /// A key beginning with "*" is any period; otherwise the year and the month, a missing month the whole year.
@@ -47,6 +52,8 @@ public:
     bool deleteDeclaration();
     bool sendMf();
     bool validateMf();
+    /// Prints the current declaration with its stored print settings, without showing it.
+    bool printForm();
     /// The schema check of the current declaration's Ministry XML; true without errors. Raises.
     bool xmlValidate(int& errorCount, QString& errors);
 

@@ -49,7 +49,9 @@ void registerPanelMenus()
             item(menu, QStringLiteral("&Otwórz"), QStringLiteral("Return"), [panel] { panel->editDeclaration(); }));
         item(menu, QStringLiteral("&Usuń"), QStringLiteral("Del"), [panel] { panel->deleteDeclaration(); });
         menu.addSeparator();
+        item(menu, QStringLiteral("Utwórz &kopię..."), {}, [panel] { panel->cloneDeclaration(); });
         item(menu, QStringLiteral("Wczytaj z p&liku"), {}, [panel] { panel->addFile(); });
+        item(menu, QStringLiteral("Drukuj"), {}, [panel] { panel->printForm(); });
         menu.addSeparator();
         item(menu, QStringLiteral("Przekaż do &wysyłki"), QStringLiteral("F8"), [panel] { panel->sendMf(); });
     });
