@@ -20,6 +20,7 @@
 #include "forms/ift3/ift3.h"
 #include "forms/ike1_02/ike1_02.h"
 #include "forms/ike2_01/ike2_01.h"
+#include "forms/nip1_03/nip1_03.h"
 
 namespace tarvo::forms {
 
@@ -37,6 +38,7 @@ const declaration::Registry& registry()
         registry.add(azo_01::version1());
         registry.add(ike1_02::version2());
         registry.add(ike2_01::version1());
+        registry.add(nip1_03::version3());
         registry.add(cit8a::version8());
         registry.add(cit8b::version7());
         registry.add(ift1::version7());
