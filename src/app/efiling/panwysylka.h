@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/efiling/context.h"
+#include "app/panels/list_print.h"
 #include "store/records.h"
 #include "ui/app_windows.h"
 
@@ -13,10 +14,11 @@
 
 namespace tarvo::app {
 
-class PanWysylka : public ui::Pan {
+class PanWysylka : public ui::Pan, public PrintablePanel {
     Q_OBJECT
 
 public:
+    void print() override;
     /// The state filter that lists the states 2, 3, 4 and 9 whatever their sending time.
     static constexpr int allStates = 999;
 

@@ -586,4 +586,16 @@ std::unique_ptr<RowSource> PanDeklaracje::exportPrepareCursor()
     return rows;
 }
 
+void PanDeklaracje::print()
+{
+    // The heading names the filters that the list shows.
+    QString period = cboRok_->currentText();
+    if (cboMies_->isEnabled())
+        period += u' ' + cboMies_->currentText();
+    const QString filters = QStringLiteral("Firma: ") + cboFirma_->currentText() + QStringLiteral(", grupa: ")
+        + cboGrupa_->currentText() + QStringLiteral(", okres: ") + period;
+    printList(*this, QStringLiteral("rptDeklaracje"), QStringLiteral("Lista deklaracji"),
+        {{QStringLiteral("filtr"), filters}});
+}
+
 } // namespace tarvo::app

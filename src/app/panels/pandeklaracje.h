@@ -4,6 +4,7 @@
 
 #include "app/panels/list_models.h"
 #include "app/panels/list_panel.h"
+#include "app/panels/list_print.h"
 
 #include <QStandardItemModel>
 
@@ -16,10 +17,11 @@ class QsComboBox;
 
 namespace tarvo::app {
 
-class PanDeklaracje : public ListPanel {
+class PanDeklaracje : public ListPanel, public PrintablePanel {
     Q_OBJECT
 
 public:
+    void print() override;
     explicit PanDeklaracje(const Workspace& workspace, QWidget* parent = nullptr);
 
     // The filter keys, in which "*" means all.

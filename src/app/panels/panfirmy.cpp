@@ -319,4 +319,9 @@ std::unique_ptr<RowSource> PanFirmy::exportPrepareCursor()
     return rows;
 }
 
+void PanFirmy::print()
+{
+    printList(*this, QStringLiteral("rptFirmy"), QStringLiteral("Lista firm"));
+}
+
 } // namespace tarvo::app

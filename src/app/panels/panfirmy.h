@@ -4,6 +4,7 @@
 
 #include "app/panels/list_models.h"
 #include "app/panels/list_panel.h"
+#include "app/panels/list_print.h"
 
 #include <QStandardItemModel>
 
@@ -15,10 +16,11 @@ namespace tarvo::app {
 
 class FrmFirma;
 
-class PanFirmy : public ListPanel {
+class PanFirmy : public ListPanel, public PrintablePanel {
     Q_OBJECT
 
 public:
+    void print() override;
     explicit PanFirmy(const Workspace& workspace, QWidget* parent = nullptr);
 
     /// "*" all, "-" those without a group, else those whose group begins with it.

@@ -283,4 +283,9 @@ std::unique_ptr<RowSource> PanFormularze::exportPrepareCursor()
     return rows;
 }
 
+void PanFormularze::print()
+{
+    printList(*this, QStringLiteral("rptFormularze"), QStringLiteral("Lista formularzy"));
+}
+
 } // namespace tarvo::app

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/panels/list_panel.h"
+#include "app/panels/list_print.h"
 
 #include <QStandardItemModel>
 
@@ -40,10 +41,11 @@ private:
     ui::QsOptionGroup* mf_;
 };
 
-class PanFormularze : public ListPanel {
+class PanFormularze : public ListPanel, public PrintablePanel {
     Q_OBJECT
 
 public:
+    void print() override;
     explicit PanFormularze(const Workspace& workspace, QWidget* parent = nullptr);
 
     /// 1 all versions, 2 only the current ones.
