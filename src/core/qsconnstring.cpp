@@ -1,6 +1,7 @@
 #include "core/qsconnstring.h"
 
 #include "core/error.h"
+#include "core/odbcitems.h"
 
 #include <array>
 
@@ -18,82 +19,6 @@ enum class Key { Driver, Server, Database, TrustedConnection, Uid, Pwd, App, Wsi
 constexpr std::array<std::pair<const char*, Key>, 8> keys = {{{"DRIVER", Key::Driver}, {"SERVER", Key::Server},
     {"DATABASE", Key::Database}, {"TRUSTED_CONNECTION", Key::TrustedConnection}, {"UID", Key::Uid}, {"PWD", Key::Pwd},
     {"APP", Key::App}, {"WSID", Key::Wsid}}};
-
-struct Item {
-    /// Blank items end the string.
-    bool blank = false;
-    bool hasValue = false;
-    QString name;
-    QString value;
-    /// Where the next item begins.
-    qsizetype next = 0;
-};
-
-/// A value in braces runs to the first "}" that is not doubled; anything between it and the next ";" is dropped.
-std::optional<QString> readBraced(QStringView text, qsizetype& position)
-{
-    QString value;
-    for (qsizetype at = position + 1; at < text.size(); ++at) {
-        if (text[at] != u'}') {
-            value += text[at];
-        } else if (at + 1 < text.size() && text[at + 1] == u'}') {
-            value += u'}';
-            ++at;
-        } else {
-            position = at + 1;
-            return value;
-        }
-    }
-    return std::nullopt;
-}
-
-qsizetype afterSemicolon(QStringView text, qsizetype from)
-{
-    const qsizetype semicolon = text.indexOf(u';', from);
-    return semicolon < 0 ? text.size() + 1 : semicolon + 1;
-}
-
-Item readItem(QStringView text, qsizetype start)
-{
-    Item item;
-    qsizetype at = start;
-    while (at < text.size() && text[at] != u'=' && text[at] != u';')
-        ++at;
-    if (at >= text.size() || text[at] == u';') {
-        item.blank = text.sliced(start, at - start).trimmed().isEmpty();
-        item.next = at + 1;
-        return item;
-    }
-    item.hasValue = true;
-    item.name = text.sliced(start, at - start).trimmed().toString().toUpper();
-    qsizetype valueStart = at + 1;
-    while (valueStart < text.size() && text[valueStart] == u' ')
-        ++valueStart;
-    if (valueStart < text.size() && text[valueStart] == u'{') {
-        qsizetype end = valueStart;
-        if (const std::optional<QString> braced = readBraced(text, end)) {
-            item.value = *braced;
-            item.next = afterSemicolon(text, end);
-            return item;
-        }
-    }
-    item.next = afterSemicolon(text, at + 1);
-    item.value = text.sliced(at + 1, std::min(item.next - 1, text.size()) - at - 1).trimmed().toString();
-    return item;
-}
-
-QString quoted(const QString& value)
-{
-    QString text = value.trimmed();
-    if (!text.contains(u';') && !text.contains(u'{') && !text.contains(u'}'))
-        return text;
-    return u'{' + text.replace(QStringLiteral("}"), QStringLiteral("}}")) + u'}';
-}
-
-QString itemText(const char* name, const QString& value)
-{
-    return QLatin1StringView(name) + u'=' + quoted(value) + u';';
-}
 
 } // namespace
 
@@ -121,15 +46,11 @@ void QsConnString::parse(QStringView text)
     if (!text.startsWith(u"ODBC"))
         throw Error("Parse(): Niewłaściwy typ danych.");
     dataType = DataType::Odbc;
-    for (qsizetype start = firstSemicolon < 0 ? text.size() + 1 : firstSemicolon + 1; start <= text.size();) {
-        const Item read = readItem(text, start);
-        if (read.blank)
-            break;
-        start = read.next;
-        if (!read.hasValue)
-            continue;
+    const QStringView items = firstSemicolon < 0 ? QStringView() : text.sliced(firstSemicolon + 1);
+    for (const odbc::Item& read : odbc::parseItems(items)) {
+        const QString name = read.name.toUpper();
         const auto key = std::find_if(keys.begin(), keys.end(),
-            [&](const auto& candidate) { return read.name.startsWith(QLatin1StringView(candidate.first)); });
+            [&](const auto& candidate) { return name.startsWith(QLatin1StringView(candidate.first)); });
         if (key == keys.end())
             continue;
         switch (key->second) {
@@ -178,21 +99,21 @@ QString QsConnString::odbcConnectionString(Password password) const
 {
     if (dataType != DataType::Odbc)
         return {};
-    QString text = itemText("Driver", odbcDriver.trimmed().isEmpty() ? getOdbcDriver() : odbcDriver);
-    text += itemText("Server", odbcServer);
+    QString text = odbc::itemText("Driver", odbcDriver.trimmed().isEmpty() ? getOdbcDriver() : odbcDriver);
+    text += odbc::itemText("Server", odbcServer);
     if (!odbcDatabase.trimmed().isEmpty())
-        text += itemText("Database", odbcDatabase);
+        text += odbc::itemText("Database", odbcDatabase);
     if (odbcTrustedConnection) {
         text += "Trusted_Connection=yes;";
     } else {
-        text += itemText("Uid", odbcUid);
+        text += odbc::itemText("Uid", odbcUid);
         if (password == Password::Included)
-            text += itemText("Pwd", odbcPwd);
+            text += odbc::itemText("Pwd", odbcPwd);
     }
     if (!odbcApp.trimmed().isEmpty())
-        text += itemText("App", odbcApp);
+        text += odbc::itemText("App", odbcApp);
     if (!odbcWsid.trimmed().isEmpty())
-        text += itemText("Wsid", odbcWsid);
+        text += odbc::itemText("Wsid", odbcWsid);
     return text;
 }
 

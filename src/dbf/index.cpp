@@ -1,9 +1,10 @@
-// Building the compact compound index format: a tag of tags naming each tag's header, and for each tag a tree of
-// 512-byte nodes whose leaves keep their keys with shared beginnings and trailing blanks left out.
+// Building the compact compound index format whole: a tag of tags naming each tag's header, and for each tag a tree
+// of nodes built level by level from its sorted keys.
 #include "dbf/index.h"
 
 #include "core/error.h"
 #include "dbf/file.h"
+#include "dbf/index_format.h"
 
 #include <QtEndian>
 
@@ -11,27 +12,6 @@
 
 namespace tarvo::dbf {
 namespace {
-
-constexpr int nodeSize = 512;
-constexpr int headerSize = 1024;
-constexpr int leafHeader = 24;
-constexpr int interiorHeader = 12;
-constexpr quint32 noNode = 0xFFFFFFFF;
-constexpr int tagNameLength = 10;
-
-constexpr int stampOffset = 0x1E0;
-constexpr QByteArrayView stampMark = "TARVOIX1";
-constexpr int stampSize = 18;
-
-enum NodeKind : quint16 { interiorNode = 0, rootNode = 1, leafNode = 2 };
-
-int bitsFor(quint64 value)
-{
-    int bits = 1;
-    while (value >> bits)
-        ++bits;
-    return bits;
-}
 
 /// The nodes of one tag, laid out from a given offset on; the last node built is the root.
 class TreeBuilder {
@@ -46,152 +26,96 @@ public:
     /// Returns the root's offset.
     qint64 build(const QList<std::pair<QByteArray, quint32>>& keys)
     {
-        QList<Entry> level = buildLeaves(keys);
+        for (const auto& key : keys)
+            highestRecord_ = std::max(highestRecord_, key.second);
+        QList<node::Node> level = leaves(keys);
         while (level.size() > 1)
-            level = buildInterior(level);
-        if (level.isEmpty())
-            return offsetOf(0);
-        return level.front().node;
+            level = parents(level);
+        level.front().kind |= node::root;
+        lay(level);
+        return offsetOf(nodes_.size() - 1);
     }
 
-    const QByteArray& bytes() const { return bytes_; }
+    QByteArray bytes() const
+    {
+        QByteArray all;
+        all.reserve(nodes_.size() * node::size);
+        for (const QByteArray& bytes : nodes_)
+            all += bytes;
+        return all;
+    }
 
 private:
-    struct Entry {
-        QByteArray lastKey;
-        quint32 lastRecord;
-        qint64 node;
-    };
+    qint64 offsetOf(qsizetype index) const { return firstOffset_ + qint64(index) * node::size; }
 
-    qint64 offsetOf(qsizetype node) const { return firstOffset_ + node * nodeSize; }
-
-    char* newNode(quint16 kind, quint16 count, qsizetype& index)
+    /// The leaves, each filled with as many keys as it holds in the layout that the highest row number needs.
+    QList<node::Node> leaves(const QList<std::pair<QByteArray, quint32>>& keys) const
     {
-        index = bytes_.size() / nodeSize;
-        bytes_.append(QByteArray(nodeSize, '\0'));
-        char* node = bytes_.data() + index * nodeSize;
-        qToLittleEndian<quint16>(kind, node);
-        qToLittleEndian<quint16>(count, node + 2);
-        qToLittleEndian<quint32>(noNode, node + 4);
-        qToLittleEndian<quint32>(noNode, node + 8);
-        return node;
-    }
-
-    void link(const QList<Entry>& nodes)
-    {
-        for (qsizetype i = 0; i < nodes.size(); ++i) {
-            char* node = bytes_.data() + (nodes[i].node - firstOffset_);
-            if (i > 0)
-                qToLittleEndian<quint32>(quint32(nodes[i - 1].node), node + 4);
-            if (i + 1 < nodes.size())
-                qToLittleEndian<quint32>(quint32(nodes[i + 1].node), node + 8);
-        }
-    }
-
-    QList<Entry> buildLeaves(const QList<std::pair<QByteArray, quint32>>& keys)
-    {
-        const int countBits = bitsFor(quint64(keyLength_));
-        quint32 maxRecord = 0;
-        for (const auto& key : keys)
-            maxRecord = std::max(maxRecord, key.second);
-        const int entryBytes = (bitsFor(maxRecord) + 2 * countBits + 7) / 8;
-        const int recordBits = entryBytes * 8 - 2 * countBits;
-        const int capacity = nodeSize - leafHeader;
-
-        QList<Entry> leaves;
+        const int entryBytes = node::LeafLayout::of(keyLength_, highestRecord_).entryBytes;
+        QList<node::Node> leaves;
         qsizetype at = 0;
         do {
-            // Count the keys that fit, then write them.
-            qsizetype end = at;
+            node::Node leaf;
             int used = 0;
-            QList<std::pair<int, int>> counts; // shared beginning, trailing blanks
-            while (end < keys.size()) {
-                const QByteArray& key = keys[end].first;
-                // Trailing blanks are left out first; the shared beginning is counted within what remains.
-                int trailing = 0;
-                if (isText_) {
-                    while (trailing < keyLength_ && key[keyLength_ - 1 - trailing] == ' ')
-                        ++trailing;
-                }
-                int duplicate = 0;
-                if (end > at) {
-                    const QByteArray& previous = keys[end - 1].first;
-                    while (duplicate < keyLength_ - trailing && key[duplicate] == previous[duplicate])
-                        ++duplicate;
-                }
-                const int size = entryBytes + keyLength_ - duplicate - trailing;
-                if (used + size > capacity)
+            for (; at < keys.size(); ++at) {
+                const QByteArray* previous = leaf.entries.isEmpty() ? nullptr : &leaf.entries.back().key;
+                const int size =
+                    entryBytes + node::compressionOf(keys[at].first, previous, keyLength_, isText_).stored(keyLength_);
+                if (used + size > node::leafCapacity)
                     break;
                 used += size;
-                counts.append({duplicate, trailing});
-                ++end;
+                leaf.entries.append({keys[at].first, keys[at].second});
             }
-            qsizetype index;
-            char* node = newNode(leafNode, quint16(end - at), index);
-            qToLittleEndian<quint16>(quint16(capacity - used), node + 12);
-            qToLittleEndian<quint32>(quint32((quint64(1) << recordBits) - 1), node + 14);
-            node[18] = char((1 << countBits) - 1);
-            node[19] = char((1 << countBits) - 1);
-            node[20] = char(recordBits);
-            node[21] = char(countBits);
-            node[22] = char(countBits);
-            node[23] = char(entryBytes);
-            char* entry = node + leafHeader;
-            char* data = node + nodeSize;
-            for (qsizetype i = at; i < end; ++i) {
-                const auto [duplicate, trailing] = counts[i - at];
-                const quint64 packed = quint64(keys[i].second) | quint64(duplicate) << recordBits
-                    | quint64(trailing) << (recordBits + countBits);
-                for (int byte = 0; byte < entryBytes; ++byte)
-                    entry[byte] = char(packed >> (8 * byte));
-                entry += entryBytes;
-                const int stored = keyLength_ - duplicate - trailing;
-                data -= stored;
-                std::copy_n(keys[i].first.constData() + duplicate, stored, data);
-            }
-            const QByteArray last = end > at ? keys[end - 1].first : QByteArray(keyLength_, isText_ ? ' ' : '\0');
-            leaves.append({last, end > at ? keys[end - 1].second : 0, offsetOf(index)});
-            at = end;
+            leaves.append(std::move(leaf));
         } while (at < keys.size());
-        link(leaves);
-        if (leaves.size() == 1)
-            qToLittleEndian<quint16>(rootNode | leafNode, bytes_.data() + (leaves[0].node - firstOffset_));
         return leaves;
     }
 
-    QList<Entry> buildInterior(const QList<Entry>& children)
+    /// The level above, each node holding the last key of each of its children; lays the children out.
+    QList<node::Node> parents(QList<node::Node>& children)
     {
-        const int perNode = (nodeSize - interiorHeader) / (keyLength_ + 8);
-        QList<Entry> parents;
+        const qsizetype first = nodes_.size();
+        const int perNode = node::interiorCapacity(keyLength_);
+        QList<node::Node> parents;
         for (qsizetype at = 0; at < children.size(); at += perNode) {
-            const qsizetype end = std::min<qsizetype>(at + perNode, children.size());
-            qsizetype index;
-            char* node = newNode(interiorNode, quint16(end - at), index);
-            char* entry = node + interiorHeader;
-            for (qsizetype i = at; i < end; ++i) {
-                std::copy_n(children[i].lastKey.constData(), keyLength_, entry);
-                qToBigEndian<quint32>(children[i].lastRecord, entry + keyLength_);
-                qToBigEndian<quint32>(quint32(children[i].node), entry + keyLength_ + 4);
-                entry += keyLength_ + 8;
+            node::Node parent;
+            parent.kind = node::interior;
+            for (qsizetype i = at; i < std::min<qsizetype>(at + perNode, children.size()); ++i) {
+                const node::Entry& last = children[i].entries.back();
+                parent.entries.append({last.key, last.record, quint32(offsetOf(first + i))});
             }
-            parents.append({children[end - 1].lastKey, children[end - 1].lastRecord, offsetOf(index)});
+            parents.append(std::move(parent));
         }
-        link(parents);
-        if (parents.size() == 1)
-            qToLittleEndian<quint16>(rootNode, bytes_.data() + (parents[0].node - firstOffset_));
+        lay(children);
         return parents;
+    }
+
+    /// Writes a level's nodes after those laid before, each linked to its neighbours.
+    void lay(QList<node::Node>& level)
+    {
+        const qsizetype first = nodes_.size();
+        for (qsizetype i = 0; i < level.size(); ++i) {
+            level[i].left = i > 0 ? quint32(offsetOf(first + i - 1)) : node::none;
+            level[i].right = i + 1 < level.size() ? quint32(offsetOf(first + i + 1)) : node::none;
+            const std::optional<QByteArray> bytes = node::encode(level[i], keyLength_, isText_, highestRecord_);
+            if (!bytes)
+                throw Error("DbfIndex(): Klucz indeksu nie mieści się w węźle.");
+            nodes_.append(*bytes);
+        }
     }
 
     int keyLength_;
     bool isText_;
     qint64 firstOffset_;
-    QByteArray bytes_;
+    quint32 highestRecord_ = 0;
+    QList<QByteArray> nodes_;
 };
 
 QByteArray indexHeader(quint32 root, int keyLength, quint8 options, const QByteArray& expression)
 {
-    QByteArray header(headerSize, '\0');
+    QByteArray header(node::headerSize, '\0');
     qToLittleEndian<quint32>(root, header.data());
+    qToLittleEndian<quint32>(node::none, header.data() + node::freeListOffset);
     qToLittleEndian<quint16>(quint16(keyLength), header.data() + 12);
     header[14] = char(options);
     header[15] = 1;
@@ -269,11 +193,7 @@ std::optional<IndexStamp> readIndexStamp(const QString& path)
         if (found.isEmpty())
             return std::nullopt;
         const File file(found, File::Access::Read);
-        const QByteArray stamp = file.read(stampOffset, stampSize);
-        if (stamp.size() != stampSize || !stamp.startsWith(stampMark))
-            return std::nullopt;
-        return IndexStamp{qFromLittleEndian<quint32>(stamp.constData() + 8),
-            qFromLittleEndian<quint32>(stamp.constData() + 12), qFromLittleEndian<quint16>(stamp.constData() + 16)};
+        return node::parseStamp(file.read(node::stampOffset, node::stampSize));
     } catch (const Error&) {
         return std::nullopt;
     }
@@ -286,25 +206,25 @@ void writeIndex(const QString& path, QList<TagKeys> tags, const IndexStamp& stam
     // The tag of tags fits one leaf for the few tags a table has; the tags' headers follow it.
     QList<std::pair<QByteArray, quint32>> tagEntries;
     QByteArray body;
-    qint64 offset = headerSize + nodeSize;
+    qint64 offset = node::headerSize + node::size;
     for (TagKeys& tag : tags) {
         if (!std::is_sorted(tag.keys.cbegin(), tag.keys.cend()))
             sortKeys(tag.keys);
-        TreeBuilder tree(tag.keyLength, tag.isText, offset + headerSize);
+        TreeBuilder tree(tag.keyLength, tag.isText, offset + node::headerSize);
         const qint64 root = tree.build(tag.keys);
-        QByteArray name = tag.name.toUpper().toLatin1().leftJustified(tagNameLength, ' ', true);
+        QByteArray name = tag.name.toUpper().toLatin1().leftJustified(node::tagNameLength, ' ', true);
         tagEntries.append({name, quint32(offset)});
         body += indexHeader(quint32(root), tag.keyLength, 0x60, tag.expression.toLatin1());
         body += tree.bytes();
-        offset += headerSize + tree.bytes().size();
+        offset += node::headerSize + tree.bytes().size();
     }
     sortKeys(tagEntries);
-    TreeBuilder tagOfTags(tagNameLength, true, headerSize);
+    TreeBuilder tagOfTags(node::tagNameLength, true, node::headerSize);
     const qint64 tagRoot = tagOfTags.build(tagEntries);
-    if (tagOfTags.bytes().size() != nodeSize)
+    if (tagOfTags.bytes().size() != node::size)
         throw Error("DbfIndex(): Za dużo znaczników indeksu.");
 
-    const QByteArray content = indexHeader(quint32(tagRoot), tagNameLength, 0xE0, {}) + tagOfTags.bytes() + body;
+    const QByteArray content = indexHeader(quint32(tagRoot), node::tagNameLength, 0xE0, {}) + tagOfTags.bytes() + body;
     const QString found = findIgnoringCase(path);
     File file = found.isEmpty() ? File(path, File::Access::CreateNew) : File(found, File::Access::ReadWrite);
     file.write(0, content);
@@ -312,12 +232,7 @@ void writeIndex(const QString& path, QList<TagKeys> tags, const IndexStamp& stam
         file.truncate(content.size());
     file.sync();
 
-    QByteArray mark(stampSize, '\0');
-    mark.replace(0, stampMark.size(), stampMark.toByteArray());
-    qToLittleEndian<quint32>(stamp.keyGeneration, mark.data() + 8);
-    qToLittleEndian<quint32>(stamp.recordCount, mark.data() + 12);
-    qToLittleEndian<quint16>(stamp.tagsChecksum, mark.data() + 16);
-    file.write(stampOffset, mark);
+    file.write(node::stampOffset, node::stampBytes(stamp));
     file.sync();
 }
 

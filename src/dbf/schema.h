@@ -19,8 +19,6 @@ constexpr int recordLength = 10;
 /// Four bytes that the format leaves to multi-user use: a count of the changes to indexed columns, by which an
 /// index file tells whether it is stale.
 constexpr int keyGeneration = 16;
-/// Four more: a count of the updates, by which a handle tells whether the keys it has looked up still hold.
-constexpr int updateCount = 20;
 constexpr int flags = 28;
 constexpr int codePage = 29;
 constexpr int fields = 32;

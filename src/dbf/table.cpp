@@ -90,11 +90,11 @@ struct Table::Impl {
     QList<Tag> tags;
     QList<int> tagColumns;
     int writeLockDepth = 0;
+    int readLockDepth = 0;
     std::set<quint32> lockedRecords;
     quint32 count = 0;
     bool hasIndexFile = false;
-    QList<TagKeys> cachedKeys;
-    std::optional<std::pair<quint32, quint32>> cacheStamp;
+    QList<TagShape> shapes;
 
     bool writable() const { return mode != OpenMode::ReadOnly; }
     qint64 recordOffset(quint32 number) const
@@ -131,18 +131,26 @@ struct Table::Impl {
         return qFromLittleEndian<quint32>(bytes);
     }
 
-    void acquireWriteLock()
+    /// Waits a while for the writers, or for a writer and the readers, that hold the write lock.
+    void waitForLock(bool exclusive)
     {
-        if (writeLockDepth++ > 0)
-            return;
         QDeadlineTimer deadline(writeLockTimeoutMs);
-        while (!file.tryLock(writeLockOffset, 1, true)) {
-            if (deadline.hasExpired()) {
-                writeLockDepth = 0;
+        while (!file.tryLock(writeLockOffset, 1, exclusive)) {
+            if (deadline.hasExpired())
                 throw Error(QString("DbfLock(): Tabela %1 jest zablokowana przez innego użytkownika.").arg(fileName));
-            }
             QThread::msleep(10);
         }
+    }
+
+    void acquireWriteLock()
+    {
+        Q_ASSERT(readLockDepth == 0);
+        if (writeLockDepth > 0) {
+            ++writeLockDepth;
+            return;
+        }
+        waitForLock(true);
+        writeLockDepth = 1;
     }
 
     void releaseWriteLock()
@@ -223,13 +231,18 @@ struct Table::Impl {
 
     Record readRecord(quint32 number, bool withMemos)
     {
-        if (number == 0 || number > count)
-            refresh();
-        if (number == 0 || number > count)
-            throw Error(QString("DbfRead(): Tabela %1 nie ma wiersza %2.").arg(fileName).arg(number));
-        QByteArray bytes = file.read(recordOffset(number), schema->recordLength());
+        QByteArray bytes;
+        {
+            const Lock lock = readLock();
+            if (number == 0 || number > count)
+                refresh();
+            if (number == 0 || number > count)
+                throw Error(QString("DbfRead(): Tabela %1 nie ma wiersza %2.").arg(fileName).arg(number));
+            bytes = file.read(recordOffset(number), schema->recordLength());
+        }
         if (bytes.size() != schema->recordLength())
             throw Error(QString("DbfRead(): Wiersz %1 tabeli %2 jest niepełny.").arg(number).arg(fileName));
+        // Memo blocks are never written over, so the row's memos can be read after the lock is let go.
         Record record(schema, number, std::move(bytes));
         if (withMemos)
             loadMemos(record);
@@ -292,13 +305,15 @@ struct Table::Impl {
         return {keyGeneration(), count, tagsChecksum(definitions)};
     }
 
+    /// Whether the index file is that of the table as it stands. Needs exclusion from writers.
+    bool indexIsCurrent() const { return !tags.isEmpty() && readIndexStamp(indexPath) == currentStamp(); }
+
     /// Every tag's keys, sorted, as the rows hold them now. Needs exclusion from writers.
     QList<TagKeys> collectKeys()
     {
         QList<TagKeys> keys;
         for (int i = 0; i < tags.size(); ++i) {
-            const Field& field = schema->fields()[tagColumns[i]];
-            keys.append({tags[i].name, tags[i].field.toLower(), field.width, field.type == FieldType::Character, {}});
+            keys.append({tags[i].name, tags[i].field.toLower(), shapes[i].keyLength, shapes[i].isText, {}});
             keys.back().keys.reserve(count);
         }
         scanBytes([&](quint32 number, QByteArrayView bytes) {
@@ -311,79 +326,14 @@ struct Table::Impl {
         return keys;
     }
 
-    std::pair<quint32, quint32> changeStamp() const
-    {
-        char bytes[header::updateCount + 4];
-        file.read(0, bytes, sizeof bytes);
-        return {qFromLittleEndian<quint32>(bytes + header::updateCount),
-            qFromLittleEndian<quint32>(bytes + header::recordCount)};
-    }
-
-    /// Remembers the keys for lookups until the table changes.
-    void remember(QList<TagKeys> keys)
-    {
-        cachedKeys = std::move(keys);
-        cacheStamp = changeStamp();
-    }
-
-    /// The keys of every tag, read anew only when the table has changed since they were.
-    const QList<TagKeys>& currentKeys()
-    {
-        // Writers are kept out while the keys are checked and read, so that no half-made change is remembered.
-        bool shared = false;
-        if (writeLockDepth == 0) {
-            QDeadlineTimer deadline(writeLockTimeoutMs);
-            while (!file.tryLock(writeLockOffset, 1, false)) {
-                if (deadline.hasExpired())
-                    throw Error(
-                        QString("DbfLock(): Tabela %1 jest zablokowana przez innego użytkownika.").arg(fileName));
-                QThread::msleep(10);
-            }
-            shared = true;
-        }
-        const auto unlock = qScopeGuard([&] {
-            if (shared)
-                file.unlock(writeLockOffset, 1);
-        });
-        refresh();
-        if (!cacheStamp || *cacheStamp != changeStamp())
-            remember(collectKeys());
-        return cachedKeys;
-    }
-
-    /// Whether the remembered keys are those of the table as it stands; asked under the write lock before a change.
-    bool keysAreCurrent() const { return cacheStamp && *cacheStamp == changeStamp(); }
-
-    /// The remembered keys with a row's old keys taken out and its new ones put in, each where it sorts.
-    QList<TagKeys> patchedKeys(quint32 number, QByteArrayView oldBytes, QByteArrayView newBytes) const
-    {
-        QList<TagKeys> keys = cachedKeys;
-        for (qsizetype i = 0; i < keys.size(); ++i) {
-            auto& list = keys[i].keys;
-            if (!oldBytes.isEmpty()) {
-                const std::pair<QByteArray, quint32> old(keyOf(oldBytes, tagColumns[i]), number);
-                const auto at = std::lower_bound(list.begin(), list.end(), old);
-                if (at != list.end() && *at == old)
-                    list.erase(at);
-            }
-            const std::pair<QByteArray, quint32> fresh(keyOf(newBytes, tagColumns[i]), number);
-            list.insert(std::upper_bound(list.begin(), list.end(), fresh), fresh);
-        }
-        return keys;
-    }
-
-    /// Writes the index anew, from the given keys or else from the rows, and remembers them. Needs the write lock.
-    /// The index is derived data: a failure to write it leaves it stale, to be built at the next chance, and does
-    /// not undo the change that the table already holds.
-    void refreshIndex(std::optional<QList<TagKeys>> keys = std::nullopt) noexcept
+    /// Writes the index anew from the rows. Needs the write lock. The index is derived data: a failure to write it
+    /// leaves it stale, to be built at the next chance, and does not undo the change that the table already holds.
+    void rebuildIndex() noexcept
     {
         if (tags.isEmpty())
             return;
         try {
-            if (!keys)
-                keys = collectKeys();
-            writeIndex(indexPath, *keys, currentStamp());
-            remember(std::move(*keys));
+            writeIndex(indexPath, collectKeys(), currentStamp());
             if (!hasIndexFile) {
                 // Other programs open the index only when the header says there is one.
                 const char flags = char(readHeader()[header::flags] | 0x01);
@@ -395,6 +345,40 @@ struct Table::Impl {
         }
     }
 
+    /// The keys that a row's change takes out of the tags and puts in.
+    QList<KeyChange> keyChanges(quint32 number, QByteArrayView oldBytes, QByteArrayView newBytes) const
+    {
+        QList<KeyChange> changes;
+        for (qsizetype i = 0; i < tags.size(); ++i) {
+            const QByteArray fresh = keyOf(newBytes, tagColumns[i]);
+            if (!oldBytes.isEmpty()) {
+                QByteArray old = keyOf(oldBytes, tagColumns[i]);
+                if (old == fresh)
+                    continue;
+                changes.append({i, std::move(old), number, false});
+            }
+            changes.append({i, fresh, number, true});
+        }
+        return changes;
+    }
+
+    /// Brings the index, stamped `from` before the change when it was current then, up to the table as it now
+    /// stands: key by key when it can, else whole. Needs the write lock; never fails the change, as rebuildIndex.
+    void maintainIndex(const std::optional<IndexStamp>& from, const QList<KeyChange>& changes) noexcept
+    {
+        if (tags.isEmpty())
+            return;
+        if (from) {
+            try {
+                if (updateIndex(indexPath, shapes, changes, *from, currentStamp()))
+                    return;
+            } catch (const Error&) {
+                // Damaged, or a write failed: the stamp still says `from`, so the whole index is built below.
+            }
+        }
+        rebuildIndex();
+    }
+
     void bumpKeyGeneration()
     {
         QByteArray value(4, '\0');
@@ -402,15 +386,41 @@ struct Table::Impl {
         file.write(header::keyGeneration, value);
     }
 
-    /// Visits the rows' bytes in file order, read in large blocks.
+    /// Keeps writers out while a read sees the header and rows, so that it never meets a row or a count half
+    /// written; the write lock keeps them out already. Held only while bytes are read, never while a caller's
+    /// visitor runs, so a handle never writes while it holds it.
+    Lock readLock()
+    {
+        if (writeLockDepth > 0)
+            return {};
+        if (readLockDepth == 0)
+            waitForLock(false);
+        ++readLockDepth;
+        return Lock([this] {
+            if (--readLockDepth == 0)
+                file.unlock(writeLockOffset, 1);
+        });
+    }
+
+    /// Visits the rows' bytes in file order, read in large blocks, each under the read lock: every row is seen
+    /// whole, and the rows that the header counted when the scan began are all that it sees.
     void scanBytes(const std::function<bool(quint32, QByteArrayView)>& visit)
     {
-        refresh();
+        quint32 rowCount = 0;
+        {
+            const Lock lock = readLock();
+            refresh();
+            rowCount = count;
+        }
         const int length = schema->recordLength();
         const quint32 perBlock = quint32(std::max<qint64>(1, scanBlockSize / length));
-        for (quint32 first = 1; first <= count; first += perBlock) {
-            const quint32 rows = std::min(perBlock, count - first + 1);
-            const QByteArray block = file.read(recordOffset(first), qint64(rows) * length);
+        for (quint32 first = 1; first <= rowCount; first += perBlock) {
+            const quint32 rows = std::min(perBlock, rowCount - first + 1);
+            QByteArray block;
+            {
+                const Lock lock = readLock();
+                block = file.read(recordOffset(first), qint64(rows) * length);
+            }
             if (block.size() != qint64(rows) * length)
                 throw Error(QString("DbfRead(): Tabela %1 jest niepełna.").arg(fileName));
             for (quint32 i = 0; i < rows; ++i) {
@@ -490,15 +500,20 @@ Table::Table(const QString& path, OpenMode mode, const QList<Tag>& tags)
                 throw Error(QString("DbfOpen(): Niewłaściwy znacznik indeksu %1.").arg(tag.name));
             d.tags.append(tag);
             d.tagColumns.append(column);
+            const Field& field = d.schema->fields()[column];
+            const bool isText = field.type == FieldType::Character;
+            d.shapes.append({tag.name, isText ? field.width : 4, isText});
         }
         if (!d.writable()) {
+            const Lock lock = d.readLock();
             d.refresh();
             return;
         }
         const Lock lock = d.writeLock();
         d.recover();
-        if (!d.tags.isEmpty() && readIndexStamp(d.indexPath) != d.currentStamp())
-            d.refreshIndex();
+        // A stamp is not taken on trust: the trees must read whole, with a key for every row.
+        if (!d.tags.isEmpty() && (!d.indexIsCurrent() || !indexIsSound(d.indexPath, d.shapes, d.count)))
+            d.rebuildIndex();
     });
 }
 
@@ -529,6 +544,7 @@ const CodePage& Table::codePage() const
 quint32 Table::recordCount()
 {
     return guarded("DbfRead", [&] {
+        const Lock lock = impl_->readLock();
         impl_->refresh();
         return impl_->count;
     });
@@ -566,7 +582,8 @@ Record Table::append(const Changes& values)
         if (d.count == std::numeric_limits<quint32>::max())
             throw Error(QString("DbfWrite(): Tabela %1 jest pełna.").arg(d.fileName));
         const quint32 number = d.count + 1;
-        const bool keysWereCurrent = d.keysAreCurrent();
+        const std::optional<IndexStamp> indexStamp =
+            d.indexIsCurrent() ? std::optional(d.currentStamp()) : std::nullopt;
         QByteArray bytes = blankRecord(*d.schema);
 
         // Auto-increment values move on before the row is written, so that no value is ever given twice.
@@ -614,7 +631,7 @@ Record Table::append(const Changes& values)
         d.file.write(header::updated, counts);
         d.file.sync();
         d.count = number;
-        d.refreshIndex(keysWereCurrent ? std::optional(d.patchedKeys(number, {}, bytes)) : std::nullopt);
+        d.maintainIndex(indexStamp, d.keyChanges(number, {}, bytes));
         return Record(d.schema, number, bytes);
     });
 }
@@ -628,7 +645,8 @@ void Table::update(quint32 number, const Changes& values)
         const Lock lock = d.writeLock();
         const Lock row = d.rowGuard(number);
         const Record old = d.readRecord(number, false);
-        const bool keysWereCurrent = d.keysAreCurrent();
+        const std::optional<IndexStamp> indexStamp =
+            d.indexIsCurrent() ? std::optional(d.currentStamp()) : std::nullopt;
         QByteArray bytes = old.bytes();
         d.applyChanges(bytes, values);
         // A handle that was not told the tags cannot know which columns are keys: any change may move one.
@@ -641,15 +659,10 @@ void Table::update(quint32 number, const Changes& values)
             d.bumpKeyGeneration();
             d.file.sync();
         }
-        QByteArray updates(4, '\0');
-        qToLittleEndian<quint32>(d.changeStamp().first + 1, updates.data());
-        d.file.write(header::updateCount, updates);
         d.file.write(d.recordOffset(number), bytes);
         d.file.sync();
         if (keysChanged)
-            d.refreshIndex(keysWereCurrent ? std::optional(d.patchedKeys(number, old.bytes(), bytes)) : std::nullopt);
-        else if (keysWereCurrent)
-            d.remember(d.cachedKeys);
+            d.maintainIndex(indexStamp, d.keyChanges(number, old.bytes(), bytes));
     });
 }
 
@@ -662,6 +675,7 @@ void Table::setDeleted(quint32 number, bool deleted)
         const Lock lock = d.writeLock();
         const Lock row = d.rowGuard(number);
         d.readRecord(number, false);
+        // A row marked deleted keeps its keys, as the format's indexes have it: the index does not change.
         d.file.write(d.recordOffset(number), QByteArray(1, deleted ? '*' : ' '));
         d.file.sync();
     });
@@ -705,11 +719,23 @@ QList<quint32> Table::find(QStringView tag, const Value& key)
         if (index < 0)
             throw Error(QString("DbfRead(): Tabela %1 nie ma znacznika indeksu %2.").arg(d.fileName, tag));
         const QByteArray wanted = indexKey(*d.schema, d.tagColumns[index], key);
-        const auto& keys = d.currentKeys()[index].keys;
-        auto at = std::lower_bound(keys.begin(), keys.end(), std::pair<QByteArray, quint32>(wanted, 0));
+        {
+            const Lock lock = d.readLock();
+            d.refresh();
+            try {
+                if (auto found = findInIndex(d.indexPath, d.shapes[index], wanted, d.currentStamp()))
+                    return *found;
+            } catch (const Error&) {
+                // A damaged index answers nothing; the rows do.
+            }
+        }
+        // The index is stale, as a handle that was not told the tags leaves it, or damaged.
         QList<quint32> found;
-        for (; at != keys.end() && at->first == wanted; ++at)
-            found.append(at->second);
+        d.scanBytes([&](quint32 number, QByteArrayView bytes) {
+            if (d.keyOf(bytes, d.tagColumns[index]) == wanted)
+                found.append(number);
+            return true;
+        });
         return found;
     });
 }

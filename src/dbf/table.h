@@ -57,7 +57,8 @@ private:
 /// the middle of a write, or a full disk, leaves every row wholly old or wholly new.
 ///
 /// Reading a row never touches the memo file unless asked for its memos. Writes take the table's write lock for
-/// their duration; a row that another holds locked cannot be changed.
+/// their duration, reads take it shared while they read bytes of the table file; a row that another holds locked
+/// cannot be changed.
 class Table {
 public:
     /// Writes the table file and, as the definition needs them, its memo file and index file. Refuses to replace
@@ -65,8 +66,9 @@ public:
     static void create(const QString& path, const TableDefinition& definition);
 
     /// Opens the table file, whatever the case of its name; its memo and index files likewise. The index file is
-    /// kept with the given tags: built anew when it is missing, foreign or stale. An append that a killed process
-    /// left unfinished is cut away. A damaged file raises "DbfOpen(): …" and is left as it is.
+    /// kept with the given tags: built anew when it is missing, foreign, stale or does not read whole, and changed
+    /// key by key with every change of the table after that. An append that a killed process left unfinished is cut
+    /// away. A damaged table or memo file raises "DbfOpen(): …" and is left as it is.
     explicit Table(const QString& path, OpenMode mode = OpenMode::Shared, const QList<Tag>& tags = {});
     Table(Table&& other) noexcept;
     Table& operator=(Table&& other) noexcept;
@@ -101,7 +103,7 @@ public:
     Lock lockTable();
 
     /// The numbers of the rows, deleted included, whose key in the tag is that of the value, in ascending order.
-    /// Answers from keys read from the rows, not from the index file; reads them again only after a change.
+    /// Answers from the index file while it is current, and from the rows when it is not.
     QList<quint32> find(QStringView tag, const Value& key);
 
 private:

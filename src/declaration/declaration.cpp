@@ -143,7 +143,7 @@ void Declaration::deleteSheet(const QString& dokid)
 
 void Declaration::recalculate()
 {
-    if (readOnly_)
+    if (readOnly_ || form_->info().olderStyle)
         return;
     atomically([&] {
         for (int field = 0; field < form_->main().size(); ++field)

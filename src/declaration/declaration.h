@@ -51,7 +51,8 @@ public:
     /// that has it refuses a second.
     QString addSheet(const QString& kind);
     void deleteSheet(const QString& dokid);
-    /// What a new, filled or copied declaration runs: every field of the main document reported, in field order.
+    /// What a new, filled or copied declaration runs: every field of the main document reported, in field order. An
+    /// older-style form computes nothing then.
     void recalculate();
 
     /// Read-only is final: nothing is stored, added, deleted or computed any more.

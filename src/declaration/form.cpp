@@ -49,9 +49,10 @@ Form& Form::ministryXml(ministry::MinistryXml ministry)
     return *this;
 }
 
-Form& Form::companyMapping(XmlMapping mapping)
+Form& Form::companyMapping(XmlMapping mapping, const QString& path)
 {
     companyMapping_ = std::move(mapping);
+    companyPath_ = path;
     return *this;
 }
 

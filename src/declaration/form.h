@@ -14,6 +14,16 @@
 
 namespace tarvo::declaration {
 
+/// What a declaration window presets on its print job, beside the report templates.
+struct PrintPresets {
+    /// The title of the print job, as "Zeznanie CIT-8"; the print engine's own when empty.
+    QString title;
+    /// 2: both sides, turned along the long edge; the print engine's own is 1.
+    int duplex = 1;
+    /// The bands that the templates mark for it are turned onto the page.
+    bool rotatesBands = false;
+};
+
 /// What the form-type registry holds of a form, and the window shows of it.
 struct FormInfo {
     /// `typ`, as "CIT-8".
@@ -43,6 +53,10 @@ struct FormInfo {
     QString documentName;
     /// The older forms report a box on every exit from it, changed or not.
     bool reportsEveryExit = false;
+    /// An older window: its totals follow only the boxes left, so a new, filled or copied declaration computes
+    /// nothing; it carries the menu "mnuForm_old" and the toolbar "tbrForm_old".
+    bool olderStyle = false;
+    PrintPresets print;
 };
 
 class Form {
@@ -60,14 +74,16 @@ public:
     /// The period key stored with the declaration: six digits YYYYMM or a year; nothing when the form has none.
     using PeriodKey = std::function<std::optional<QString>(const Row& main)>;
     const PeriodKey& periodKey() const { return periodKey_; }
-    /// What a new declaration takes from the company register's `FIRMA/DANE`.
+    /// What a new declaration takes from the company register's `FIRMA/DANE`, or from the element that the form
+    /// names, as `FIRMA` for a form that also takes the owner of `FIRMA/OSOBA`.
     const std::optional<XmlMapping>& companyMapping() const { return companyMapping_; }
+    const QString& companyPath() const { return companyPath_; }
 
     Form& attach(Attachment attachment);
     Form& page(Page page);
     Form& ownXml(OwnXml own);
     Form& ministryXml(ministry::MinistryXml ministry);
-    Form& companyMapping(XmlMapping mapping);
+    Form& companyMapping(XmlMapping mapping, const QString& path = QStringLiteral("/FIRMA/DANE"));
     Form& periodKey(PeriodKey key);
     /// Rules in the order their dependants run; a list, as clearEachOther gives, counts as its rules in order.
     template <typename... Items>
@@ -92,6 +108,7 @@ private:
     std::optional<OwnXml> ownXml_;
     std::optional<ministry::MinistryXml> ministryXml_;
     std::optional<XmlMapping> companyMapping_;
+    QString companyPath_;
     PeriodKey periodKey_;
 };
 

@@ -157,6 +157,14 @@ Read Read::present(const QString& path, std::vector<Read> steps)
     return read;
 }
 
+Read Read::absent(const QString& path, std::vector<Read> steps)
+{
+    Read read(Kind::Absent);
+    read.path_ = path;
+    read.steps_ = std::move(steps);
+    return read;
+}
+
 Read Read::set(const QString& field, const Expr& value)
 {
     Read read(Kind::Set);

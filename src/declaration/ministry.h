@@ -165,12 +165,16 @@ public:
     static Read field(const QString& path, const QString& field);
     /// The steps, with paths below the element, when it is there.
     static Read present(const QString& path, std::vector<Read> steps);
+    /// The steps, with paths beside the element, when it is not there: what a missing element implies. A path may
+    /// also ask for elements by what they hold, "PozycjeSzczegolowe[not(P_E)]".
+    static Read absent(const QString& path, std::vector<Read> steps);
     /// The field takes a formula's value over the row read so far: a name looked up, a discriminator set.
     static Read set(const QString& field, const Expr& value);
     /// A new sheet of the kind for the first element at the path, or for each, read by the steps below it.
     static Read sheets(const QString& kind, const QString& path, Sheets which, std::vector<Read> steps);
-    /// The elements at the path, packed again into sheets of so many slots: element i is slot i of its sheet, whose
-    /// fields the steps name with "{}" for the slot's number.
+    /// The elements at the path, packed again into sheets of so many slots: element i under its parent is slot i of
+    /// its sheet, whose fields the steps name with "{}" for the slot's number. Each parent element that holds the
+    /// list packs its own sheets, so the lists of two elements never share one.
     static Read packed(const QString& kind, const QString& path, const Numbers& numbers, std::vector<Read> steps);
     /// What happens once in one form.
     static Read custom(std::function<void(const QsXml& xml, const QString& path, Row& row)> step);
@@ -180,7 +184,7 @@ public:
     /// Read also when only the identification is read.
     Read identification() const;
 
-    enum class Kind { Field, Present, Set, Sheets, Slots, Custom };
+    enum class Kind { Field, Present, Absent, Set, Sheets, Slots, Custom };
     Kind kind() const { return kind_; }
 
 private:
@@ -239,6 +243,8 @@ private:
 /// The document of the generation that the period calls for, or empty text when the form writes none; the document
 /// is left in the XML object, as export saves it.
 QString write(const Declaration& declaration, QsXml& xml);
+/// The document of this generation, whatever the period: for checks that go through every generation a form writes.
+QString write(const Declaration& declaration, const Generation& generation, QsXml& xml);
 /// Reads the loaded document into the declaration by the generation that its root namespace names. A document that no
 /// generation reads, or whose root is not the generation's, raises an Error and changes nothing.
 void read(Declaration& declaration, QsXml& xml, bool identificationOnly);

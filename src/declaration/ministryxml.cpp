@@ -164,17 +164,63 @@ private:
     FormResolver resolver_;
 };
 
-/// The path with the prefix before each of its plain steps.
+/// Whether the character may stand in an XML name, as the paths of the readers spell them.
+bool isNameCharacter(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'_' || c == u'-' || c == u'.';
+}
+
+/// The path with the prefix before each plain element name, in its steps and in their predicates alike:
+/// "PozycjeSzczegolowe[not(P_E)]" finds both elements in the prefix's namespace. Names that carry a prefix, attributes,
+/// functions, ".", "..", literals and the operators of XPath stay as they are, and so does a "*" inside a predicate.
 QString prefixed(const QString& path, const QString& prefix)
 {
     if (prefix.isEmpty())
         return path;
-    QStringList steps = path.split(u'/');
-    for (QString& step : steps)
-        if (!step.isEmpty() && !step.startsWith(u'@') && !step.startsWith(u'.') && !step.contains(u':')
-            && !step.contains(u'('))
-            step.prepend(prefix + u':');
-    return steps.join(u'/');
+    static const QStringList operators{"and", "or", "div", "mod"};
+    QString result;
+    int depth = 0;
+    for (qsizetype at = 0; at < path.size();) {
+        const QChar c = path[at];
+        if (c == u'\'' || c == u'"') {
+            const qsizetype end = path.indexOf(c, at + 1);
+            const qsizetype stop = end < 0 ? path.size() : end + 1;
+            result += path.mid(at, stop - at);
+            at = stop;
+            continue;
+        }
+        const QChar before = at > 0 ? path[at - 1] : QChar(u'/');
+        if (c == u'*' && depth == 0 && before == u'/') {
+            result += prefix + u':' + c;
+            ++at;
+            continue;
+        }
+        if (!(c.isLetter() || c == u'_') || isNameCharacter(before) || before == u'@' || before == u'$'
+            || (before == u':' && !(at > 1 && path[at - 2] == u':'))) {
+            if (c == u'[' || c == u'(')
+                ++depth;
+            else if (c == u']' || c == u')')
+                --depth;
+            result += c;
+            ++at;
+            continue;
+        }
+        qsizetype end = at;
+        while (end < path.size() && isNameCharacter(path[end]))
+            ++end;
+        const QString name = path.mid(at, end - at);
+        qsizetype next = end;
+        while (next < path.size() && path[next] == u' ')
+            ++next;
+        const bool function = next < path.size() && path[next] == u'(';
+        const bool qualified = end < path.size() && path[end] == u':';
+        const bool isOperator = before == u' ' && operators.contains(name);
+        if (!function && !qualified && !isOperator)
+            result += prefix + u':';
+        result += name;
+        at = end;
+    }
+    return result;
 }
 
 } // namespace
@@ -213,7 +259,8 @@ private:
     void read(const std::vector<Read>& steps, const QString& base, const QString& inherited, const Place& place)
     {
         for (const Read& step : steps) {
-            if (identificationOnly_ && !step.identification_ && step.kind() != Read::Kind::Present)
+            if (identificationOnly_ && !step.identification_ && step.kind() != Read::Kind::Present
+                && step.kind() != Read::Kind::Absent)
                 continue;
             const QString prefix = step.nameSpace_ ? bind(*step.nameSpace_) : inherited;
             const QString path = step.path_.isEmpty() ? base : base + u'/' + prefixed(step.path_, prefix);
@@ -226,6 +273,10 @@ private:
             case Read::Kind::Present:
                 if (xml_.nodeExists(path))
                     read(step.steps_, path, prefix, place);
+                break;
+            case Read::Kind::Absent:
+                if (!xml_.nodeExists(path))
+                    read(step.steps_, base, prefix, place);
                 break;
             case Read::Kind::Set: {
                 const Value value = step.value_->compile(*place.resolver)(
@@ -262,6 +313,14 @@ private:
 
     void readSlots(const Read& step, const QString& path, const QString& prefix, const Place& place)
     {
+        // The packing starts anew in each element that holds the list, so that two lists never share a sheet.
+        const auto [parent, leaf] = splitLast(path);
+        for (int holder = 1; xml_.nodeExists(QStringLiteral("(%1)[%2]").arg(parent).arg(holder)); ++holder)
+            readPacked(step, QStringLiteral("(%1)[%2]/%3").arg(parent).arg(holder).arg(leaf), prefix, place);
+    }
+
+    void readPacked(const Read& step, const QString& path, const QString& prefix, const Place& place)
+    {
         const int cursor = resolver_.cursorOfKind(step.sheetKind_);
         const int perSheet = int(step.slots_.size());
         const int before = declaration_.document().count(cursor);
@@ -272,6 +331,21 @@ private:
             read(step.steps_, QStringLiteral("(%1)[%2]").arg(path).arg(index + 1), prefix,
                 {&resolver, cursor, before + index / perSheet});
         }
+    }
+
+    /// The path of the parent and the last step, split at the last "/" outside predicates and parentheses.
+    static std::pair<QString, QString> splitLast(const QString& path)
+    {
+        int depth = 0;
+        for (qsizetype at = path.size() - 1; at > 0; --at) {
+            if (path[at] == u']' || path[at] == u')')
+                ++depth;
+            else if (path[at] == u'[' || path[at] == u'(')
+                --depth;
+            else if (path[at] == u'/' && depth == 0 && path[at - 1] != u'/')
+                return {path.left(at), path.mid(at + 1)};
+        }
+        return {QStringLiteral("."), path};
     }
 
     Declaration& declaration_;
@@ -304,9 +378,14 @@ QString write(const Declaration& declaration, QsXml& xml)
 {
     const auto& ministry = declaration.form().ministryXml();
     const Generation* generation = ministry ? ministry->writerFor(declaration) : nullptr;
-    if (!generation)
-        return {};
-    Writer(declaration, xml).writeRoot(*generation->writer);
+    return generation ? write(declaration, *generation, xml) : QString();
+}
+
+QString write(const Declaration& declaration, const Generation& generation, QsXml& xml)
+{
+    if (!generation.writer)
+        throw Error(QStringLiteral("curToXmlMf(): Generacja %1 nie jest zapisywana.").arg(generation.name));
+    Writer(declaration, xml).writeRoot(*generation.writer);
     return xml.getXml();
 }
 
@@ -378,6 +457,7 @@ void check(const std::vector<Read>& steps, const Resolver& resolver, int cursor)
             step.value_->compile(resolver);
             break;
         case Read::Kind::Present:
+        case Read::Kind::Absent:
             check(step.steps_, resolver, cursor);
             break;
         case Read::Kind::Sheets:

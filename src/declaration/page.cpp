@@ -1,5 +1,7 @@
 #include "declaration/page.h"
 
+#include <algorithm>
+
 namespace tarvo::declaration {
 
 Box::Box(Kind kind, FieldExpr field)
@@ -20,6 +22,12 @@ Box& Box::help(const QString& title, const QString& text)
     return *this;
 }
 
+Box& Box::labelHelp(const QString& title, const QString& text)
+{
+    labelHelp_ = Help{title, text};
+    return *this;
+}
+
 Box& Box::mask(const QString& mask)
 {
     mask_ = mask;
@@ -30,6 +38,18 @@ Box& Box::maxLength(int characters)
 {
     maxLength_ = characters;
     return *this;
+}
+
+bool Box::takesInput() const
+{
+    if (access_ != Access::Editable)
+        return false;
+    if (kind_ != Kind::Options)
+        return true;
+    for (int button = 1; button <= captions_.size(); ++button)
+        if (std::ranges::find(disabledButtons_, button) == disabledButtons_.end())
+            return true;
+    return false;
 }
 
 Box& Box::readOnly()
@@ -83,7 +103,13 @@ Box& Box::enabledWhen(const Expr& condition)
 
 Box& Box::warnWhen(const Expr& condition, const QString& message)
 {
-    warnings_.emplace_back(condition, message);
+    warnings_.push_back({condition, message, std::nullopt});
+    return *this;
+}
+
+Box& Box::warnWhen(const Expr& condition, const QString& title, const Expr& description)
+{
+    warnings_.push_back({condition, title, description});
     return *this;
 }
 

@@ -23,6 +23,13 @@ struct Help {
     QString text;
 };
 
+/// What leaving a box shows while its condition holds: a title, and a description that may name the values.
+struct Warning {
+    Expr condition;
+    QString title;
+    std::optional<Expr> description;
+};
+
 /// One input bound to one field, with what the paper form and the window say of it.
 class Box {
 public:
@@ -47,10 +54,15 @@ public:
     const FieldExpr& field() const { return field_; }
     const QString& label() const { return label_; }
     const Help& help() const { return help_; }
+    /// What help on the box's label shows: its own where the form gives the label one, else the box's.
+    const Help& labelHelp() const { return labelHelp_ ? *labelHelp_ : help_; }
     const QString& mask() const { return mask_; }
     int maxLength() const { return maxLength_; }
     /// Read-only boxes keep their Tab stop; computed ones are skipped by Tab.
     Access access() const { return access_; }
+    /// Whether a person can change it: editable, and not an option group whose every button is disabled, which shows
+    /// a value kept by rules or copied from the return.
+    bool takesInput() const;
     /// Whether leaving it after a change reports it to the rules.
     bool reports() const { return reports_; }
     const QStringList& captions() const { return captions_; }
@@ -59,11 +71,13 @@ public:
     const std::optional<Expr>& visibleWhen() const { return visible_; }
     const std::optional<Expr>& enabledWhen() const { return enabled_; }
     /// Shown when the box is left while the condition holds; a warning never refuses the value.
-    const std::vector<std::pair<Expr, QString>>& warnings() const { return warnings_; }
+    const std::vector<Warning>& warnings() const { return warnings_; }
     const LeaveHandler& onLeave() const { return onLeave_; }
 
     Box& labelled(const QString& label);
     Box& help(const QString& title, const QString& text = {});
+    /// Help of the label that differs from the box's: a label that names a whole line of boxes.
+    Box& labelHelp(const QString& title, const QString& text = {});
     /// "99,999,999,999.99": a 9 a digit, the comma and point shown, not stored.
     Box& mask(const QString& mask);
     Box& maxLength(int characters);
@@ -77,6 +91,8 @@ public:
     Box& visibleWhen(const Expr& condition);
     Box& enabledWhen(const Expr& condition);
     Box& warnWhen(const Expr& condition, const QString& message);
+    /// The same with a description computed when the box is left: "Możesz odliczyć co najwyżej … zł".
+    Box& warnWhen(const Expr& condition, const QString& title, const Expr& description);
     /// Runs when the box is left, whether or not its value changed.
     Box& onLeave(LeaveHandler handler);
 
@@ -85,6 +101,7 @@ private:
     FieldExpr field_;
     QString label_;
     Help help_;
+    std::optional<Help> labelHelp_;
     QString mask_;
     int maxLength_ = 0;
     Access access_ = Access::Editable;
@@ -94,7 +111,7 @@ private:
     QString dictionary_;
     std::optional<Expr> visible_;
     std::optional<Expr> enabled_;
-    std::vector<std::pair<Expr, QString>> warnings_;
+    std::vector<Warning> warnings_;
     LeaveHandler onLeave_;
 };
 
@@ -120,12 +137,15 @@ struct Grid {
     struct Row {
         QString caption;
         std::vector<std::optional<Box>> cells;
+        /// What help on the row's caption shows; often that of the row's first box.
+        Help help;
     };
     QStringList columns;
     std::vector<Row> rows;
 };
 
-/// Two boxes under one label: "Nr domu / Nr lokalu (15):".
+/// Two boxes under one label: "Nr domu / Nr lokalu (15):". The label carries the help of the first box's label; a
+/// second box with a label of its own shows it before the box.
 struct Pair {
     QString label;
     Box first;

@@ -30,8 +30,11 @@ void checkPage(const Page& page, const FormResolver& resolver)
             for (const auto& condition : {box->visibleWhen(), box->enabledWhen()})
                 if (condition)
                     condition->compile(resolver);
-            for (const auto& [condition, message] : box->warnings())
-                condition.compile(resolver);
+            for (const Warning& warning : box->warnings()) {
+                warning.condition.compile(resolver);
+                if (warning.description)
+                    warning.description->compile(resolver);
+            }
         } catch (const Error& error) {
             throw Error(QStringLiteral("strona %1, pole %2: %3").arg(page.name, name, error.message()));
         }

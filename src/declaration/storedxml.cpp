@@ -89,7 +89,7 @@ void fillFromCompany(Declaration& declaration, const RegisterCompany& company)
         if (!company.info.trimmed().isEmpty() && declaration.form().companyMapping()) {
             QsXml xml;
             xml.loadXml(company.info); // raises for a text that does not parse
-            declaration.form().companyMapping()->read(xml, QStringLiteral("/FIRMA/DANE"), main, false);
+            declaration.form().companyMapping()->read(xml, declaration.form().companyPath(), main, false);
         }
         declaration.recalculate();
     });

@@ -54,6 +54,18 @@ std::vector<XmlEntry> boxes(const Numbers& numbers)
     return entries;
 }
 
+std::vector<XmlEntry> XmlMapping::ofSlot(const std::vector<XmlEntry>& children, int number)
+{
+    std::vector<XmlEntry> entries = children;
+    for (XmlEntry& entry : entries) {
+        entry.field_ = numbered(entry.field_, number);
+        entry.idField_ = numbered(entry.idField_, number);
+        if (entry.kind_ == XmlEntry::Kind::Group)
+            entry.children_ = ofSlot(entry.children_, number);
+    }
+    return entries;
+}
+
 QStringList XmlMapping::fields() const
 {
     QStringList fields;
@@ -76,7 +88,7 @@ void XmlMapping::collect(const std::vector<XmlEntry>& entries, const QString& pr
             break;
         case XmlEntry::Kind::Slots:
             for (const int number : entry.numbers_)
-                collect(entry.children_, prefix + numbered(entry.prefix_, number), fields);
+                collect(ofSlot(entry.children_, number), prefix + numbered(entry.prefix_, number), fields);
             break;
         }
 }
@@ -154,7 +166,7 @@ void XmlMapping::write(QsXml& xml, const Row& row, const std::vector<XmlEntry>& 
             xml.addElement(entry.element_);
             for (const int number : entry.numbers_) {
                 xml.addElement(entry.slotElement_);
-                write(xml, row, entry.children_, prefix + numbered(entry.prefix_, number));
+                write(xml, row, ofSlot(entry.children_, number), prefix + numbered(entry.prefix_, number));
                 xml.closeElement();
             }
             xml.closeElement();
@@ -194,7 +206,8 @@ void XmlMapping::read(const QsXml& xml, const QString& path, Row& row, const std
             break;
         case XmlEntry::Kind::Slots:
             for (size_t slot = 0; slot < entry.numbers_.size(); ++slot)
-                read(xml, QStringLiteral("%1/%2[%3]").arg(at, entry.slotElement_).arg(slot + 1), row, entry.children_,
+                read(xml, QStringLiteral("%1/%2[%3]").arg(at, entry.slotElement_).arg(slot + 1), row,
+                    ofSlot(entry.children_, entry.numbers_[slot]),
                     prefix + numbered(entry.prefix_, entry.numbers_[slot]),
                     identificationOnly && !entry.identification_);
             break;

@@ -25,7 +25,8 @@ public:
     /// <US ID="1471">Urząd Skarbowy Warszawa-Mokotów</US> from info_us and info_uskid.
     static XmlEntry named(const QString& element, const QString& field, const QString& idField);
     static XmlEntry group(const QString& element, std::vector<XmlEntry> children);
-    /// <DARCZYNCY><DARCZYNCA>…</DARCZYNCA>×3</DARCZYNCY> from dar1_*, dar2_*, dar3_*: the k-th element is slot k.
+    /// <DARCZYNCY><DARCZYNCA>…</DARCZYNCA>×3</DARCZYNCY> from dar1_*, dar2_*, dar3_*: the k-th element is slot k. A
+    /// child's field with "{}" takes the slot's number there, for slots numbered inside their names: p1{}, p5{}a.
     static XmlEntry slotted(const QString& group, const QString& element, const Numbers& numbers, const QString& prefix,
         std::vector<XmlEntry> children);
 
@@ -108,6 +109,8 @@ public:
     static Value fromXml(const QsXml& xml, const QString& path, const Field& field);
 
 private:
+    /// The children of a slot with its number put into the fields that have a place for it.
+    static std::vector<XmlEntry> ofSlot(const std::vector<XmlEntry>& children, int number);
     static void collect(const std::vector<XmlEntry>& entries, const QString& prefix, QStringList& fields);
     static void write(QsXml& xml, const Row& row, const std::vector<XmlEntry>& entries, const QString& prefix);
     static void read(const QsXml& xml, const QString& path, Row& row, const std::vector<XmlEntry>& entries,

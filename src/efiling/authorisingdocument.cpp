@@ -27,7 +27,7 @@ QString withAuthorisingData(const QString& documentXml, const AuthorisingData& d
     };
     if (data.nip.trimmed().isEmpty() && data.pesel.trimmed().isEmpty())
         throw Error("SignDAAsXml(): Dane autoryzujące nie zawierają NIP ani numeru PESEL.");
-    const QString markup = QString("<podp:DaneAutoryzujace xmlns:podp=\"%1\">").arg(podpisNamespace)
+    const QString markup = QString("<podp:DaneAutoryzujace xmlns:podp=\"%1\">").arg(podpisNamespace())
         + (data.nip.trimmed().isEmpty() ? element("PESEL", data.pesel) : element("NIP", data.nip))
         + element("ImiePierwsze", data.firstName) + element("Nazwisko", data.surname)
         + element("DataUrodzenia", data.birthDate) + element("Kwota", data.amount) + "</podp:DaneAutoryzujace>";

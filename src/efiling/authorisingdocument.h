@@ -2,6 +2,7 @@
 // a zip in Base64 for the collective documents.
 #pragma once
 
+#include "declaration/hosts.h"
 #include "efiling/sendroad.h"
 
 #include <QByteArray>
@@ -9,7 +10,11 @@
 
 namespace tarvo::efiling {
 
-inline constexpr const char* podpisNamespace = "http://e-deklaracje.mf.gov.pl/Repozytorium/Definicje/Podpis/";
+/// The namespace of `DaneAutoryzujace`.
+inline QString podpisNamespace()
+{
+    return declaration::hosts::signatureNamespace();
+}
 
 /// The document in canonical form under an XML declaration, as the gateway takes it.
 QString gatewayForm(const QString& documentXml);

@@ -34,6 +34,8 @@ ReceiptFields readReceipt(const QString& receiptXml)
     fields.stempelCzasu = child("StempelCzasu");
     fields.nip1 = child("NIP1");
     fields.nip2 = child("NIP2");
+    fields.kodUrzedu = child("KodUrzedu");
+    fields.kodFormularza = child("KodFormularza");
     fields.przyjeto = child("Przyjeto").startsWith("true") ? 1 : 2;
 
     const QString first = "(" + root + "//" + local("Blad") + ")[1]";

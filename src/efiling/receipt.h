@@ -23,6 +23,8 @@ struct ReceiptFields {
     QString stempelCzasu;
     QString nip1;
     QString nip2;
+    QString kodUrzedu;
+    QString kodFormularza;
     /// 1 when `Przyjeto` begins with "true", else 2.
     int przyjeto = 2;
     /// The elements `Blad` at the level of the first one, in document order.

@@ -53,6 +53,24 @@ QString sendingReport(const QList<RunRow>& chosen, int selected, int sent, const
     return text;
 }
 
+QString importReport(const QList<ImportRow>& files, int selected, int imported, const QDateTime& at)
+{
+    QString text = header("Wczytywanie deklaracji", at);
+    text += "    Liczba wybranych plików: " + grouped(selected) + "\r\n";
+    text += "z czego przekazano do wysyłki: " + grouped(imported) + "\r\n\r\n";
+    for (const ImportRow& row : files) {
+        text += rule + "\r\n";
+        text += "            Plik: " + row.file + "\r\n";
+        text += QString("  Status operacji: ")
+            + (row.log.logresult == 1         ? "Sukces"
+                    : row.log.logresult == -1 ? "Błąd"
+                                              : "Nie wczytano")
+            + "\r\n";
+        text += "             Opis: " + row.log.logdescr + "\r\n";
+    }
+    return text;
+}
+
 QString receiptReport(const QList<RunRow>& chosen, int selected, int fetched, const QDateTime& at)
 {
     QString text = header("Odbiór potwierdzeń UPO", at);

@@ -1,4 +1,4 @@
-// The plain-text reports of a sending run and of a receipt run, which the wizards show and save.
+// The plain-text reports of a sending run, a receipt run and an import run, which the wizards show and save.
 #pragma once
 
 #include "efiling/sendroad.h"
@@ -27,5 +27,14 @@ QString sendingReport(const QList<RunRow>& chosen, int selected, int sent, const
 
 /// "Raport: Odbiór potwierdzeń UPO": the counts, then six lines a declaration; lines end with CR LF.
 QString receiptReport(const QList<RunRow>& chosen, int selected, int fetched, const QDateTime& at);
+
+/// One file of an import run, with its log.
+struct ImportRow {
+    QString file;
+    LogEntry log;
+};
+
+/// "Raport: Wczytywanie deklaracji": the counts, then three lines a file; lines end with CR LF.
+QString importReport(const QList<ImportRow>& files, int selected, int imported, const QDateTime& at);
 
 } // namespace tarvo::efiling

@@ -1,6 +1,16 @@
 #include "forms/registry.h"
 
+#include "forms/cfr1_03/cfr1_03.h"
+#include "forms/cit2_17/cit2_17.h"
+#include "forms/cit2o_04/cit2o_04.h"
 #include "forms/cit8/cit8.h"
+#include "forms/cit8_20/cit8_20.h"
+#include "forms/cit8a/cit8a.h"
+#include "forms/cit8b/cit8b.h"
+#include "forms/dt1_03/dt1_03.h"
+#include "forms/ghd1/ghd1.h"
+#include "forms/ift1/ift1.h"
+#include "forms/ift2/ift2.h"
 
 namespace tarvo::forms {
 
@@ -9,6 +19,20 @@ const declaration::Registry& registry()
     static const declaration::Registry forms = [] {
         declaration::Registry registry;
         registry.add(cit8::version21());
+        registry.add(cit8_20::version20());
+        registry.add(cit2_17::version17());
+        registry.add(cit2o_04::version4());
+        registry.add(dt1_03::version3());
+        registry.add(cfr1_03::version3());
+        registry.add(cit8a::version8());
+        registry.add(cit8b::version7());
+        registry.add(ift1::version7());
+        registry.add(ift1::annualVersion7());
+        registry.add(ift2::version4());
+        registry.add(ift2::annualVersion4());
+        registry.add(ift2::version5());
+        registry.add(ift2::annualVersion5());
+        registry.add(ghd1::version1());
         return registry;
     }();
     return forms;

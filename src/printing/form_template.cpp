@@ -18,6 +18,10 @@ constexpr double padding = 250;
 constexpr double sectionHeight = 2200;
 constexpr double tableRowHeight = 2000;
 constexpr double tickSquare = 1300;
+/// Between a tick square and its caption, and after the caption before the next square: enough that a caption
+/// reads as the square's own and not as the next one's.
+constexpr double tickGap = 600;
+constexpr double optionGap = 1000;
 constexpr double hairline = 40;
 constexpr double footerText = 1400;
 /// The footer's text stands at its top: the top margin moves it down, and the last centimetre stays blank.
@@ -83,7 +87,7 @@ OptionPlaces placeOptions(const QStringList& options, double width)
     double x = 0;
     int row = 0;
     for (qsizetype index = 0; index < options.size(); ++index) {
-        const double taken = tickSquare + padding + textWidth(options[index], 7) * 1.05 + 2 * padding;
+        const double taken = tickSquare + tickGap + textWidth(options[index], 7) * 1.05 + optionGap;
         if (x > 0 && x + taken > width) {
             x = 0;
             ++row;
@@ -345,7 +349,7 @@ void FormTemplateBuilder::boxes(const QList<FormBox>& row)
                 const double x = left + padding + places.squares[option].x();
                 const double y = valueTop + places.squares[option].y();
                 frame(y, x, tickSquare, tickSquare);
-                Record& caption = label(y, x + tickSquare + padding, textWidth(box.options[option], 7) * 1.05 + padding,
+                Record& caption = label(y, x + tickSquare + tickGap, textWidth(box.options[option], 7) * 1.05 + padding,
                     tickSquare, box.options[option], 7);
                 caption.verticalAlign = VerticalAlign::middle;
                 if (box.field.isEmpty())

@@ -336,7 +336,7 @@ void QsPrint::processReport(QsReportListener* listener, const QString& name, con
         run(*listener, cursor, prepare, clause);
     } catch (const Error& error) {
         reportName.clear();
-        throw Error("ProcessReport(): Błąd podczas przetwarzania raportu.\n" + error.message());
+        throw Error("ProcessReport(): Błąd podczas przetwarzania raportu.\r" + error.message());
     }
     reportName.clear();
 }
@@ -351,7 +351,7 @@ void QsPrint::processReport(QsReportListener* listener, const Template& report, 
         const auto prepare = [&] { return prepareReport(report); };
         run(*listener, cursor, prepare, clause);
     } catch (const Error& error) {
-        throw Error("ProcessReport(): Błąd podczas przetwarzania raportu.\n" + error.message());
+        throw Error("ProcessReport(): Błąd podczas przetwarzania raportu.\r" + error.message());
     }
 }
 
@@ -368,7 +368,7 @@ bool QsPrint::printReport(ReportCursor& cursor, const QString& name, const QStri
         const auto prepare = [&] { return prepareReport(); };
         run(listener, cursor, prepare, setup_.scope);
     } catch (const Error& error) {
-        throw Error("PrintReport(): Błąd podczas drukowania raportu.\n" + error.message());
+        throw Error("PrintReport(): Błąd podczas drukowania raportu.\r" + error.message());
     }
     return true;
 }

@@ -18,7 +18,7 @@ int spoolerJobCount(const QString& printer)
     if (jobs != nullptr)
         cupsFreeJobs(count, jobs);
     if (count < 0)
-        throw Error("Błąd odczytu drukarki\n" + QString::fromUtf8(cupsLastErrorString()));
+        throw Error("Błąd odczytu drukarki\r" + QString::fromUtf8(cupsLastErrorString()));
     return count;
 }
 

@@ -159,7 +159,7 @@ private:
     {
         const QPrinterInfo printer = QPrinterInfo::printerInfo(name);
         if (printer.isNull())
-            throw Error("Błąd otwarcia drukarki\n" + name);
+            throw Error("Błąd otwarcia drukarki\r" + name);
         return printer;
     }
 };

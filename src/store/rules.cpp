@@ -13,6 +13,7 @@ QString failureText(Operation operation)
         return "dataSave() : Błąd przy zapisie rekordu.\r";
     case Operation::addCompany:
     case Operation::saveCompany:
+    case Operation::saveProperties:
         return "DataSave() : Błąd przy zapisie rekordu. ";
     case Operation::deleteCompany:
     case Operation::deleteDeclaration:
@@ -94,6 +95,14 @@ Declaration handedOver(Declaration declaration)
     declaration.sendstat = sendstate::handedOver;
     declaration.valid = "O";
     declaration.valinfo = QString("");
+    return declaration;
+}
+
+Declaration withProperties(Declaration declaration, const Declaration& edited)
+{
+    declaration.opis = edited.opis;
+    declaration.okres = edited.okres;
+    declaration.firid = edited.firid;
     return declaration;
 }
 

@@ -14,6 +14,7 @@ enum class Operation {
     deleteCompany,
     addDeclaration,
     saveDeclaration,
+    saveProperties,
     deleteDeclaration,
     handOver,
     withdraw,
@@ -41,6 +42,8 @@ void checkWithdraw(const Declaration& stored);
 Declaration handedOver(Declaration declaration);
 /// The declaration as withdrawing it leaves it.
 Declaration withdrawn(Declaration declaration);
+/// The stored declaration with the description, the period and the company of the edited one.
+Declaration withProperties(Declaration declaration, const Declaration& edited);
 Declaration withSending(Declaration declaration, const SendingRecord& record);
 
 /// Upper bounds of the columns: a text that does not fit is refused, never cut.

@@ -44,6 +44,9 @@ public:
     virtual int addDeclaration(const Declaration& declaration) = 0;
     /// Only a declaration in send state 0 or 1 is saved.
     virtual void saveDeclaration(const Declaration& asRead, const Declaration& edited) = 0;
+    /// Writes only the description, the period and the company of `edited`, in any send state: what the declaration
+    /// says and what its sending learnt stay as stored.
+    virtual void saveProperties(const Declaration& asRead, const Declaration& edited) = 0;
     /// Only a declaration in send state 0 or 1 is deleted.
     virtual void deleteDeclaration(const Declaration& asRead) = 0;
     /// From send state 1 to 2, valid and with an empty validation summary.

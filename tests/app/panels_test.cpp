@@ -269,7 +269,8 @@ TEST_F(FormTypesTest, TheRegistryIsListedByGroupAndItsPropertiesShown)
     EXPECT_FALSE(window->attachments().contains(u';'));
     window->release();
 
-    panel->requery(1, "PIT");
+    // A group that no registered form belongs to.
+    panel->requery(1, "BRAK");
     EXPECT_EQ(panel->grid()->model()->rowCount(), 0);
     PresetAnswers answers;
     expectMessage(answers, "Błąd podczas edycji danych - brak rekordu.");

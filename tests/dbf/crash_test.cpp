@@ -4,6 +4,8 @@
 #include "dbf/table.h"
 #include "fixture.h"
 
+#include <QFileInfo>
+
 namespace tarvo::dbf {
 namespace {
 
@@ -52,32 +54,46 @@ Snapshot snapshot(const SampleFolder& folder)
     return result;
 }
 
+void twoRows(const SampleFolder& folder)
+{
+    Table table = folder.open();
+    table.append(sampleRow("CIT-8", "pierwszy"));
+    table.append(sampleRow("IFT-2R", QString(200, 'x')));
+}
+
+/// Rows of keys that share little, so that the index's leaves are full when it has been built whole and a key put in
+/// among them splits one.
+void fullLeaves(const SampleFolder& folder)
+{
+    test::fillCopies(folder, 300, [](int i) { return Changes{{"typ", QString("T%1X%2").arg(i * 7 % 300).arg(i)}}; });
+    folder.open();
+}
+
 /// Runs the change while the N-th file operation and every one after it fail, as when the process is killed
 /// there, for every N until the change gets through; each time the table must hold exactly the old or the new rows,
 /// must take a new row with a key of its own, and must keep an index that matches it.
-void survivesEveryStop(const std::function<void(Table&)>& change)
+void survivesEveryStop(const std::function<void(Table&)>& change, void (*fill)(const SampleFolder&) = twoRows)
 {
     Snapshot before;
     Snapshot after;
     {
         SampleFolder folder;
+        fill(folder);
+        const qint64 indexSize = QFileInfo(folder.file("frm.cdx")).size();
         {
             Table table = folder.open();
-            table.append(sampleRow("CIT-8", "pierwszy"));
-            table.append(sampleRow("IFT-2R", QString(200, 'x')));
             before = snapshot(folder);
             change(table);
         }
         after = snapshot(folder);
         ASSERT_NE(before, after);
+        if (fill == fullLeaves) {
+            ASSERT_GT(QFileInfo(folder.file("frm.cdx")).size(), indexSize) << "the change split no node";
+        }
     }
     for (int stop = 1;; ++stop) {
         SampleFolder folder;
-        {
-            Table table = folder.open();
-            table.append(sampleRow("CIT-8", "pierwszy"));
-            table.append(sampleRow("IFT-2R", QString(200, 'x')));
-        }
+        fill(folder);
         int operations = 0;
         bool done = false;
         {
@@ -129,6 +145,12 @@ TEST(Crash, UpdateIsWholeOrAbsent)
             {{"typ", QString("CIT-8B")}, {"form", QString(300, u'ą')}, {"firid", Null()},
                 {"attach", QByteArray("\0\1\2", 3)}});
     });
+}
+
+TEST(Crash, ChangesThatSplitIndexNodesAreWholeOrAbsent)
+{
+    survivesEveryStop([](Table& table) { table.append(sampleRow("T150QWERTY", "nowy")); }, fullLeaves);
+    survivesEveryStop([](Table& table) { table.update(2, {{"typ", QString("T2ZZZZZZZZ")}}); }, fullLeaves);
 }
 
 TEST(Crash, DeletionIsWholeOrAbsent)

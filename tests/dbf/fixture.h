@@ -1,12 +1,17 @@
 // A small table of every kind of column that the store's tables use, in a folder of its own.
 #pragma once
 
+#include "core/files.h"
+#include "dbf/schema.h"
 #include "dbf/table.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace tarvo::dbf::test {
 
@@ -52,6 +57,31 @@ inline Changes sampleRow(const QString& type, const QString& form)
         {"data", QDateTime(QDate(2024, 3, 31), QTime(12, 30, 15))}, {"form", form},
         {"kwota", Decimal::fromUnits(-123456, 2)}, {"dzien", QDate(2024, 1, 2)}, {"stawka", Decimal::fromUnits(15, 2)},
         {"ok", true}};
+}
+
+/// Fills the new sample table with rows made by copying one and setting the columns that `columns` gives for each
+/// (the key counts from 1 by itself), as a store of many years holds: far quicker than appending them one by one.
+/// The index is stale afterwards, so the next handle that knows the tags builds it.
+inline void fillCopies(
+    const SampleFolder& folder, int rows, const std::function<Changes(int)>& columns = [](int) { return Changes(); })
+{
+    folder.open().append(sampleRow("CIT-8", "treść"));
+    QByteArray content = readFile(folder.path());
+    const Schema schema = Schema::parse(content, "frm.dbf");
+    QByteArray row = content.mid(schema.headerLength(), schema.recordLength());
+    content.truncate(schema.headerLength());
+    content.reserve(schema.headerLength() + qint64(rows) * schema.recordLength() + 1);
+    for (int i = 1; i <= rows; ++i) {
+        QByteArray copy = row;
+        encodeValue(schema, copy, schema.column(u"id"), qint32(i));
+        for (const auto& [name, value] : columns(i))
+            encodeValue(schema, copy, schema.column(name), value);
+        content += copy;
+    }
+    content += '\x1A';
+    qToLittleEndian<quint32>(rows, content.data() + header::recordCount);
+    qToLittleEndian<qint32>(rows + 1, content.data() + schema.fieldEntryOffset(0) + header::autoIncrementNext);
+    writeFile(folder.path(), content);
 }
 
 /// The keys and row numbers of a tag as an independent reader lists them, blanks after a key left out.

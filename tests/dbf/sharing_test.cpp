@@ -5,7 +5,10 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QThread>
 
+#include <atomic>
+#include <functional>
 #include <set>
 #include <thread>
 
@@ -77,6 +80,33 @@ TEST(Sharing, ThreadsAppendingAtOnceGetKeysOfTheirOwn)
     first.join();
     second.join();
     expectDistinctKeys(folder, 2 * appendsEach);
+}
+
+TEST(Sharing, ReadsWaitWhileAChangeIsMade)
+{
+    SampleFolder folder;
+    Table writer = folder.open();
+    writer.append(sampleRow("CIT-8", "a"));
+    Table reader = folder.open(OpenMode::ReadOnly);
+    const std::vector<std::function<void()>> reads{
+        [&] { reader.scan([](const Record&) { return true; }); },
+        [&] { reader.read(1); },
+        [&] { reader.recordCount(); },
+        [&] { reader.find(u"typ", QString("CIT-8")); },
+    };
+    for (size_t i = 0; i < reads.size(); ++i) {
+        Lock change = writer.lockTable();
+        std::atomic<bool> done = false;
+        std::thread read([&] {
+            reads[i]();
+            done = true;
+        });
+        QThread::msleep(150);
+        EXPECT_FALSE(done) << "read " << i << " went on beside a change";
+        change.release();
+        read.join();
+        EXPECT_TRUE(done);
+    }
 }
 
 TEST(Sharing, LockedRowsAreLeftAlone)

@@ -1,11 +1,11 @@
 #include "support/testing.h"
 
-#include "core/files.h"
 #include "dbf/table.h"
 #include "fixture.h"
 
 #include <QElapsedTimer>
-#include <QtEndian>
+
+#include <limits>
 
 namespace tarvo::dbf {
 namespace {
@@ -15,32 +15,11 @@ using test::sampleRow;
 
 constexpr int manyRows = 100'000;
 
-/// A table of many rows made by copying one, as a store of many years holds.
-void fill(const SampleFolder& folder)
-{
-    folder.open().append(sampleRow("CIT-8", "treść"));
-    QByteArray content = readFile(folder.path());
-    const int headerLength = qFromLittleEndian<quint16>(content.constData() + 8);
-    const int recordLength = qFromLittleEndian<quint16>(content.constData() + 10);
-    QByteArray row = content.mid(headerLength, recordLength);
-    content.truncate(headerLength);
-    content.reserve(headerLength + qint64(manyRows) * recordLength + 1);
-    for (int i = 1; i <= manyRows; ++i) {
-        qToLittleEndian<qint32>(i, row.data() + 1);
-        content += row;
-    }
-    content += '\x1A';
-    qToLittleEndian<quint32>(manyRows, content.data() + 4);
-    // The auto-increment column's next value.
-    qToLittleEndian<qint32>(manyRows + 1, content.data() + 32 + 19);
-    writeFile(folder.path(), content);
-}
-
 /// Records the times it takes; the index it leaves has several levels of nodes.
 TEST(Speed, ListsAndAppendsInALargeTable)
 {
     SampleFolder folder;
-    fill(folder);
+    test::fillCopies(folder, manyRows);
     QElapsedTimer timer;
     timer.start();
     Table table = folder.open();
@@ -57,11 +36,38 @@ TEST(Speed, ListsAndAppendsInALargeTable)
     const qint64 appending = timer.restart();
     table.update(5, {{"typ", QString("CIT-2")}});
     const qint64 updating = timer.restart();
+    // Changing a key of a large table costs little more than of a small one: the index changes node by node.
+    SampleFolder small;
+    test::fillCopies(small, 100);
+    Table few = small.open();
+    for (Table* each : {&few, &table}) {
+        each->append(sampleRow("NIP-1", "x"));
+        each->update(7, {{"typ", QString("PIT-4")}});
+    }
+    const auto quickest = [](Table& in) {
+        qint64 best = std::numeric_limits<qint64>::max();
+        QElapsedTimer each;
+        for (int i = 0; i < 5; ++i) {
+            each.start();
+            in.append(sampleRow(QString("IFT-%1").arg(i), "x"));
+            in.update(9 + i, {{"typ", QString("PIT-%1").arg(i)}, {"firid", qint32(i)}});
+            best = std::min(best, each.nsecsElapsed());
+        }
+        return best;
+    };
+    const qint64 changingFew = quickest(few);
+    const qint64 changingMany = quickest(table);
+    EXPECT_LT(changingMany, 3 * changingFew + 2'000'000) << changingFew << " ns in a small table";
+    timer.restart();
+    // Its index is current now, and only checked.
+    folder.open();
+    const qint64 reopening = timer.restart();
     RecordProperty("opening_ms", int(opening));
+    RecordProperty("reopening_ms", int(reopening));
     RecordProperty("listing_ms", int(listing));
     RecordProperty("appending_ms", int(appending));
     RecordProperty("updating_ms", int(updating));
-    EXPECT_EQ(test::indexDump(folder.file("frm.cdx"), "ID", "num").size(), manyRows + 1);
+    EXPECT_EQ(test::indexDump(folder.file("frm.cdx"), "ID", "num").size(), manyRows + 7);
 }
 
 } // namespace

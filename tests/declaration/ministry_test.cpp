@@ -210,6 +210,38 @@ TEST(MinistryXml, FlattenedSlotsArePackedAgainOnReading)
     EXPECT_EQ(declaration.value(sheets[1].dokid, declaration.field("c_items.info_zalno")), 2);
 }
 
+TEST(MinistryXml, EachElementPacksItsOwnSheets)
+{
+    const Declaration declaration = imported(
+        "<Deklaracja xmlns=\"urn:tarvo:test:toy:1\"><Zalaczniki><Zalacznik_ITEM xmlns=\"urn:tarvo:test:toy:zal\">"
+        "<Kraj><Kod>PL</Kod></Kraj></Zalacznik_ITEM><Zalacznik_ITEM "
+        "xmlns=\"urn:tarvo:test:toy:zal\"><Kraj><Kod>DE</Kod>"
+        "</Kraj><Kraj><Kod>CZ</Kod></Kraj><Kraj><Kod>SK</Kod></Kraj></Zalacznik_ITEM></Zalaczniki></Deklaracja>");
+    ASSERT_EQ(declaration.sheetCount("ITEM"), 3);
+    const QStringList sheets = declaration.sheetsOf("ITEM");
+    const auto country = [&](int sheet, int slot) {
+        return declaration.value(sheets[sheet], declaration.field(QStringLiteral("c_items.kraj%1_id").arg(slot)));
+    };
+    EXPECT_EQ(country(0, 1), "PL");
+    EXPECT_EQ(country(0, 2), "PL") << "the first element's one country leaves its second slot as it was";
+    EXPECT_EQ(country(1, 1), "DE");
+    EXPECT_EQ(country(1, 2), "CZ");
+    EXPECT_EQ(country(2, 1), "SK");
+}
+
+TEST(MinistryXml, PathsFindElementsByWhatTheyHoldInTheirNamespace)
+{
+    const QString sheet = "<Zalacznik_ITEM xmlns=\"urn:tarvo:test:toy:zal\">";
+    const Declaration declaration = imported("<Deklaracja xmlns=\"urn:tarvo:test:toy:1\"><Zalaczniki>" + sheet
+        + "<Kraj><Kod>DE</Kod></Kraj>" + "</Zalacznik_ITEM>" + sheet + "<Uwagi/></Zalacznik_ITEM>"
+        + "<Zalacznik_ITEM><Uwagi/></Zalacznik_ITEM></Zalaczniki></Deklaracja>");
+    ASSERT_EQ(declaration.sheetCount("ITEM"), 2) << "an element of another namespace is no sheet";
+    const QStringList sheets = declaration.sheetsOf("ITEM");
+    EXPECT_EQ(declaration.value(sheets[0], declaration.field("c_items.kraj1_id")), "DE");
+    EXPECT_EQ(declaration.value(sheets[1], declaration.field("c_items.kraj1_nazwa")), "brak")
+        << "read when the element is absent";
+}
+
 TEST(MinistryXml, OnlyTheIdentificationWhenAsked)
 {
     Declaration declaration = toyDeclaration();

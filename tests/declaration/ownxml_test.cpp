@@ -109,6 +109,31 @@ TEST(OwnXml, AnOlderVariantIsReadByItsOwnLayout)
     EXPECT_EQ(declaration.sheetCount("ORD"), 0);
 }
 
+TEST(OwnXml, SlotsNumberedInsideTheirFieldNames)
+{
+    Layout layout("c_cars");
+    layout.text("p41", 10).text("p42", 10).integer("p51a").integer("p52a");
+    const XmlMapping mapping(
+        {slotted("POJAZDY", "POJAZD", {1, 2}, {}, {value("P_4", "p4{}"), value("P_5A", "p5{}a")})});
+    EXPECT_EQ(mapping.fields(), QStringList({"p41", "p51a", "p42", "p52a"}));
+    Row row(layout, {});
+    row.set("p42", "WX 12345");
+    row.set("p52a", 3);
+    QsXml xml;
+    xml.createDocument("ZALACZNIK");
+    mapping.write(xml, row);
+    const QString text = xml.getXml();
+    QsXml back;
+    back.loadXml(text);
+    EXPECT_EQ(back.getNodeText("/ZALACZNIK/POJAZDY/POJAZD[2]/P_4").text(), "WX 12345") << text.toStdString();
+    EXPECT_EQ(back.getNodeText("/ZALACZNIK/POJAZDY/POJAZD[1]/P_5A").text(), "0");
+    Row read(layout, {});
+    mapping.read(back, "/ZALACZNIK", read, false);
+    EXPECT_EQ(read.at(layout.require("p42")), "WX 12345");
+    EXPECT_EQ(read.at(layout.require("p52a")), 3);
+    EXPECT_EQ(read.at(layout.require("p41")), "");
+}
+
 TEST(OwnXml, AValueThatIsNoDateStopsTheReading)
 {
     EXPECT_ERROR(read("<FORM TYP=\"TOY\" WARIANT=\"1\"><INFO><OKRESOD>2014-02-30</OKRESOD></INFO></FORM>"),

@@ -37,6 +37,9 @@ TEST(Registry, AFieldThatAPageNamesMustExist)
     hidden.visibleWhen = f("dane_rodzaj") == 1;
     EXPECT_ERROR(Registry().add(sibling(5, Page{"pagForm", {tab("B", {hidden})}})),
         "strona pagForm: Kursor c_form nie ma pola dane_rodzaj.");
+    // A warning's description is checked like its condition.
+    Page described{"pagForm", {tab("A", {box(2, "Koszty").warnWhen(p(2) > p(1), "Za dużo!", p(9))})}};
+    EXPECT_ERROR(Registry().add(sibling(5, described)), "pole c_form.p2: Kursor c_form nie ma pola p9.");
 }
 
 TEST(Registry, TheOwnDocumentNamesOnlyFieldsThatExist)

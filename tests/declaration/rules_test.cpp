@@ -50,6 +50,21 @@ TEST(Rules, RecalculatingRunsTheDependantsOfEveryMainField)
     EXPECT_EQ(declaration.value("c_form.p12"), 0) << "kept while p4 is 0";
 }
 
+TEST(Rules, AnOlderFormComputesOnlyWhenABoxIsLeft)
+{
+    Layout layout("c_form");
+    layout.amounts(1, 2);
+    Form form({.type = "OLD", .version = 1, .variant = 0, .reportsEveryExit = true, .olderStyle = true}, layout);
+    form.rules(p(2) = p(1) * 2);
+    const RuleSet rules(form);
+    Declaration declaration(form, rules, nullptr);
+    declaration.main().set("p1", 30);
+    declaration.recalculate();
+    EXPECT_EQ(declaration.value("c_form.p2"), 0) << "a new, filled or copied older declaration computes nothing";
+    declaration.enter("c_form.p1", 30);
+    EXPECT_EQ(declaration.value("c_form.p2"), 60);
+}
+
 TEST(Rules, PairsClearEachOtherAndTheBoxTypedLastWins)
 {
     Declaration declaration = toyDeclaration();

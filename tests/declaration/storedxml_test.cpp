@@ -81,6 +81,22 @@ TEST(StoredXml, ASaveStoresThePeriodAndBothDocuments)
     EXPECT_TRUE(texts.ministry.startsWith("<Deklaracja>")) << "an empty period is written in the older generation";
 }
 
+TEST(StoredXml, AFormMayTakeTheOwnerFromBesideTheCompanyData)
+{
+    Layout layout("c_form");
+    layout.text("dane_nip", 13).text("dane_pesel", 11);
+    Form form({.type = "OWN", .version = 1}, layout);
+    form.companyMapping(
+        XmlMapping({group("DANE", {value("NIP", "dane_nip")}), group("OSOBA", {value("PESEL", "dane_pesel")})}),
+        "/FIRMA");
+    const RuleSet rules(form);
+    Declaration declaration(form, rules);
+    fillFromCompany(declaration,
+        RegisterCompany{.info = "<FIRMA><DANE><NIP>111</NIP></DANE><OSOBA><PESEL>80010112345</PESEL></OSOBA></FIRMA>"});
+    EXPECT_EQ(declaration.value("c_form.dane_nip"), "111");
+    EXPECT_EQ(declaration.value("c_form.dane_pesel"), "80010112345");
+}
+
 TEST(StoredXml, FillingFromTheCompanyIsNoChange)
 {
     Declaration declaration = toyDeclaration();

@@ -88,12 +88,16 @@ OwnXml ownXml()
 
 Page page()
 {
-    const Pair period{"Okres (1, 2):", box(f("info_okresod"), {}), "-", box(f("info_okresdo"), {})};
+    const Pair period{"Okres (1, 2):", box(f("info_okresod"), {}).help("Okres od"), "-",
+        box(f("info_okresdo"), "do (2):").help("Okres do")};
     const Grid grid{{"Kwota", "Stawka"},
-        {{"Wiersz 1", {box(5, {}), box(6, {}).visibleWhen(p(5) > 0)}}, {"Wiersz 2", {box(7, {}), std::nullopt}}}};
+        {{"Wiersz 1", {box(5, {}).help("Kwota 1"), box(6, {}).visibleWhen(p(5) > 0)}, {"Kwota 1", "Pierwszy wiersz"}},
+            {"Wiersz 2", {box(7, {}), std::nullopt}}}};
     return {"pagForm",
         {tab("A", {section(" A. Dane", {Box(Box::Kind::Dictionary, f("info_uskid")).from("usk"), period})}),
-            tab("B", {box(1, "Przychody").mask("99,999,999,999.99"), box(3, "Razem").computed(), grid})}};
+            tab("B",
+                {box(1, "Przychody").mask("99,999,999,999.99").help("Przychody").labelHelp("Przychody razem"),
+                    box(3, "Razem").computed(), grid})}};
 }
 
 Form makeForm()

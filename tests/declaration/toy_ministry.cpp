@@ -85,7 +85,11 @@ Generation newer()
             Read::field("PozycjeSzczegolowe/P_5", "p5"),
             Read::present("Zalaczniki",
                 {Read::packed("ITEM", "Zalacznik_ITEM/Kraj", {1, 2},
-                    {Read::field("Kod", "kraj{}_id"), Read::field("Nazwa", "kraj{}_nazwa")})
+                     {Read::field("Kod", "kraj{}_id"), Read::field("Nazwa", "kraj{}_nazwa")})
+                        .in(sheet),
+                    // An element without countries still gives a sheet, which says so.
+                    Read::sheets("ITEM", "Zalacznik_ITEM[not(Kraj)]", Sheets::Each,
+                        {Read::absent("Kraj", {Read::set("kraj1_nazwa", "brak")})})
                         .in(sheet)})}};
 }
 

@@ -136,7 +136,7 @@ TEST_F(GatewayRun, AuthorisingDataGoWithAnUnsignedDeclaration)
     EXPECT_TRUE(gateway.received()[0].accepted);
     QsXml sent;
     sent.loadXml(QString::fromUtf8(gateway.received()[0].document));
-    sent.setSelectionNamespaces(QString("xmlns:p='%1'").arg(podpisNamespace));
+    sent.setSelectionNamespaces(QString("xmlns:p='%1'").arg(podpisNamespace()));
     EXPECT_EQ(sent.getNodeText("/*/p:DaneAutoryzujace[last()]/p:NIP").text(), "5260250274");
     EXPECT_EQ(sent.getNodeText("/*/p:DaneAutoryzujace/p:Kwota").text(), "1000.00");
     EXPECT_EQ(record.sigform, QString::fromUtf8(gateway.received()[0].document));

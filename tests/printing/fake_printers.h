@@ -60,7 +60,7 @@ private:
         for (const FakePrinter& printer : installed)
             if (printer.name == name)
                 return printer;
-        throw Error("Błąd otwarcia drukarki\n" + name);
+        throw Error("Błąd otwarcia drukarki\r" + name);
     }
 };
 

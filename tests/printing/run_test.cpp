@@ -75,7 +75,7 @@ TEST_F(RunTest, ABadTemplateFailsTheRunAndLeavesTheCursorWhereItWas)
             engine_.processReport(&held_, name, "", cursor_);
             ADD_FAILURE() << "no error for " << name.toStdString();
         } catch (const Error& error) {
-            EXPECT_EQ(error.message(), "ProcessReport(): Błąd podczas przetwarzania raportu.\n" + cause);
+            EXPECT_EQ(error.message(), "ProcessReport(): Błąd podczas przetwarzania raportu.\r" + cause);
         }
         EXPECT_EQ(cursor_.recordNumber(), 2);
         EXPECT_TRUE(engine_.reportName.isEmpty());

@@ -298,6 +298,33 @@ TEST_P(StoreContract, SavesAndDeletesWhatWasRead)
     EXPECT_ERROR(store().deleteDeclaration(edited), "zmieniony");
 }
 
+TEST_P(StoreContract, PropertiesOfASentDeclarationAreSavedAndNothingElse)
+{
+    const int firid = addCompany("ALFA");
+    Declaration d = declaration(std::nullopt, "CIT-8", "2023", "CIT", sendstate::sent);
+    d.refid = "ref";
+    d.sigform = "<s/>";
+    const int frmid = add(d);
+    const Declaration read = store().declaration(frmid);
+
+    Declaration edited = read;
+    edited.opis = "Korekta";
+    edited.okres = "202312";
+    edited.firid = firid;
+    edited.formmf = "<nadpisane/>";
+    edited.sendstat = sendstate::editable;
+    store().saveProperties(read, edited);
+    Declaration expected = read;
+    expected.opis = "Korekta";
+    expected.okres = "202312";
+    expected.firid = firid;
+    EXPECT_EQ(store().declaration(frmid), expected);
+
+    // A save from a window that read the declaration before it changed is refused.
+    EXPECT_ERROR(store().saveProperties(read, edited), "zmieniony");
+    EXPECT_EQ(store().declaration(frmid), expected);
+}
+
 TEST_P(StoreContract, WithdrawFollowsTheSendingRoad)
 {
     struct Case {

@@ -52,6 +52,8 @@ TEST(FolderStoreFailing, ASaveLeavesTheRowOldOrNew)
             edited.opis = "poprawiona";
             edited.form = "<FORM>" + QString(5000, 'b') + "</FORM>";
             edited.formmf = std::nullopt;
+            // A key of the index changes too.
+            edited.sendstat = sendstate::notElectronic;
         },
         [&] { FolderStore(f->folder.path()).saveDeclaration(f->stored, edited); },
         [&](bool failed) {

@@ -15,7 +15,7 @@ TEST(OdbcString, ReadsAndWritesItemsWithBraces)
     EXPECT_EQ(odbc.value("driver"), "ODBC Driver 18 for SQL Server");
     EXPECT_EQ(odbc.value("Database"), "Tar;vo}x");
     odbc.remove("database");
-    EXPECT_EQ(odbc.toString(), "Driver={ODBC Driver 18 for SQL Server};Server=(local);Trusted_Connection=Yes");
+    EXPECT_EQ(odbc.toString(), "Driver=ODBC Driver 18 for SQL Server;Server=(local);Trusted_Connection=Yes;");
     odbc.set("Database", "a}b");
     EXPECT_EQ(OdbcString(odbc.toString()).value("Database"), "a}b");
 }
@@ -38,7 +38,7 @@ TEST(SqlAdministration, BackupFilesEndInBak)
 TEST(SqlAdministration, BackupLogsInAsTheWindowsUser)
 {
     EXPECT_EQ(administrationConnectionString("Driver={SQL Server};Server=srv\\inst;Database=Tarvo;Uid=sa;Pwd=secret"),
-        "Driver={SQL Server};Server=srv\\inst;Database=master;Trusted_Connection=Yes");
+        "Driver=SQL Server;Server=srv\\inst;Database=master;Trusted_Connection=Yes;");
 }
 
 TEST(SqlDialect, PatternsMatchTypedCharactersLiterally)

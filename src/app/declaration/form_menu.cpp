@@ -36,6 +36,46 @@ void onFocused(const char* operation)
         QMetaObject::invokeMethod(focused, operation);
 }
 
+void fillEditMenu(QMenuBar& bar)
+{
+    QMenu* edit = bar.addMenu(QStringLiteral("&Edycja"));
+    item(edit, QStringLiteral("Wytnij"), QKeySequence(Qt::CTRL | Qt::Key_X), nullptr, [] { onFocused("cut"); });
+    item(edit, QStringLiteral("Kopiuj"), QKeySequence(Qt::CTRL | Qt::Key_C), nullptr, [] { onFocused("copy"); });
+    item(edit, QStringLiteral("Wklej"), QKeySequence(Qt::CTRL | Qt::Key_V), nullptr, [] { onFocused("paste"); });
+    // The boxes handle these keys themselves; the items are for the mouse.
+    for (QAction* action : edit->actions())
+        action->setShortcutContext(Qt::WidgetShortcut);
+}
+
+void fillHelpMenu(QMenuBar& bar, FrmForm* window)
+{
+    QMenu* help = bar.addMenu(QStringLiteral("&Pomoc"));
+    item(help, QStringLiteral("Pomoc"), QKeySequence(Qt::Key_F1), nullptr, [window] { window->showHelp(); });
+    item(help, QStringLiteral("Opis pola formularza"), QKeySequence(Qt::CTRL | Qt::Key_F1), nullptr,
+        [] { QWhatsThis::enterWhatsThisMode(); });
+    help->addSeparator();
+    item(help, QStringLiteral("O formularzu..."), {}, nullptr, [window] { window->about(); });
+}
+
+/// The older windows have one document and no Ministry document: saving and printing only, and no view menu.
+void fillOlderMenu(QMenuBar& bar, ui::QsForm& base)
+{
+    auto* window = dynamic_cast<FrmForm*>(&base);
+    if (!window)
+        return;
+    QMenu* form = bar.addMenu(QStringLiteral("&Formularz"));
+    item(form, QStringLiteral("Zapisz"), QKeySequence(Qt::CTRL | Qt::Key_S), "cansave", [window] { window->save(); });
+    form->addSeparator();
+    item(form, QStringLiteral("Ustawienia drukowania..."), {}, nullptr, [window] { window->printSetup(); });
+    item(form, QStringLiteral("Podgląd wydruku"), {}, nullptr, [window] { window->printPreview(); });
+    item(form, QStringLiteral("Drukuj..."), {}, nullptr, [window] { window->printDialog(); });
+    form->addSeparator();
+    item(form, QStringLiteral("Zamknij"), QKeySequence(Qt::ALT | Qt::Key_F4), nullptr, [window] { window->cancel(); });
+    QObject::connect(form, &QMenu::aboutToShow, window, [window] { refreshDeclarationCommands(*window); });
+    fillEditMenu(bar);
+    fillHelpMenu(bar, window);
+}
+
 void fillMenu(QMenuBar& bar, ui::QsForm& base)
 {
     auto* window = dynamic_cast<FrmForm*>(&base);
@@ -58,25 +98,14 @@ void fillMenu(QMenuBar& bar, ui::QsForm& base)
     item(form, QStringLiteral("Zamknij"), QKeySequence(Qt::ALT | Qt::Key_F4), nullptr, [window] { window->cancel(); });
     QObject::connect(form, &QMenu::aboutToShow, window, [window] { refreshDeclarationCommands(*window); });
 
-    QMenu* edit = bar.addMenu(QStringLiteral("&Edycja"));
-    item(edit, QStringLiteral("Wytnij"), QKeySequence(Qt::CTRL | Qt::Key_X), nullptr, [] { onFocused("cut"); });
-    item(edit, QStringLiteral("Kopiuj"), QKeySequence(Qt::CTRL | Qt::Key_C), nullptr, [] { onFocused("copy"); });
-    item(edit, QStringLiteral("Wklej"), QKeySequence(Qt::CTRL | Qt::Key_V), nullptr, [] { onFocused("paste"); });
-    // The boxes handle these keys themselves; the items are for the mouse.
-    for (QAction* action : edit->actions())
-        action->setShortcutContext(Qt::WidgetShortcut);
+    fillEditMenu(bar);
 
     QMenu* view = bar.addMenu(QStringLiteral("&Widok"));
     QAction* main = item(view, QStringLiteral("Deklaracja"), {}, nullptr, [window] { window->showDok(); });
     main->setCheckable(true);
     window->setViewMenu(view);
 
-    QMenu* help = bar.addMenu(QStringLiteral("&Pomoc"));
-    item(help, QStringLiteral("Pomoc"), QKeySequence(Qt::Key_F1), nullptr, [window] { window->showHelp(); });
-    item(help, QStringLiteral("Opis pola formularza"), QKeySequence(Qt::CTRL | Qt::Key_F1), nullptr,
-        [] { QWhatsThis::enterWhatsThisMode(); });
-    help->addSeparator();
-    item(help, QStringLiteral("O formularzu..."), {}, nullptr, [window] { window->about(); });
+    fillHelpMenu(bar, window);
 }
 
 ui::QsToolButton* button(QToolBar* bar, FrmForm& window, const char* name, const QString& caption,
@@ -96,12 +125,46 @@ ui::QsToolButton* button(QToolBar* bar, FrmForm& window, const char* name, const
     return button;
 }
 
+void addHelpButton(QToolBar* bar, FrmForm& window)
+{
+    ui::QsToolButton* help =
+        button(bar, window, "btnPomoc", {}, QStringLiteral("Pomoc"), nullptr, [] { QWhatsThis::enterWhatsThisMode(); });
+    help->setIcon(window.style()->standardIcon(QStyle::SP_TitleBarContextHelpButton));
+    help->setToolButtonStyle(Qt::ToolButtonIconOnly);
+}
+
+ui::QsToolbar* emptyToolbar(const QString& name)
+{
+    auto* bar = new ui::QsToolbar(name);
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    bar->setContextMenuPolicy(Qt::PreventContextMenu);
+    return bar;
+}
+
+/// "tbrForm_old": save, preview, print and help; the older windows have no attachments and nothing to check.
+QToolBar* makeOlderToolbar(FrmForm& window)
+{
+    ui::QsToolbar* bar = emptyToolbar(QStringLiteral("tbrForm_old"));
+    button(bar, window, "btnZamknij", QStringLiteral("Zapisz"), QStringLiteral("Zapisz"), "cansave",
+        [&window] { window.save(); });
+    bar->addSeparator();
+    button(bar, window, "btnPodglad", QStringLiteral("Podgląd"), QStringLiteral("Podgląd wydruku"), nullptr,
+        [&window] { window.printPreview(); });
+    button(bar, window, "btnDrukuj", QStringLiteral("Drukuj"), QStringLiteral("Drukuj"), nullptr,
+        [&window] { window.printReport(); });
+    bar->addSeparator();
+    addHelpButton(bar, window);
+    return bar;
+}
+
 } // namespace
 
 void registerDeclarationMenu()
 {
     static const bool registered = [] {
         ui::registerMenuDefinition(QStringLiteral("mnuForm"), fillMenu);
+        ui::registerMenuDefinition(QStringLiteral("mnuForm_old"), fillOlderMenu);
         return true;
     }();
     (void)registered;
@@ -109,10 +172,9 @@ void registerDeclarationMenu()
 
 QToolBar* makeDeclarationToolbar(FrmForm& window)
 {
-    auto* bar = new ui::QsToolbar(QStringLiteral("tbrForm"));
-    bar->setMovable(false);
-    bar->setFloatable(false);
-    bar->setContextMenuPolicy(Qt::PreventContextMenu);
+    if (window.form().info().olderStyle)
+        return makeOlderToolbar(window);
+    ui::QsToolbar* bar = emptyToolbar(QStringLiteral("tbrForm"));
     button(bar, window, "btnHome", QStringLiteral("Deklaracja"), QStringLiteral("Wyświetl deklarację"), nullptr,
         [&window] { window.showDok(); });
     button(bar, window, "btnZal", QStringLiteral("Załączniki"), QStringLiteral("Menadżer załączników"), "form_zal",
@@ -129,10 +191,7 @@ QToolBar* makeDeclarationToolbar(FrmForm& window)
     button(bar, window, "btnDrukuj", QStringLiteral("Drukuj"), QStringLiteral("Drukuj"), nullptr,
         [&window] { window.printReport(); });
     bar->addSeparator();
-    ui::QsToolButton* help =
-        button(bar, window, "btnPomoc", {}, QStringLiteral("Pomoc"), nullptr, [] { QWhatsThis::enterWhatsThisMode(); });
-    help->setIcon(window.style()->standardIcon(QStyle::SP_TitleBarContextHelpButton));
-    help->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    addHelpButton(bar, window);
     return bar;
 }
 

@@ -38,6 +38,7 @@ public:
         return window_->fillForm(formmf, form, frontOnly);
     }
     bool importMf(const QString& file) override { return window_->importMf(file); }
+    int storeFile(const QString& file) override { return window_->storeFile(file); }
     bool edit(int frmid) override { return window_->editDeclaration(frmid); }
     bool requery(int frmid) override { return window_->requeryDeclaration(frmid); }
     bool printForm(int frmid, const QString& settings) override { return window_->printForm(frmid, settings); }

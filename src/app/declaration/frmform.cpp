@@ -26,6 +26,19 @@ QString windowName(const declaration::FormInfo& form)
     return QStringLiteral("frm") + symbol;
 }
 
+namespace {
+
+/// The declaration windows' layout with the form's presets, which the defaults bring back on every print.
+printing::SettingsLayout printLayout(const declaration::PrintPresets& presets)
+{
+    printing::SettingsLayout layout = printing::SettingsLayout::declarationWindow();
+    layout.presets.duplex = presets.duplex;
+    layout.presets.rotateReport = presets.rotatesBands;
+    return layout;
+}
+
+} // namespace
+
 FrmForm::FrmForm(const declaration::RegisteredForm& form, DeclarationServices services)
     : Frm(windowName(form.form->info()))
     , registered_(form)
@@ -35,14 +48,16 @@ FrmForm::FrmForm(const declaration::RegisteredForm& form, DeclarationServices se
     , documents_(new QStackedWidget)
     , finish_(new QPushButton(QStringLiteral("Zapisz i drukuj")))
     , cancel_(new QPushButton(QStringLiteral("Anuluj")))
-    , print_(*this, printing::SettingsLayout::declarationWindow())
+    , print_(*this, printLayout(form.form->info().print))
 {
+    if (!form.form->info().print.title.isEmpty())
+        print_.engine().reportTitle = form.form->info().print.title;
     setWindowTitle(QStringLiteral("Formularz"));
     setWindowFlag(Qt::WindowMinimizeButtonHint, false);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setWindowFlag(Qt::WindowContextHelpButtonHint, true);
     setHelpContextId(303);
-    setMenuFileName(QStringLiteral("mnuForm"));
+    setMenuFileName(form.form->info().olderStyle ? QStringLiteral("mnuForm_old") : QStringLiteral("mnuForm"));
     connect(finish_, &QPushButton::clicked, this, &FrmForm::finish);
     connect(cancel_, &QPushButton::clicked, this, &FrmForm::cancel);
     auto* buttons = new QHBoxLayout;
@@ -96,23 +111,27 @@ void FrmForm::setReadOnly()
     refresh();
 }
 
+void FrmForm::newRecord()
+{
+    const declaration::FormInfo& info = form().info();
+    store::Declaration record;
+    record.typ = info.type;
+    record.wer = QStringLiteral("%1").arg(info.version, 2, 10, QLatin1Char('0'));
+    record.grupa = info.group;
+    record.sendstat = store::sendstate::notElectronic;
+    auto declaration = std::make_unique<Declaration>(form(), *registered_.rules, &services_.dictionaries);
+    declaration::loadStoredXml(*declaration, {}, {}, false);
+    declaration->recalculate();
+    declaration->resetMarks();
+    record_ = record;
+    stored_.reset();
+    declaration_ = std::move(declaration);
+}
+
 bool FrmForm::addDeclaration()
 {
-    const bool added = ui::reportFailure(this, QStringLiteral("Wystąpił błąd podczas dopisywania danych."), [&] {
-        const declaration::FormInfo& info = form().info();
-        store::Declaration record;
-        record.typ = info.type;
-        record.wer = QStringLiteral("%1").arg(info.version, 2, 10, QLatin1Char('0'));
-        record.grupa = info.group;
-        record.sendstat = store::sendstate::notElectronic;
-        auto declaration = std::make_unique<Declaration>(form(), *registered_.rules, &services_.dictionaries);
-        declaration::loadStoredXml(*declaration, {}, {}, false);
-        declaration->recalculate();
-        declaration->resetMarks();
-        record_ = record;
-        stored_.reset();
-        declaration_ = std::move(declaration);
-    });
+    const bool added =
+        ui::reportFailure(this, QStringLiteral("Wystąpił błąd podczas dopisywania danych."), [&] { newRecord(); });
     if (!added)
         return false;
     setMode(QStringLiteral("ADD"));

@@ -86,6 +86,9 @@ public:
     // Ministry XML.
     bool import(const QString& file = {});
     bool importMf(const QString& file = {});
+    /// Reads a Ministry XML file into a new declaration, without a company, and stores it under the form's name,
+    /// all unseen; returns its key. Raises what failed; nothing is stored then.
+    int storeFile(const QString& file);
     bool exportMf(const QString& file = {});
     /// True when there are no schema errors; raises "xmlValidateMF(): " and the reason when the check cannot run.
     bool xmlValidateMf(int& errorCount, QString& errorSummary);
@@ -162,13 +165,17 @@ private:
     PageView* pageOf(int cursor);
     void setReadOnly();
     void datasave();
+    /// A new declaration in the record and the document, nothing shown.
+    void newRecord();
     void loadRecord(int frmid);
     /// The stored declaration's texts read into the document, with nothing computed.
     void dataLoadXml(const QString& ministryText, const QString& ownText, bool frontOnly);
     bool importFile(const QString& file, bool recognise);
     QString caption(const QString& document) const;
     /// Whether the condition holds for the sheet shown of the cursor.
+    declaration::Value valueNow(const declaration::Expr& expr, int cursor, const QString& dokid) const;
     bool holdsNow(const declaration::Expr& condition, int cursor, const QString& dokid) const;
+    declaration::Value valueNow(const declaration::Expr& expr, int cursor, const QString& dokid) const;
     /// A printer that is no longer installed is named to the user, any other failure shown in the error box.
     bool printGuarded(const QString& title, const std::function<void()>& operation);
 

@@ -165,13 +165,17 @@ void FrmForm::commitEdit()
         leave(*control);
 }
 
-bool FrmForm::holdsNow(const declaration::Expr& condition, int cursor, const QString& dokid) const
+declaration::Value FrmForm::valueNow(const declaration::Expr& expr, int cursor, const QString& dokid) const
 {
     const Document& document = declaration_->document();
     const auto place = document.find(dokid);
     const int row = cursor == Document::mainCursor || !place ? 0 : place->second;
-    const declaration::Value value =
-        condition.compile(resolver_)(declaration::Scope{document, cursor, row, declaration_->dictionaries()});
+    return expr.compile(resolver_)(declaration::Scope{document, cursor, row, declaration_->dictionaries()});
+}
+
+bool FrmForm::holdsNow(const declaration::Expr& condition, int cursor, const QString& dokid) const
+{
+    const declaration::Value value = valueNow(condition, cursor, dokid);
     return value.isLogical() ? value.logical() : !value.isEmpty();
 }
 
@@ -207,10 +211,12 @@ bool FrmForm::leave(BoundControl& control)
             else
                 declaration_->store(dokid, control.ref(), value);
         });
+        const int scope = page ? page->cursor() : cursor;
         if (entered)
-            for (const auto& [condition, warning] : control.box().warnings())
-                if (holdsNow(condition, page ? page->cursor() : cursor, dokid))
-                    messageBox(warning);
+            for (const declaration::Warning& warning : control.box().warnings())
+                if (holdsNow(warning.condition, scope, dokid))
+                    messageBox(warning.title,
+                        warning.description ? valueNow(*warning.description, scope, dokid).text() : QString());
     }
     if (control.box().onLeave())
         ui::reportFailure(this, QStringLiteral("Wystąpił błąd przy przeliczaniu formularza"),

@@ -57,6 +57,21 @@ bool FrmForm::importFile(const QString& file, bool recognise)
     return read;
 }
 
+int FrmForm::storeFile(const QString& file)
+{
+    if (!formMf())
+        throw Error(QStringLiteral("Ten formularz nie może być wysyłany droga elektroniczną."));
+    newRecord();
+    QsXml xml;
+    xml.loadFile(file);
+    declaration::ministry::import(*declaration_, xml);
+    const declaration::FormInfo& info = form().info();
+    record_.opis = info.documentName.isEmpty() ? info.name : info.documentName;
+    datasave();
+    declaration_->resetMarks();
+    return record_.frmid;
+}
+
 bool FrmForm::exportMf(const QString& file)
 {
     if (!canExport())

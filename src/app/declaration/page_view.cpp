@@ -116,7 +116,7 @@ QLabel* PageView::boxLabel(const Box& box, BoundControl* control)
 {
     auto* label = ui::QsLabel::forControl(box.label(), control->widget());
     control->widget()->setAccessibleName(accessibleNameOf(box));
-    label->setInfo(box.help().title, box.help().text);
+    label->setInfo(box.labelHelp().title, box.labelHelp().text);
     label->setWordWrap(true);
     // Long captions wrap, but not into a column narrower than a short caption needs.
     const QFontMetrics metrics = label->fontMetrics();
@@ -179,16 +179,32 @@ void PageView::addItems(QVBoxLayout* into, const std::vector<Item>& items, TabSt
                         second->widget()->setAccessibleName(name + QStringLiteral(" (2)"));
                     auto* label = new ui::QsLabel(content.label);
                     label->setBuddy(first->widget());
-                    label->setInfo(content.first.help().title, content.first.help().text);
+                    label->setInfo(content.first.labelHelp().title, content.first.labelHelp().text);
                     auto* both = new QHBoxLayout;
                     both->addWidget(first->widget());
-                    both->addWidget(new QLabel(content.between));
+                    if (!content.between.isEmpty())
+                        both->addWidget(new QLabel(content.between));
+                    if (!content.second.label().isEmpty()) {
+                        auto* secondLabel = ui::QsLabel::forControl(content.second.label(), second->widget());
+                        secondLabel->setInfo(content.second.labelHelp().title, content.second.labelHelp().text);
+                        second->widget()->setAccessibleName(accessibleNameOf(content.second));
+                        both->addWidget(secondLabel);
+                    }
                     both->addWidget(second->widget());
                     both->addStretch();
                     grid->addWidget(label, row, 0);
                     grid->addLayout(both, row, 1, 1, 2);
-                    tab.conditionals.push_back({.widgets = {}, .control = first});
-                    tab.conditionals.push_back({.widgets = {}, .control = second});
+                    // Either box of the pair may be shown or enabled by its own condition.
+                    for (const auto& [box, control] : {std::pair{&content.first, first}, {&content.second, second}}) {
+                        Conditional conditional{.widgets = {}, .control = control};
+                        if (box->visibleWhen()) {
+                            conditional.widgets.push_back(control->widget());
+                            conditional.visible = compile(*box->visibleWhen());
+                        }
+                        if (box->enabledWhen())
+                            conditional.enabled = compile(*box->enabledWhen());
+                        tab.conditionals.push_back(std::move(conditional));
+                    }
                 } else if constexpr (std::is_same_v<Kind, Label>) {
                     tab.grid = nullptr;
                     auto* label = new QLabel(content.caption.trimmed());
@@ -219,7 +235,9 @@ void PageView::addItems(QVBoxLayout* into, const std::vector<Item>& items, TabSt
                         table->addWidget(new QLabel(content.columns[column]), 0, int(column) + 1, Qt::AlignCenter);
                     for (size_t row = 0; row < content.rows.size(); ++row) {
                         const Grid::Row& line = content.rows[row];
-                        table->addWidget(new QLabel(line.caption), int(row) + 1, 0);
+                        auto* caption = new ui::QsLabel(line.caption);
+                        caption->setInfo(line.help.title, line.help.text);
+                        table->addWidget(caption, int(row) + 1, 0);
                         for (size_t column = 0; column < line.cells.size(); ++column) {
                             if (!line.cells[column])
                                 continue;

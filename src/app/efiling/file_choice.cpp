@@ -1,4 +1,4 @@
-// The save-file dialog, Qt's own widgets so that it runs alike everywhere and through the modal seam.
+// The file dialogs, Qt's own widgets so that it runs alike everywhere and through the modal seam.
 #include "app/efiling/file_choice.h"
 
 #include "ui/modal.h"
@@ -20,6 +20,20 @@ QString chooseSaveFile(QWidget* parent, const QStringList& filters, const QStrin
     if (dialog.result() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().front();
+}
+
+QStringList chooseOpenFiles(QWidget* parent, const QStringList& filters)
+{
+    QFileDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("qsFileDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setNameFilters(filters);
+    ui::modalRunner().run(dialog);
+    if (dialog.result() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles();
 }
 
 } // namespace tarvo::app

@@ -392,11 +392,8 @@ bool FrmDeklaracja::save()
 {
     try {
         if (isDataModified()) {
-            try {
-                context_.store.saveDeclaration(read_, edited());
-            } catch (const Error& error) {
-                throw Error(QStringLiteral("DataSave() : Błąd przy zapisie rekordu. ") + error.message());
-            }
+            // A declaration sent meanwhile by another window is refused, not overwritten.
+            context_.store.saveProperties(read_, edited());
             read_ = context_.store.declaration(frmid_);
         }
         emit recordChanged(mode(), frmid_);

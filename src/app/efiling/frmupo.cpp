@@ -4,10 +4,13 @@
 
 #include "app/efiling/file_choice.h"
 #include "app/efiling/receipt_print.h"
+#include "app/efiling/upo_menu.h"
+#include "app/printing/preview.h"
 #include "core/error.h"
 #include "ui/boxes.h"
 #include "ui/grid.h"
 #include "ui/simple_controls.h"
+#include "ui/small_dialogs.h"
 #include "ui/task_links.h"
 #include "ui/text_box.h"
 
@@ -53,6 +56,8 @@ FrmUpo::FrmUpo(EfilingContext& context, QWidget* parent)
     , closeButton_(new ui::QsButton(QStringLiteral("Anuluj")))
 {
     setWindowTitle(QString::fromUtf8(formName));
+    registerReceiptMenu();
+    setMenuFileName(QStringLiteral("mnuForm_upo"));
 
     auto* receipt =
         new QVBoxLayout(pages_->addPage(QStringLiteral("pagUpo"), QStringLiteral("Urzędowe poświadczenie odbioru")));
@@ -222,7 +227,8 @@ bool FrmUpo::printForm(int frmid, const QString& settings)
     if (!requery(frmid, true))
         return false;
     const QString own = print_.settings;
-    print_.settings = settings.isEmpty() ? printSettings() : settings;
+    if (!settings.isEmpty())
+        print_.settings = settings;
     const bool printed = printReport();
     print_.settings = own;
     return printed;
@@ -230,10 +236,50 @@ bool FrmUpo::printForm(int frmid, const QString& settings)
 
 bool FrmUpo::printReport()
 {
-    if (print_.settings.isEmpty())
-        print_.settings = printSettings();
-    printing::TableCursor cursor = receiptCursor({fields_, sigTime_, sigStatus_, sigSubject_});
+    printing::TableCursor cursor = receiptCursor(printData());
     return print_.printReport(receiptTemplate(), QStringLiteral("UPO - ") + read_.opis.trimmed(), cursor);
+}
+
+ReceiptPrintData FrmUpo::printData() const
+{
+    return {fields_, sigTime_, sigStatus_, sigSubject_};
+}
+
+bool FrmUpo::printSetup()
+{
+    return print_.printSetupForm(false);
+}
+
+bool FrmUpo::printPreview()
+{
+    printing::TableCursor cursor = receiptCursor(printData());
+    return !print_.printPreview(receiptTemplate(), QStringLiteral("UPO - ") + read_.opis.trimmed(), cursor).isNull();
+}
+
+void FrmUpo::about()
+{
+    ui::reportFailure(this, QStringLiteral("Wystąpił błąd podczas uruchamiania okienka."), [&] {
+        ui::DlgAboutForm dialog(this);
+        dialog.setFormName(QStringLiteral("UPO (1)"));
+        dialog.setFormDescription(QString::fromUtf8(formDescription));
+        dialog.setFiling(2);
+        dialog.showModal();
+    });
+}
+
+void FrmUpo::getSettings()
+{
+    Frm::getSettings();
+    if (const QString kept = getOption(QStringLiteral("PrintSettings")); !kept.isEmpty())
+        print_.settings = kept;
+}
+
+void FrmUpo::setSettings()
+{
+    // The base keeps its string in the data windows' layout; this window keeps its own, as a declaration window.
+    QsForm::setSettings();
+    if (const std::optional<QString> kept = print_.keptSettings())
+        setOption(QStringLiteral("PrintSettings"), *kept);
 }
 
 bool FrmUpo::exportUpo(const QString& file)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/efiling/context.h"
+#include "app/efiling/receipt_print.h"
 #include "app/printing/window_print.h"
 #include "efiling/qstarvoupo.h"
 #include "efiling/receipt.h"
@@ -33,6 +34,11 @@ public:
     bool printForm(int frmid, const QString& settings = {});
     /// Prints the receipt shown.
     bool printReport();
+    /// The print dialog, without a choice of documents: a receipt is one.
+    bool printSetup();
+    /// The receipt shown in a new preview window; false, with no window, on failure.
+    bool printPreview();
+    void about() override;
     WindowPrint& print() { return print_; }
 
     const efiling::ReceiptFields& fields() const { return fields_; }
@@ -43,9 +49,16 @@ public:
     ui::QsPageFrame* pages() const { return pages_; }
     QStandardItemModel& errors() { return errors_; }
     static constexpr const char* formName = "Poświadczenie odbioru UPO";
+    static constexpr const char* formDescription = "Urzędowe Poświadczenie Odbioru";
+
+protected:
+    /// The print settings are read and kept in this window's own layout, without the page choice.
+    void getSettings() override;
+    void setSettings() override;
 
 private:
     void parseUpo();
+    ReceiptPrintData printData() const;
     void showFields();
 
     EfilingContext& context_;

@@ -3,8 +3,12 @@
 
 #include "app/efiling/dlgtxtpreview.h"
 #include "app/efiling/frmupo.h"
+#include "app/efiling/receipt_print.h"
 #include "core/clock.h"
 #include "core/error.h"
+#include "declaration/recogniser/qsformfactory.h"
+#include "declaration/recogniser/storetables.h"
+#include "efiling/receipt.h"
 #include "efiling/storedsending.h"
 #include "ui/boxes.h"
 #include "ui/text_box.h"
@@ -135,6 +139,49 @@ void FrmWizOdbior::printDocs()
         errorBox(QStringLiteral("Wystąpił błąd podczas drukowania deklaracji."), {}, ui::currentErrorMessage());
     }
     progressFinish(QStringLiteral("Drukowanie deklaracji zakończone."));
+}
+
+printing::TableCursor FrmWizOdbior::upoLoadData()
+{
+    QList<BatchReceipt> receipts;
+    efiling::QsTarvoUpo upo(context_.settings, context_.certificateDialogs);
+    declaration::SuppliedFormTypes frt(context_.supplied);
+    declaration::SuppliedSchemas sch(context_.supplied);
+    const std::vector<store::TaxOffice> offices = context_.supplied.taxOffices();
+    for (int row : list().shownRows()) {
+        const store::Declaration stored = context_.store.declaration(list().at(row).declaration.frmid);
+        if (stored.upo.value_or(QString()).isEmpty())
+            continue;
+        BatchReceipt receipt;
+        upo.loadSignedUpo(*stored.upo);
+        // The report prints what the receipt says whatever its check gave; the viewer shows the check.
+        upo.verifyUpo();
+        receipt.fields = efiling::readReceipt(upo.getUpo());
+        receipt.signingTime = upo.getSigningTime();
+        for (const store::TaxOffice& office : offices)
+            if (office.kod == receipt.fields.kodUrzedu) {
+                receipt.taxOffice = office.nazwa;
+                break;
+            }
+        declaration::QsFormFactory factory(frt, sch);
+        factory.loadXml(stored.formmf.value_or(QString()));
+        receipt.declaration = factory.recognised();
+        receipts.append(receipt);
+    }
+    return batchReceiptCursor(receipts);
+}
+
+bool FrmWizOdbior::printUpo()
+{
+    if (!printSetup())
+        return false;
+    try {
+        printing::TableCursor cursor = upoLoadData();
+        return print_.printReport(batchReceiptTemplate(), QStringLiteral("Zbiorczy wydruk UPO"), cursor);
+    } catch (...) {
+        errorBox(QStringLiteral("Wystąpił błąd podczas drukowania."), {}, ui::currentErrorMessage());
+        return false;
+    }
 }
 
 void FrmWizOdbior::printFailed(const QString& error)

@@ -37,6 +37,12 @@ public:
     void setPrintScope(int scope);
     bool printSetup();
     void printDocs();
+    /// `upoloaddata`: a record for every receipt stored with a declaration of the list, chosen or not, fetched by
+    /// this run or before, in the list's order and within its filter.
+    printing::TableCursor upoLoadData();
+    /// `printupo`: the print dialog, then the batch receipt report of `upoLoadData` with the wizard's settings;
+    /// false when the dialog was cancelled or the report failed, which the user was told of.
+    bool printUpo();
     WindowPrint& print() { return print_; }
 
 protected:

@@ -102,6 +102,8 @@ FrmWizWysylka::FrmWizWysylka(EfilingContext& context, QWidget* parent)
 void FrmWizWysylka::getSettings()
 {
     BatchWizard::getSettings();
+    if (context_.storedCertificate)
+        context_.certificateHash = context_.storedCertificate();
     setCertificateHash(context_.certificateHash);
     gate_ = context_.gate;
 }
@@ -110,6 +112,9 @@ void FrmWizWysylka::setSettings()
 {
     BatchWizard::setSettings();
     context_.certificateHash = certificateHash_;
+    // Only the certificate's identity is kept, never its PIN.
+    if (context_.keepCertificate)
+        context_.keepCertificate(certificateHash_);
 }
 
 void FrmWizWysylka::startup()

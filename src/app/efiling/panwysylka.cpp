@@ -4,6 +4,7 @@
 
 #include "app/efiling/frmdeklaracja.h"
 #include "app/efiling/frmwizanuluj.h"
+#include "app/efiling/frmwizimport.h"
 #include "app/efiling/frmwizodbior.h"
 #include "app/efiling/frmwizwysylka.h"
 #include "app/efiling/run_list.h"
@@ -134,6 +135,7 @@ PanWysylka::PanWysylka(EfilingContext& context, QWidget* parent)
     group(QStringLiteral("Wybierz zadanie"));
     tasks->addWidget(link(QStringLiteral("Otwórz wybraną deklarację"), this, [this] { displayDoc(); }));
     tasks->addWidget(link(QStringLiteral("Wyświetl informacje o wysyłce"), this, [this] { displayInfo(); }));
+    tasks->addWidget(link(QStringLiteral("Wczytaj deklaracje z plików"), this, [this] { importFiles(); }));
     tasks->addWidget(link(QStringLiteral("Anuluj wysyłkę wybranych deklaracji"), this, [this] { deleteAll(); }));
     group(QStringLiteral("Wysyłka elektroniczna"));
     tasks->addWidget(link(QStringLiteral("Podpisz i wyślij wszystkie deklaracje"), this, [this] { sendDoc(true); }));
@@ -391,6 +393,17 @@ void PanWysylka::deleteAll()
         QPointer<FrmWizAnuluj> wizard = ui::QsForm::create<FrmWizAnuluj>(context_);
         wizard->requery(pStatus_, pOkres_);
         wizard->locate(frmid);
+        ui::modalRunner().runWindow(*wizard);
+        if (wizard)
+            wizard->release();
+    });
+    requery();
+}
+
+void PanWysylka::importFiles()
+{
+    ui::reportFailure(this, QStringLiteral("Wystąpił błąd podczas wczytywania deklaracji."), [&] {
+        QPointer<FrmWizImport> wizard = ui::QsForm::create<FrmWizImport>(context_);
         ui::modalRunner().runWindow(*wizard);
         if (wizard)
             wizard->release();

@@ -36,6 +36,8 @@ public:
     void remove() override;
     /// The withdraw wizard over the list's filter, standing on the current declaration.
     void deleteAll();
+    /// `import`: the import wizard, modally; then the list is read again.
+    void importFiles();
     void navigate(const QString& target) override;
     void changed(const QString& mode, qint64 key) override;
 

@@ -1,6 +1,8 @@
 // The receipt's template lays its boxes out one under another, each label beside its value, on an A4 page.
 #include "app/efiling/receipt_print.h"
 
+#include "printing/list_report.h"
+
 namespace tarvo::app {
 namespace {
 
@@ -100,6 +102,77 @@ printing::TableCursor receiptCursor(const ReceiptPrintData& data)
             fields.nip1, fields.nip2, fields.stempelCzasu, signedAt,
             data.signatureValid ? QStringLiteral("Podpis prawidłowy") : QStringLiteral("Podpis nieprawidłowy"),
             data.signer}});
+}
+
+namespace {
+
+QString dateText(const QDate& day)
+{
+    return day.isValid() ? day.toString(QStringLiteral("yyyy-MM-dd")) : QString();
+}
+
+/// A text of fixed width as the report's record keeps it: cut to the width, padded with blanks.
+QString fixed(const QString& text, int width)
+{
+    return text.left(width).leftJustified(width, u' ');
+}
+
+} // namespace
+
+printing::Template batchReceiptTemplate()
+{
+    printing::ListReport list;
+    list.title = QStringLiteral("Zbiorczy wydruk UPO");
+    // Portrait, as the declarations that the wizard's settings are made for.
+    list.columns = {{QStringLiteral("Formularz"), QStringLiteral("info_typ"), 4},
+        {QStringLiteral("Okres"), QStringLiteral("info_okres"), 5},
+        {QStringLiteral("Podatnik"), QStringLiteral("dane"), 7}, {QStringLiteral("NIP"), QStringLiteral("upo_nip1"), 4},
+        {QStringLiteral("Urząd skarbowy"), QStringLiteral("info_us"), 6},
+        {QStringLiteral("Numer referencyjny"), QStringLiteral("upo_nr_ref"), 8},
+        {QStringLiteral("Data wpłynięcia"), QStringLiteral("upo_data_wp"), 5},
+        {QStringLiteral("Przyjęcie"), QStringLiteral("upo_przyjeto_txt"), 5}};
+    printing::Template report(QStringLiteral("upo_03"));
+    report.records = printing::listTemplate(list).records;
+    return report;
+}
+
+printing::TableCursor batchReceiptCursor(const QList<BatchReceipt>& receipts)
+{
+    QList<QVariantList> rows;
+    for (const BatchReceipt& receipt : receipts) {
+        const efiling::ReceiptFields& f = receipt.fields;
+        const declaration::Taxpayer& taxpayer = receipt.declaration.podmiot1;
+        const declaration::SecondSubject& second = receipt.declaration.podmiot2;
+        const QString person = (taxpayer.firnazwisko + u' ' + taxpayer.firimie).trimmed();
+        rows.append({fixed(receipt.declaration.kodsystemowy, 10), fixed(receipt.declaration.okrestxt, 25),
+            fixed(receipt.taxOffice, 120), taxpayer.firnazwa.isEmpty() ? 2 : 1, fixed(taxpayer.firnazwa, 240),
+            fixed(taxpayer.firregon, 14), fixed(taxpayer.firnazwisko, 81), fixed(taxpayer.firimie, 30),
+            dateText(taxpayer.firdataur), fixed(taxpayer.firpesel, 11), second.podnazwa.isEmpty() ? 2 : 1,
+            fixed(second.podnazwa, 240), fixed(second.podregon, 14), fixed(second.podnazwisko, 81),
+            fixed(second.podimie, 30), dateText(second.poddataur), fixed(second.podpesel, 11),
+            f.nazwaPodmiotuPrzyjmujacego.left(240), f.numerReferencyjny.left(240), f.skrotDokumentu.left(240),
+            f.skrotZlozonejStruktury.left(240), f.nazwaStrukturyLogicznej.left(240), f.dataWplyniecia.left(40),
+            f.stempelCzasu.left(240), f.nip1.left(10), f.nip2.left(10), f.kodUrzedu.left(4), f.kodFormularza.left(240),
+            f.przyjeto,
+            receipt.signingTime.isValid() ? receipt.signingTime.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"))
+                                          : QString(),
+            // What the table shows: the taxpayer by name, the acceptance in words.
+            taxpayer.firnazwa.isEmpty() ? person : taxpayer.firnazwa,
+            f.przyjeto == 1 ? QStringLiteral("zarejestrowany") : QStringLiteral("niezarejestrowany")});
+    }
+    return printing::TableCursor(QStringLiteral("c_form"),
+        {QStringLiteral("info_typ"), QStringLiteral("info_okres"), QStringLiteral("info_us"),
+            QStringLiteral("dane_rodzaj"), QStringLiteral("dane_nazwa"), QStringLiteral("dane_regon"),
+            QStringLiteral("dane_nazwisko"), QStringLiteral("dane_imie"), QStringLiteral("dane_dataur"),
+            QStringLiteral("dane_pesel"), QStringLiteral("pod_rodzaj"), QStringLiteral("pod_nazwa"),
+            QStringLiteral("pod_regon"), QStringLiteral("pod_nazwisko"), QStringLiteral("pod_imie"),
+            QStringLiteral("pod_dataur"), QStringLiteral("pod_pesel"), QStringLiteral("upo_nazwa_pp"),
+            QStringLiteral("upo_nr_ref"), QStringLiteral("upo_skrot_dok"), QStringLiteral("upo_skrot_zs"),
+            QStringLiteral("upo_nazwa_sl"), QStringLiteral("upo_data_wp"), QStringLiteral("upo_stempel_cz"),
+            QStringLiteral("upo_nip1"), QStringLiteral("upo_nip2"), QStringLiteral("upo_uskid"),
+            QStringLiteral("upo_kodform"), QStringLiteral("upo_przyjeto"), QStringLiteral("upo_signing_t"),
+            QStringLiteral("dane"), QStringLiteral("upo_przyjeto_txt")},
+        rows);
 }
 
 } // namespace tarvo::app

@@ -2,6 +2,7 @@
 #include "app/efiling/sending_panel.h"
 
 #include "app/efiling/certificate_dialogs.h"
+#include "app/efiling/frmwizimport.h"
 #include "app/efiling/frmwizodbior.h"
 #include "app/efiling/panwysylka.h"
 #include "app/main/mainwindow.h"
@@ -16,11 +17,20 @@
 namespace tarvo::app {
 namespace {
 
+/// The registered window of the form, hidden.
+DeclarationWindow* declarationWindow(Shell& shell, const QString& typ, const QString& wer)
+{
+    DeclarationWindows* windows = shell.declarations();
+    if (!windows)
+        throw Error(QStringLiteral("Formularz nie jest zarejestrowany."));
+    return windows->formCreate(typ, wer);
+}
+
 /// Made before the panel, so that the panel's reference to the context is good for the panel's whole life.
 struct SendingServices {
     explicit SendingServices(Shell& shell)
         : dialogs(shell.window())
-        , context{shell.store(), efiling::EfilingSettings::load()}
+        , context{shell.store(), efiling::EfilingSettings::load(), shell.supplied()}
     {
         context.certificateDialogs = &dialogs;
         context.pins = &dialogs;
@@ -28,16 +38,42 @@ struct SendingServices {
         if (auto* main = qobject_cast<MainWindow*>(shell.window())) {
             context.gate = main->mfGate() == u"T" ? u'T' : u'P';
             context.certificateHash = main->mfCertHash();
+            const QPointer<MainWindow> kept(main);
+            context.storedCertificate = [kept] { return kept ? kept->mfCertHash() : QString(); };
+            context.keepCertificate = [kept](const QString& thumbprint) {
+                if (kept)
+                    kept->setMfCertHash(thumbprint);
+            };
         }
+        context.showDeclaration = [&shell](int frmid, const QString& typ, const QString& wer) {
+            DeclarationWindow* window = declarationWindow(shell, typ, wer);
+            try {
+                // A window that could not show the declaration has said why; it is of no further use.
+                if (!window->requery(frmid))
+                    window->release();
+            } catch (...) {
+                window->release();
+                throw;
+            }
+        };
         context.printDeclaration = [&shell](
                                        int frmid, const QString& typ, const QString& wer, const QString& settings) {
+            DeclarationWindow* window = declarationWindow(shell, typ, wer);
+            bool printed = false;
+            try {
+                printed = window->printForm(frmid, settings);
+            } catch (...) {
+                window->release();
+                throw;
+            }
+            window->release();
+            return printed;
+        };
+        context.storeDeclarationFile = [&shell](const QString& file) {
             DeclarationWindows* windows = shell.declarations();
             if (!windows)
                 throw Error(QStringLiteral("Formularz nie jest zarejestrowany."));
-            DeclarationWindow* window = windows->formCreate(typ, wer);
-            const bool printed = window->printForm(frmid, settings);
-            window->release();
-            return printed;
+            return storeThroughWindow(*windows, shell.supplied(), file);
         };
         context.showDeclarations = [&shell](const QString& firid, const QString& okres, int frmid) {
             auto& panel = dynamic_cast<PanDeklaracje&>(shell.showPanel(QStringLiteral("panDeklaracje")));

@@ -103,6 +103,7 @@ public:
     QDate lastUpdate() const { return lastUpdate_; }
     QString backupPath() const { return backupPath_; }
     QString mfCertHash() const { return mfCertHash_; }
+    void setMfCertHash(const QString& thumbprint) { mfCertHash_ = thumbprint; }
     /// "P" production, "T" test.
     QString mfGate() const { return mfGate_; }
     /// A stable text that names this installation.

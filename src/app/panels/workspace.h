@@ -25,6 +25,8 @@ public:
     virtual bool fillForm(const QString& formmf, const QString& form, bool frontOnly) = 0;
     /// Reads a Ministry XML file into the new declaration and shows it.
     virtual bool importMf(const QString& file) = 0;
+    /// Reads a Ministry XML file into a new declaration and stores it, unseen; returns its key, raises on failure.
+    virtual int storeFile(const QString& file) = 0;
     /// Opens a stored declaration, editable.
     virtual bool edit(int frmid) = 0;
     /// Opens a stored declaration, read only.

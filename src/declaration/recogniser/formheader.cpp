@@ -60,7 +60,7 @@ FormHeader readHeader(QsXml& document, const QString& formNamespace)
         return {typ, twoDigits(variant), typ + " (" + variant + ")", text(document, "WersjaSchemy")};
     }
     // Compared whole: a namespace that merely begins like it is another form's.
-    if (formNamespace == QLatin1StringView(ns::ceidg1))
+    if (formNamespace == ns::ceidg1())
         return {"CEIDG-1", "01", "CEIDG-1 (1)", {}};
 
     const QString kod = text(document, "/*/Naglowek/KodFormularza/@kodSystemowy");

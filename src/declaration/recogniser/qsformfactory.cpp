@@ -65,12 +65,12 @@ void QsFormFactory::parseXml(QsXml& document)
     result_.formnamespace = document.nodeNamespace();
     if (!result_.formnamespace.isEmpty())
         document.addDefaultSelectionNamespace(result_.formnamespace);
-    document.addSelectionNamespace("etd", ns::etd);
-    document.addSelectionNamespace("da", ns::podpis);
-    document.addSelectionNamespace("adr", ns::adr);
-    document.addSelectionNamespace("oso", ns::oso);
-    document.addSelectionNamespace("inst", ns::inst);
-    document.addSelectionNamespace("meta", ns::meta);
+    document.addSelectionNamespace("etd", ns::etd());
+    document.addSelectionNamespace("da", ns::podpis());
+    document.addSelectionNamespace("adr", ns::adr());
+    document.addSelectionNamespace("oso", ns::oso());
+    document.addSelectionNamespace("inst", ns::inst());
+    document.addSelectionNamespace("meta", ns::meta());
 
     getFormTypWer(document);
     getFormMetadata(document);

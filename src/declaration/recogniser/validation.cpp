@@ -12,14 +12,14 @@ namespace {
 /// The kinds of authorising data, in the order looked for: a later one found wins.
 struct AuthorisingKind {
     const char* path;
-    const char* schema;
+    QString schema;
 };
 
-constexpr AuthorisingKind authorisingKinds[] = {
-    {"/*/DaneAutoryzujace", ns::sig2008v1},
-    {"/*/p:DaneAutoryzujace", ns::sig2008v2},
-    {"/*/p:DaneAutoryzujaceVAP", ns::sigVap},
-};
+std::vector<AuthorisingKind> authorisingKinds()
+{
+    return {{"/*/DaneAutoryzujace", ns::sig2008v1()}, {"/*/p:DaneAutoryzujace", ns::sig2008v2()},
+        {"/*/p:DaneAutoryzujaceVAP", ns::sigVap()}};
+}
 
 struct AuthorisingData {
     QString xml;
@@ -31,14 +31,14 @@ void loadPlain(QsXml& document, const QString& xml)
 {
     document.setPreserveWhitespace(true);
     document.loadXml(xml);
-    document.addSelectionNamespace("p", ns::podpis);
+    document.addSelectionNamespace("p", ns::podpis());
 }
 
 /// The last kind of authorising data that the document holds; with removing, every kind found is taken out.
 std::optional<AuthorisingData> authorisingData(QsXml& document, bool removing)
 {
     std::optional<AuthorisingData> found;
-    for (const AuthorisingKind& kind : authorisingKinds) {
+    for (const AuthorisingKind& kind : authorisingKinds()) {
         const QString xml = document.getNodeXml(kind.path);
         if (xml.isEmpty())
             continue;

@@ -1,6 +1,8 @@
 // Our own text of the value types and of the authorising data.
 #include "declaration/schema/commontypes.h"
 
+#include "declaration/hosts.h"
+
 namespace tarvo::declaration::schema {
 namespace {
 
@@ -96,7 +98,7 @@ QByteArray authorisingText(const QString& nameSpace, const QString& element, con
 
 QString eFilingService(const QString& path)
 {
-    return QStringLiteral("http://e-deklaracje.mf.gov.pl/") + path;
+    return hosts::eFilingPortal(path);
 }
 
 } // namespace
@@ -113,7 +115,7 @@ QString typesAddress()
 
 QString signatureNamespace()
 {
-    return eFilingService("Repozytorium/Definicje/Podpis/");
+    return hosts::signatureNamespace();
 }
 
 QString plainAuthorisingAddress()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "declaration/attachment.h"
+#include "forms/attachments/citdhost.h"
 
 #include <memory>
 
@@ -12,7 +13,7 @@ using Kind = std::shared_ptr<const declaration::AttachmentKind>;
 /// "CIT-8/O", `c_cit8o`, one sheet: tax-free income, losses of past years, deductions from income and from the tax.
 Kind cit8o();
 /// "CIT-D", `c_citd`, many sheets: donations received and given, three donors and three donees a sheet.
-Kind citd();
+Kind citd(CitdHost host = CitdHost::Return);
 /// "CIT-ST", `c_citst`, many sheets: employees by establishment, eighteen establishments a sheet.
 Kind citst();
 /// "CIT-ST/A", `c_citsta`, many sheets: the establishments' identification and address, five a sheet.

@@ -6,9 +6,9 @@ using namespace declaration;
 
 namespace {
 
-QString captionOf(int number, const QString& caption)
+QString captionOf(const BoxNumber& number, const QString& caption)
 {
-    return QStringLiteral("%1 (%2):").arg(caption).arg(number);
+    return QStringLiteral("%1 (%2):").arg(caption, number.text());
 }
 
 Box described(Box box, const QString& title, const QString& help)
@@ -17,7 +17,7 @@ Box described(Box box, const QString& title, const QString& help)
     return box;
 }
 
-Box ofKind(Box::Kind kind, const FieldExpr& field, int number, const QString& caption, const QString& help)
+Box ofKind(Box::Kind kind, const FieldExpr& field, const BoxNumber& number, const QString& caption, const QString& help)
 {
     const QString label = captionOf(number, caption);
     return described(Box(kind, field).labelled(label), label.chopped(1), help);
@@ -25,31 +25,32 @@ Box ofKind(Box::Kind kind, const FieldExpr& field, int number, const QString& ca
 
 } // namespace
 
-Box numbered(const FieldExpr& field, int number, const QString& caption, const QString& help)
+Box numbered(const FieldExpr& field, const BoxNumber& number, const QString& caption, const QString& help)
 {
     return ofKind(Box::Kind::Text, field, number, caption, help);
 }
 
-Box dateBox(const FieldExpr& field, int number, const QString& caption, const QString& help)
+Box dateBox(const FieldExpr& field, const BoxNumber& number, const QString& caption, const QString& help)
 {
     return numbered(field, number, caption, help);
 }
 
-Box dictionaryBox(
-    const FieldExpr& field, int number, const QString& caption, const QString& dictionary, const QString& help)
+Box dictionaryBox(const FieldExpr& field, const BoxNumber& number, const QString& caption, const QString& dictionary,
+    const QString& help)
 {
     return ofKind(Box::Kind::Dictionary, field, number, caption, help).from(dictionary);
 }
 
-Box optionBox(
-    const FieldExpr& field, int number, const QString& caption, const QStringList& buttons, const QString& help)
+Box optionBox(const FieldExpr& field, const BoxNumber& number, const QString& caption, const QStringList& buttons,
+    const QString& help)
 {
     return ofKind(Box::Kind::Options, field, number, caption, help).buttons(buttons).silent();
 }
 
-Box checkBox(const FieldExpr& field, int number, const QString& caption, const QString& title, const QString& help)
+Box checkBox(
+    const FieldExpr& field, const BoxNumber& number, const QString& caption, const QString& title, const QString& help)
 {
-    const QString label = QStringLiteral("(%1): %2").arg(number).arg(caption);
+    const QString label = QStringLiteral("(%1): %2").arg(number.text(), caption);
     return described(Box(Box::Kind::Check, field).labelled(label).silent(), title, help);
 }
 

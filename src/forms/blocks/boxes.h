@@ -16,23 +16,41 @@ inline const QString attachments = QStringLiteral("999");
 inline const QString sheet = QStringLiteral("99");
 } // namespace masks
 
-/// "Przychody (27):" for the field given, with the field help titled by the caption without its colon.
+/// A box's number as the paper form prints it: 27, or "6a".
+class BoxNumber {
+public:
+    BoxNumber(int number)
+        : text_(QString::number(number))
+    {
+    }
+    BoxNumber(const char* number)
+        : text_(QString::fromUtf8(number))
+    {
+    }
+    const QString& text() const { return text_; }
+
+private:
+    QString text_;
+};
+
+/// "Przychody (27):", "Rodzaj podatku (6a):" for the field given, with the field help titled by the caption without its
+/// colon.
 declaration::Box numbered(
-    const declaration::FieldExpr& field, int number, const QString& caption, const QString& help = {});
+    const declaration::FieldExpr& field, const BoxNumber& number, const QString& caption, const QString& help = {});
 
 /// The same as a box of a fixed kind: a date box (no mask: the date format of the screen), a list or a dictionary.
 declaration::Box dateBox(
-    const declaration::FieldExpr& field, int number, const QString& caption, const QString& help = {});
-declaration::Box dictionaryBox(const declaration::FieldExpr& field, int number, const QString& caption,
+    const declaration::FieldExpr& field, const BoxNumber& number, const QString& caption, const QString& help = {});
+declaration::Box dictionaryBox(const declaration::FieldExpr& field, const BoxNumber& number, const QString& caption,
     const QString& dictionary, const QString& help = {});
 
 /// An option group: its buttons numbered from 1; it stores without reporting unless a handler is given.
-declaration::Box optionBox(const declaration::FieldExpr& field, int number, const QString& caption,
+declaration::Box optionBox(const declaration::FieldExpr& field, const BoxNumber& number, const QString& caption,
     const QStringList& buttons, const QString& help = {});
 
 /// "(60): Działalność charytatywna": a check box's number comes first; its help is titled as given.
-declaration::Box checkBox(const declaration::FieldExpr& field, int number, const QString& caption, const QString& title,
-    const QString& help = {});
+declaration::Box checkBox(const declaration::FieldExpr& field, const BoxNumber& number, const QString& caption,
+    const QString& title, const QString& help = {});
 
 /// The items with every box, in sections, pairs and grids too, changed as the function says: a block's help or
 /// access set where one form shows it.

@@ -59,16 +59,17 @@ Rule purposeFollowsOrdZu()
     return f("info_cel") = when(count(ordZuKey) > 0, 2, 1);
 }
 
-LeaveHandler purposeAsksForOrdZu(const QString& purposeKey)
+LeaveHandler purposeAsksForOrdZu(const QString& purposeKey, OrdZuQuestion question)
 {
-    return [purposeKey](Declaration& declaration, PageHost& host) {
+    const QString description = "Utworzenie korekty wymaga dołączenia uzasadnienia przyczyn korekty \"" + ordZuName
+        + (question == OrdZuQuestion::WithFullStop ? "\"." : "\"");
+    return [purposeKey, description](Declaration& declaration, PageHost& host) {
         const FieldRef purpose = declaration.field(purposeKey);
         const bool present = declaration.sheetCount(ordZuKey) > 0;
         if (declaration.value({}, purpose) == 2) {
             if (present)
                 return;
-            if (host.ask("Chcesz dodać załącznik ORD-ZU?",
-                    "Utworzenie korekty wymaga dołączenia uzasadnienia przyczyn korekty \"" + ordZuName + "\".")) {
+            if (host.ask("Chcesz dodać załącznik ORD-ZU?", description)) {
                 // A justification that could not be added leaves no correction behind without one.
                 if (!host.addSheet(ordZuKey))
                     declaration.store({}, purpose, 1);

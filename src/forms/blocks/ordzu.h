@@ -28,9 +28,13 @@ declaration::Attachment ordZu(const QString& report, const OrdZuSubjects& subjec
 /// present, a filing (1) otherwise. A declaration read back keeps the purpose it was stored with.
 declaration::Rule purposeFollowsOrdZu();
 
+/// How a window ends the description of its question: most with a full stop, some forms without one.
+enum class OrdZuQuestion { WithFullStop, WithoutFullStop };
+
 /// What leaving the purpose box does: a correction without ORD-ZU offers to add it, and a filing with it offers to
 /// delete it; a no puts the purpose back. It tests the purpose against the sheets, not whether the purpose changed,
 /// and leaves the recomputation to adding and deleting.
-declaration::LeaveHandler purposeAsksForOrdZu(const QString& purposeKey = QStringLiteral("c_form.info_cel"));
+declaration::LeaveHandler purposeAsksForOrdZu(const QString& purposeKey = QStringLiteral("c_form.info_cel"),
+    OrdZuQuestion question = OrdZuQuestion::WithFullStop);
 
 } // namespace tarvo::forms

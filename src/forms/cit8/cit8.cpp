@@ -23,9 +23,4 @@ Form version21()
     return form;
 }
 
-Printing printing()
-{
-    return {"Zeznanie CIT-8", 2, true};
-}
-
 } // namespace tarvo::forms::cit8

@@ -22,7 +22,8 @@ FormInfo info()
         .validTo = QDate(2014, 12, 31),
         .filedElectronically = true,
         .report = "cit8_21",
-        .documentName = "Zeznanie"};
+        .documentName = "Zeznanie",
+        .print = {.title = "Zeznanie CIT-8", .duplex = 2, .rotatesBands = true}};
 }
 
 Layout mainRecord()

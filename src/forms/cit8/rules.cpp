@@ -1,5 +1,6 @@
 // The boxes of the CIT-8 return that follow from others: sections D to K, the totals of CIT-8/O that the return
 // takes over, and the names of the codes chosen.
+#include "forms/attachments/names.h"
 #include "forms/blocks/ordzu.h"
 #include "forms/cit8/parts.h"
 
@@ -62,35 +63,14 @@ std::vector<Rule> mainReturn()
     };
 }
 
-/// One rule for each numbered slot of a sheet: the name of the slot's code.
-std::vector<Rule> slotNames(const Cursor& sheet, const QString& slot, const Numbers& numbers, const QString& name,
-    const QString& code, const std::function<Expr(const Expr&)>& lookup)
-{
-    std::vector<Rule> rules;
-    for (const int number : numbers)
-        rules.push_back(sheet[numbered(slot, number) + name] = lookup(sheet[numbered(slot, number) + code]));
-    return rules;
-}
-
 std::vector<Rule> dictionaryNames()
 {
-    const Cursor citd("c_citd");
-    const Cursor citst("c_citst");
-    const Cursor citsta("c_citsta");
-    const Cursor sprmt("c_sprmt");
-    const auto municipality = [](const Expr& code) { return lookup("gmi", code); };
-
     std::vector<Rule> rules{
         f("info_us") = taxOfficeName(f("info_uskid")),
         f("dane_kraj") = countryName(f("dane_krajid")),
-        sprmt["podm_kraj"] = countryName(sprmt["podm_krajid"]),
-        sprmt["adre_kraj"] = countryName(sprmt["adre_krajid"]),
     };
-    for (const auto& names : {slotNames(citd, "dar{}_", {1, 3}, "kraj", "krajid", countryName),
-             slotNames(citd, "obd{}_", {1, 3}, "kraj", "krajid", countryName),
-             slotNames(citst, "zak{}_", {1, 18}, "gmina", "gminaid", municipality),
-             slotNames(citsta, "zak{}_", {1, 5}, "kraj", "krajid", countryName)})
-        rules.insert(rules.end(), names.begin(), names.end());
+    for (Rule& rule : attachments::sheetNames())
+        rules.push_back(std::move(rule));
     return rules;
 }
 

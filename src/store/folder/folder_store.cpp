@@ -41,12 +41,11 @@ QString checkedFolder(const QString& folder)
     return folder;
 }
 
-/// Opened without index tags: the table layer rebuilds a tag at every append, which would make a save cost as much
-/// as the whole table. Rows are found by their key instead (FolderStore::rowOf).
-dbf::Table openTable(const QString& folder, const QString& file)
+/// Opened with the tags, which the table layer keeps in step with every change and by which rows are found.
+dbf::Table openTable(const QString& folder, const QString& file, const QList<dbf::Tag>& tags)
 {
     try {
-        return dbf::Table(QDir(folder).filePath(file), dbf::OpenMode::Shared);
+        return dbf::Table(QDir(folder).filePath(file), dbf::OpenMode::Shared, tags);
     } catch (const Error& error) {
         throw Error(openFailure + '\r' + error.message());
     }
@@ -225,8 +224,8 @@ Value textValue(const QString& text)
 
 FolderStore::FolderStore(const QString& folder)
     : folder_(checkedFolder(folder))
-    , companies_(openTable(folder_, companiesFile))
-    , declarations_(openTable(folder_, declarationsFile))
+    , companies_(openTable(folder_, companiesFile, companiesTags()))
+    , declarations_(openTable(folder_, declarationsFile, declarationsTags()))
 {
     for (const char* name : declarationNames) {
         if (declarations_.column(QString::fromLatin1(name)) < 0)
@@ -236,36 +235,14 @@ FolderStore::FolderStore(const QString& folder)
 
 std::optional<quint32> FolderStore::rowOf(dbf::Table& table, const QString& keyColumn, int key) const
 {
+    // The index is derived data: what it points at is read and checked.
     const int column = table.column(keyColumn);
-    const auto keyAt = [&](quint32 number) {
-        const Value value = table.read(number).value(column);
-        return std::holds_alternative<qint32>(value) ? std::get<qint32>(value) : std::numeric_limits<qint32>::min();
-    };
-    // Keys count up as rows are appended and rows never move, so the key's row is found by halving; a table whose
-    // keys are out of order is searched through.
-    quint32 low = 1, high = table.recordCount();
-    while (low <= high) {
-        const quint32 middle = low + (high - low) / 2;
-        const qint32 found = keyAt(middle);
-        if (found == key) {
-            if (table.read(middle).isDeleted())
-                break;
-            return middle;
-        }
-        if (found < key)
-            low = middle + 1;
-        else if (middle == 1)
-            break;
-        else
-            high = middle - 1;
-    }
-    std::optional<quint32> result;
-    table.scan([&](const dbf::Record& record) {
+    for (const quint32 number : table.find(keyColumn, qint32(key))) {
+        const dbf::Record record = table.read(number);
         if (!record.isDeleted() && record.value(column) == Value(qint32(key)))
-            result = record.number();
-        return !result;
-    });
-    return result;
+            return number;
+    }
+    return std::nullopt;
 }
 
 std::vector<CompanyListRow> FolderStore::companies(const CompanyQuery& query) const
@@ -386,13 +363,11 @@ void FolderStore::deleteCompany(const Company& asRead)
         if (!number || readCompany(companies_.read(*number, true), Columns(companies_, companyNames)) != asRead)
             rules::failChangedMeanwhile(Operation::deleteCompany);
         const int firid = declarations_.column(u"firid");
-        bool used = false;
-        declarations_.scan([&](const dbf::Record& record) {
-            used = !record.isDeleted() && record.value(firid) == Value(qint32(asRead.firid));
-            return !used;
-        });
-        if (used)
-            rules::failCompanyHasDeclarations();
+        for (const quint32 number : declarations_.find(u"firid", qint32(asRead.firid))) {
+            const dbf::Record record = declarations_.read(number);
+            if (!record.isDeleted() && record.value(firid) == Value(qint32(asRead.firid)))
+                rules::failCompanyHasDeclarations();
+        }
         companies_.setDeleted(*number, true);
     });
 }
@@ -601,6 +576,11 @@ void FolderStore::replace(Operation operation, const Declaration& asRead, const 
 void FolderStore::saveDeclaration(const Declaration& asRead, const Declaration& edited)
 {
     replace(Operation::saveDeclaration, asRead, edited);
+}
+
+void FolderStore::saveProperties(const Declaration& asRead, const Declaration& edited)
+{
+    replace(Operation::saveProperties, asRead, rules::withProperties(asRead, edited));
 }
 
 void FolderStore::deleteDeclaration(const Declaration& asRead)

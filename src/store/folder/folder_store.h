@@ -31,6 +31,7 @@ public:
     std::pair<std::optional<QString>, std::optional<QString>> periodRange() const override;
     int addDeclaration(const Declaration& declaration) override;
     void saveDeclaration(const Declaration& asRead, const Declaration& edited) override;
+    void saveProperties(const Declaration& asRead, const Declaration& edited) override;
     void deleteDeclaration(const Declaration& asRead) override;
     void handOver(const Declaration& asRead) override;
     void withdraw(const Declaration& asRead) override;

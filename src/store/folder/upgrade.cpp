@@ -269,7 +269,8 @@ void upgradeFolder(const QString& folder)
         const QString target = QDir(staging.path()).filePath(declarationsFile);
         dbf::Table::create(target, {upgradedFields(oldFields, version, nextKey), declarationsTags()});
         {
-            // Without its tags while it fills: the table layer would rebuild them at every row.
+            // Without its tags while it fills: building them once at the end costs less than changing them at
+            // every row.
             dbf::Table upgraded(target, dbf::OpenMode::Exclusive);
             frm.scan(
                 [&](const dbf::Record& record) {

@@ -1,14 +1,16 @@
-// An ODBC connection string read into its items and written back, braces and all.
+// An ODBC connection string read into its items and written back, keeping the items that it does not know.
 #pragma once
 
+#include "core/odbcitems.h"
+
 #include <QList>
-#include <QPair>
 #include <QString>
 
 namespace tarvo::store::sql {
 
-/// "Driver={ODBC Driver 18 for SQL Server};Server=(local);Database=Tarvo;Trusted_Connection=Yes". Item names are
-/// matched without regard to letter case; their order is kept.
+/// "Driver={ODBC Driver 18 for SQL Server};Server=(local);Database=Tarvo;Trusted_Connection=Yes". Items are read and
+/// written as the data-source string reads and writes them (core/odbcitems.h); their names are matched whole,
+/// without regard to letter case, and their order is kept.
 class OdbcString {
 public:
     explicit OdbcString(const QString& text);
@@ -19,7 +21,7 @@ public:
     QString toString() const;
 
 private:
-    QList<QPair<QString, QString>> items_;
+    QList<odbc::Item> items_;
 };
 
 } // namespace tarvo::store::sql

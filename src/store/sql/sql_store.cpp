@@ -557,6 +557,12 @@ void SqlStore::saveDeclaration(const Declaration& asRead, const Declaration& edi
     replaceDeclaration(Operation::saveDeclaration, asRead, edited);
 }
 
+void SqlStore::saveProperties(const Declaration& asRead, const Declaration& edited)
+{
+    unchanged(Operation::saveProperties, findDeclaration(asRead.frmid), asRead);
+    replaceDeclaration(Operation::saveProperties, asRead, rules::withProperties(asRead, edited));
+}
+
 void SqlStore::deleteDeclaration(const Declaration& asRead)
 {
     rules::checkDelete(unchanged(Operation::deleteDeclaration, findDeclaration(asRead.frmid), asRead));

@@ -136,6 +136,10 @@ TEST_F(PrintFromWindow, OnlyThePrinterPaperAndMarginsOutliveTheWindow)
 {
     FrmForm* window = openCit8();
     EXPECT_TRUE(window->print().settings.isEmpty()) << "a window opened for the first time keeps nothing";
+    // What the form presets on its print job.
+    EXPECT_EQ(window->print().engine().setup().duplex, 2);
+    EXPECT_TRUE(window->print().engine().setup().rotateReport);
+    EXPECT_EQ(window->print().engine().reportTitle, "Zeznanie CIT-8");
     window->print().settings = printing::pdfPrinterName() + ",,,,,,3,150,80,0,2,3";
     window->print().printAllDok = false;
     window->release();

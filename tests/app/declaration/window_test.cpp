@@ -4,6 +4,7 @@
 
 #include "window_fixture.h"
 
+#include "ui/simple_controls.h"
 #include "ui/text_box.h"
 
 #include <QApplication>
@@ -53,6 +54,25 @@ TEST_F(DeclarationWindow, ShowsWhatAConditionAllowsAndKeepsABoxThatIsNoNumber)
     EXPECT_FALSE(window->leave(*window->shownPage()->controlOf(amount)));
     EXPECT_THAT(said_, testing::ElementsAre(testing::HasSubstr("Niepoprawna liczba.")));
     EXPECT_EQ(window->declaration().value("c_form.p1"), Value(50));
+}
+
+TEST_F(DeclarationWindow, LabelsCarryTheHelpThatThePageGivesThem)
+{
+    FrmForm* window = openToy();
+    window->addDeclaration();
+    control(*window, "c_form.p5");
+    const auto helpOf = [&](const QString& caption) {
+        for (const ui::QsLabel* label : window->findChildren<ui::QsLabel*>())
+            if (label->text() == caption)
+                return label->infoTitle();
+        return QStringLiteral("no such label");
+    };
+    EXPECT_EQ(helpOf("Okres (1, 2):"), "Okres od") << "a pair's label has its first box's help";
+    EXPECT_EQ(helpOf("do (2):"), "Okres do") << "a pair shows its second box's own label";
+    EXPECT_EQ(control(*window, "c_form.info_okresdo")->accessibleName(), "do (2)");
+    EXPECT_EQ(helpOf("Przychody (1):"), "Przychody razem") << "a label may have help of its own";
+    EXPECT_EQ(helpOf("Wiersz 1"), "Kwota 1") << "a grid row's caption";
+    EXPECT_EQ(helpOf("Wiersz 2"), "");
 }
 
 TEST_F(DeclarationWindow, SavesANewDeclarationUnderItsDescriptionAndThenByItsKey)

@@ -11,6 +11,8 @@
 
 #include <QDir>
 #include <QPointer>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -137,6 +139,10 @@ public:
         return real_.periodRange();
     }
     int addDeclaration(const store::Declaration& declaration) override { return real_.addDeclaration(declaration); }
+    void saveProperties(const store::Declaration& asRead, const store::Declaration& edited) override
+    {
+        real_.saveProperties(asRead, edited);
+    }
     void saveDeclaration(const store::Declaration& asRead, const store::Declaration& edited) override
     {
         real_.saveDeclaration(asRead, edited);
@@ -272,6 +278,35 @@ TEST(ReceiptWizard, PrintsTheFetchedReceiptsAndNamesADeclarationItCannotPrint)
     EXPECT_EQ(wizard->docPrinted(), 0) << "each run counts afresh";
     wizard->release();
     qputenv("HOME", oldHome);
+}
+
+/// The batch receipt report prints every stored receipt of the list with what its declaration says.
+TEST(ReceiptWizard, PrintsTheBatchReceiptReport)
+{
+    testing::Road road;
+    road.handOver();
+    {
+        test::PresetAnswers person;
+        person.then(message(testGateway));
+        runToSummary<FrmWizWysylka>(road.context())->release();
+    }
+    QPointer<FrmWizOdbior> wizard = runToSummary<FrmWizOdbior>(road.context());
+    ASSERT_EQ(wizard->docSuccess(), 1);
+    const QString refid = *road.declaration(wizard->list().at(0).declaration.frmid).refid;
+    QTemporaryDir folder;
+    wizard->print().settings = printing::pdfPrinterName();
+    wizard->print().pdfFile = folder.filePath("upo.pdf");
+    test::PresetAnswers person;
+    person.then([](QDialog& dialog) { test::PresetAnswers::pressButton(dialog, "OK"); });
+    ASSERT_TRUE(wizard->printUpo());
+    wizard->release();
+    QProcess text;
+    text.start("pdftotext", {"-layout", folder.filePath("upo.pdf"), "-"});
+    ASSERT_TRUE(text.waitForFinished(60000));
+    const std::string printed = QString::fromUtf8(text.readAllStandardOutput()).toStdString();
+    for (const QString& expected : {QStringLiteral("Zbiorczy wydruk UPO"), refid, QStringLiteral("CIT-8 (21)"),
+             QStringLiteral("Zakład Łódź"), QStringLiteral("zarejestrowany"), QStringLiteral("1111111111")})
+        EXPECT_THAT(printed, ::testing::HasSubstr(expected.toStdString()));
 }
 
 } // namespace

@@ -20,12 +20,18 @@ std::shared_ptr<efiling::Signer> gatewayKey()
     return efiling::openPkcs12Signer(file, certificate, test::TestPki::pkcs12Password, nullptr);
 }
 
+/// A CIT-8 of the registered version, so that the recogniser reads it and its window prints it.
 QString declarationXml()
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<Deklaracja xmlns=\"http://crd.gov.pl/wzor/2025/01/01/1/\">\n"
-           "  <Naglowek><KodFormularza kodSystemowy=\"CIT-8 (34)\">CIT-8</KodFormularza><Rok>2025</Rok></Naglowek>\n"
-           "  <Podmiot1><NIP>5260250274</NIP><PelnaNazwa>Zakład Łódź</PelnaNazwa></Podmiot1>\n"
+           "<Deklaracja xmlns=\"http://crd.gov.pl/wzor/2014/01/02/1446/\" "
+           "xmlns:etd=\"http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2011/06/21/eD/DefinicjeTypy/\">\n"
+           "  <Naglowek><KodFormularza kodSystemowy=\"CIT-8 (21)\" kodPodatku=\"CIT\" rodzajZobowiazania=\"Z\" "
+           "wersjaSchemy=\"3-2E\">CIT-8</KodFormularza><WariantFormularza>21</WariantFormularza>"
+           "<CelZlozenia poz=\"P_7\">1</CelZlozenia><OkresOd poz=\"P_4\">2025-01-01</OkresOd>"
+           "<OkresDo poz=\"P_5\">2025-12-31</OkresDo><KodUrzedu>1471</KodUrzedu></Naglowek>\n"
+           "  <Podmiot1 rola=\"Podatnik\"><etd:OsobaNiefizyczna><etd:NIP>5260250274</etd:NIP>"
+           "<etd:PelnaNazwa>Zakład Łódź</etd:PelnaNazwa></etd:OsobaNiefizyczna></Podmiot1>\n"
            "  <PozycjeSzczegolowe><P_50>12345.67</P_50></PozycjeSzczegolowe>\n"
            "</Deklaracja>\n";
 }
@@ -73,7 +79,7 @@ int Road::handOver(const QString& sigtype, const QString& opis)
 {
     store::Declaration declaration;
     declaration.typ = "CIT-8";
-    declaration.wer = "34";
+    declaration.wer = "21";
     declaration.opis = opis;
     declaration.okres = "2025";
     declaration.form = "<FORM><INFO><PODPIS><NIP>5260250274</NIP><IMIE>Jan</IMIE><NAZWISKO>Nowak</NAZWISKO>"

@@ -8,6 +8,7 @@
 #include "app/efiling/frmwizodbior.h"
 #include "app/efiling/frmwizwysylka.h"
 #include "app/efiling/panwysylka.h"
+#include "app/printing/preview.h"
 #include "core/files.h"
 #include "printing/printers.h"
 #include "road.h"
@@ -15,6 +16,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPointer>
 #include <QProcess>
 #include <QTest>
@@ -146,6 +148,20 @@ TEST(EfilingWindows, ADeclarationIsSentWithTheCardAndItsReceiptFetchedAfterARest
     EXPECT_THAT(exported.section(u'\n', 0, 0).toStdString(),
         ::testing::MatchesRegex("<\\?xml version=.1\\.0. encoding=.UTF-8.\\?>"));
     EXPECT_TRUE(exported.contains(*stored.refid));
+    // Its menu previews the receipt that it shows.
+    QAction* preview = nullptr;
+    for (QAction* item : viewer->menuBar()->findChildren<QAction*>())
+        if (item->text() == "Podgląd wydruku")
+            preview = item;
+    ASSERT_NE(preview, nullptr);
+    preview->trigger();
+    QPointer<FrmPreview> shown;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* candidate = qobject_cast<FrmPreview*>(window); candidate && candidate->isVisible())
+            shown = candidate;
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(shown->pageCount(), 1);
+    shown->release();
     viewer->release();
 
     // Printed without being shown, as a print run after fetching prints it.
@@ -165,7 +181,16 @@ TEST(EfilingWindows, ADeclarationIsSentWithTheCardAndItsReceiptFetchedAfterARest
     ASSERT_TRUE(properties->edit(frmid));
     EXPECT_EQ(properties->signature().status, "Podpis prawidłowy") << properties->signature().statusInfo.toStdString();
     EXPECT_EQ(properties->receipt().status, "Podpis prawidłowy");
+    // The description of an accepted declaration is still the user's to change; what its sending learnt stays.
+    const store::Declaration before = road.declaration(frmid);
+    properties->opisBox()->setText("Zeznanie za 2025");
+    ASSERT_TRUE(properties->save());
     properties->release();
+    const store::Declaration renamed = road.declaration(frmid);
+    EXPECT_EQ(renamed.opis, "Zeznanie za 2025");
+    EXPECT_EQ(renamed.sendstat, efiling::sendstat::accepted);
+    EXPECT_EQ(renamed.upo, before.upo);
+    EXPECT_EQ(renamed.refid, before.refid);
 }
 
 TEST(EfilingWindows, ARejectedDeclarationAndOneSentToTheTestGatewayAreWithdrawn)
@@ -219,6 +244,10 @@ TEST(SendingWizard, AsksForTheCertificateAndThenForThePin)
     const int frmid = road.handOver();
     CertificateDialogs dialogs;
     road.context().certificateHash.clear();
+    // The choice outlives the run in the main window's option, from which the next run starts.
+    QString kept = QStringLiteral("stale");
+    road.context().storedCertificate = [] { return QString(); };
+    road.context().keepCertificate = [&kept](const QString& thumbprint) { kept = thumbprint; };
     road.context().certificateDialogs = &dialogs;
     road.context().pins = &dialogs;
     test::PresetAnswers person;
@@ -250,6 +279,7 @@ TEST(SendingWizard, AsksForTheCertificateAndThenForThePin)
     wizard->release();
     QApplication::processEvents();
     EXPECT_EQ(road.context().certificateHash, testing::Road::signerThumbprint()) << "written back on closing";
+    EXPECT_EQ(kept, testing::Road::signerThumbprint());
     EXPECT_EQ(road.declaration(frmid).sendstat, efiling::sendstat::sent);
 }
 

@@ -60,7 +60,7 @@ inline QString declaration(const QString& nameSpace, const QString& typ, const Q
   </Naglowek>
   %9
 </%1>)")
-        .arg(root, xmlns, QString(ns::etd), code, schemaVersion, typ, variant, header, body);
+        .arg(root, xmlns, ns::etd(), code, schemaVersion, typ, variant, header, body);
 }
 
 } // namespace tarvo::declaration::test

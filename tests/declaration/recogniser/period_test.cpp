@@ -20,7 +20,7 @@ Period periodOf(const QString& kod, const QString& xml)
 {
     QsXml document;
     document.loadXml(xml);
-    document.addSelectionNamespace("meta", ns::meta);
+    document.addSelectionNamespace("meta", ns::meta());
     return readPeriod(document, periodRule(kod));
 }
 

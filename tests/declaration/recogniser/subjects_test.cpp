@@ -171,7 +171,7 @@ TEST(Subjects, ReadersOfSingleForms)
         <Podmiot1><OsobaFizyczna><NIP>1234563218</NIP><oso:Imie>ADAM</oso:Imie><oso:Nazwisko>MAŁY</oso:Nazwisko>
         </OsobaFizyczna><AdresZamieszkaniaSiedziby><adr:Kraj>PL</adr:Kraj><adr:Budynek>7</adr:Budynek>
         <adr:Lokal>2</adr:Lokal></AdresZamieszkaniaSiedziby></Podmiot1></Wartosc></TrescDokumentu></Dokument>)")
-                            .arg(ns::oso, ns::adr);
+                            .arg(ns::oso(), ns::adr());
     r = recognise("DT-1", "04", "DT-1 (4)", "", dt1);
     EXPECT_EQ(r.podmiot1.firrodzaj, "");
     EXPECT_EQ(r.podmiot1.firma, "MAŁY ADAM");
@@ -186,7 +186,7 @@ TEST(Subjects, ReadersOfSingleForms)
         </AdresZamieszkania></Wnioskodawca><WpisDoEwidencji><EwidencjaGospodarcza>
         <FirmaPrzedsiebiorcy>JAN KOWALSKI USŁUGI</FirmaPrzedsiebiorcy></EwidencjaGospodarcza></WpisDoEwidencji>
         </Wartosc></TrescDokumentu></Dokument>)")
-                               .arg(ns::ceidg1, ns::meta, ns::adr);
+                               .arg(ns::ceidg1(), ns::meta(), ns::adr());
     r = recognise("CEIDG-1", "01", "CEIDG-1 (1)", "", ceidg1);
     EXPECT_EQ(r.podmiot1.firrodzaj, "");
     EXPECT_EQ(r.podmiot1.firpesel, "70020312345");

@@ -48,9 +48,9 @@ struct ValidationTables {
         frt.add("CIT-8", "21", "frmcit8_21");
         sch.addRoot("CIT-8", "21", "CIT-8 (21)", "3-2E", schemaUrl, formSchema(cit8Namespace));
         sch.addRoot("CIT-8", "21", "CIT-8 (21)", "", "http://e-deklaracje.mf.gov.pl/cit-8_21.xsd", formSchema({}));
-        sch.addIncluded(ns::sig2008v1, signatureSchema({}, "DaneAutoryzujace"));
-        sch.addIncluded(ns::sig2008v2, signatureSchema(ns::podpis, "DaneAutoryzujace"));
-        sch.addIncluded(ns::sigVap, signatureSchema(ns::podpis, "DaneAutoryzujaceVAP"));
+        sch.addIncluded(ns::sig2008v1(), signatureSchema({}, "DaneAutoryzujace"));
+        sch.addIncluded(ns::sig2008v2(), signatureSchema(ns::podpis(), "DaneAutoryzujace"));
+        sch.addIncluded(ns::sigVap(), signatureSchema(ns::podpis(), "DaneAutoryzujaceVAP"));
     }
 };
 
@@ -58,8 +58,8 @@ struct ValidationTables {
 QString cit8(const QString& p1, const QString& extra, bool inNamespace = true)
 {
     const QString root = inNamespace
-        ? QString("<Deklaracja xmlns=\"%1\" xmlns:podp=\"%2\">").arg(cit8Namespace, ns::podpis)
-        : QString("<Deklaracja xmlns:podp=\"%1\">").arg(ns::podpis);
+        ? QString("<Deklaracja xmlns=\"%1\" xmlns:podp=\"%2\">").arg(cit8Namespace, ns::podpis())
+        : QString("<Deklaracja xmlns:podp=\"%1\">").arg(ns::podpis());
     const QString version = inNamespace ? " wersjaSchemy=\"3-2E\"" : "";
     return root
         + QString(R"xml(<Naglowek><KodFormularza kodSystemowy="CIT-8 (21)"%1>CIT-8</KodFormularza>
@@ -189,7 +189,7 @@ TEST(Validation, ThePublishedSignatureSchemaChecksAuthorisingData)
     frt.add("CIT-8", "21", "frmcit8_21");
     MemorySchemaTable sch;
     sch.addRoot("CIT-8", "21", "CIT-8 (21)", "3-2E", schemaUrl, formSchema(cit8Namespace));
-    sch.addIncluded(ns::sig2008v2, file.readAll());
+    sch.addIncluded(ns::sig2008v2(), file.readAll());
     QsFormFactory recogniser(frt, sch);
 
     const QString person = "<podp:NIP>5260250274</podp:NIP><podp:ImiePierwsze>JAN</podp:ImiePierwsze>"

@@ -45,7 +45,7 @@ TEST(SettlementPages, TellingBoxesOfVersion4)
         EXPECT_EQ(boxOf(sser4Page(), key).access(), Box::Access::Editable) << key;
         EXPECT_TRUE(boxOf(sser4Page(), key).reports()) << key;
     }
-    EXPECT_EQ(boxOf(sser4Page(), "c_sser.p59").warnings().front().second, "Zbyt duża suma odliczeń!");
+    EXPECT_EQ(boxOf(sser4Page(), "c_sser.p59").warnings().front().title, "Zbyt duża suma odliczeń!");
     EXPECT_EQ(boxOf(sser4Page(), "c_sser.sp2_nip").label(), "NIP spółki (68):");
     EXPECT_EQ(boxOf(sser4Page(), "c_sser.sp2_nip").help().title, "Spółka 2 - Identyfikator podatkowy NIP spółki");
     EXPECT_FALSE(boxOf(sser4Page(), "c_sser.sp1_strefa").reports());
@@ -83,7 +83,7 @@ TEST(SettlementPages, ReliefsAboveTheirLimitOnlyWarn)
     declaration.addSheet("SSE-R");
     const Box& reliefs = boxOf(sser2Page(), "c_sser2.p62");
     ASSERT_EQ(reliefs.warnings().size(), 1u);
-    const auto& [above, message] = reliefs.warnings().front();
+    const auto& [above, message, description] = reliefs.warnings().front();
     EXPECT_EQ(message, "Ulga nie może przekroczyć dochodu!");
     EXPECT_TRUE(reliefs.reports());
 

@@ -80,8 +80,8 @@ std::vector<Read> readCitst(Schema schema, const QString& nameSpace)
     std::vector<Read> steps{Read::packed("CIT-ST", "Zalacznik_CIT-ST/PozycjeSzczegolowe/P_E",
                                 Numbers(1, establishmentsASheet), std::move(slot)),
         // An element without establishments still gives its sheet.
-        Read::sheets("CIT-ST", "Zalacznik_CIT-ST/*[local-name()='PozycjeSzczegolowe'][not(*[local-name()='P_E'])]",
-            Sheets::Each, {Read::field("P_22", "p22"), Read::field("P_169", "info_data")}),
+        Read::sheets("CIT-ST", "Zalacznik_CIT-ST/PozycjeSzczegolowe[not(P_E)]", Sheets::Each,
+            {Read::field("P_22", "p22"), Read::field("P_169", "info_data")}),
         Read::present("Zalacznik_CIT-ST/Zalaczniki", readCitsta(schema))};
     if (schema == Schema::Template)
         for (Read& step : steps)

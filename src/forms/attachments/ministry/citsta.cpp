@@ -68,9 +68,7 @@ std::vector<Read> readCitsta(Schema schema)
     std::vector<Read> steps{Read::packed("CIT-ST/A", "Zalacznik_CIT-ST_A/PozycjeSzczegolowe/P_B1",
                                 Numbers(1, establishmentsASheet), std::move(slot)),
         // An element without establishments still gives its sheet, every slot as a new one has it.
-        Read::sheets("CIT-ST/A",
-            "*[local-name()='Zalacznik_CIT-ST_A'][not(*[local-name()='PozycjeSzczegolowe']/*[local-name()='P_B1'])]",
-            Sheets::Each, {})};
+        Read::sheets("CIT-ST/A", "Zalacznik_CIT-ST_A[not(PozycjeSzczegolowe/P_B1)]", Sheets::Each, {})};
     if (schema == Schema::Template)
         for (Read& step : steps)
             step = step.in(nameSpace());

@@ -1,6 +1,8 @@
 // The shared parts of the Ministry elements, each spelled once for every form that writes it.
 #include "forms/attachments/ministry/elements.h"
 
+#include "declaration/hosts.h"
+
 namespace tarvo::forms::ministry {
 
 using namespace declaration;
@@ -8,12 +10,12 @@ using declaration::ministry::element;
 
 QString templates(const QString& path)
 {
-    return QStringLiteral("http://crd.gov.pl/") + path;
+    return hosts::templateRegistry(path);
 }
 
 QString eFilingPortal(const QString& path)
 {
-    return QStringLiteral("http://e-deklaracje.mf.gov.pl/") + path;
+    return hosts::eFilingPortal(path);
 }
 
 QString types()

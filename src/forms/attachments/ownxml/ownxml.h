@@ -3,6 +3,7 @@
 #pragma once
 
 #include "declaration/attachment.h"
+#include "forms/attachments/citdhost.h"
 
 namespace tarvo::forms::attachments::ownxml {
 
@@ -12,8 +13,9 @@ namespace tarvo::forms::attachments::ownxml {
 
 /// "CIT-8/O", "8": the boxes P8 to P72.
 declaration::AttachmentKind cit8o(declaration::AttachmentKind kind);
-/// "CIT-D", "3": the kind of information, three donors, three donees, the boxes P23 and P60 to P74.
-declaration::AttachmentKind citd(declaration::AttachmentKind kind);
+/// "CIT-D", "3": the kind of information, three donors, three donees, the boxes P23 and P60 to P74; a group's return
+/// adds the signatory and the date to `INFO`.
+declaration::AttachmentKind citd(declaration::AttachmentKind kind, CitdHost host);
 /// "CIT-ST", "7": the date, the box P22 and eighteen establishments.
 declaration::AttachmentKind citst(declaration::AttachmentKind kind);
 /// "CIT-ST/A", "5": five establishments with their addresses.

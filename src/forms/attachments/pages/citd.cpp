@@ -67,6 +67,26 @@ Tab placeAndPurpose()
                     dateBox(citd["info_data"], 122, "Data", dayMonthYear).computed()})});
 }
 
+/// A group's return keeps the office, the purpose and the date off the sheet's pages.
+Tab periodAndNumber()
+{
+    const QString dayMonthYearSpaced = QStringLiteral("(dzień - miesiąc - rok)");
+    const auto sheet = [](const QString& field, const QString& caption, const QString& title, const QString& help) {
+        return numbered(citd[field], 6, caption).help(title, help).mask(masks::sheet).maxLength(7).computed();
+    };
+    return tab("A",
+        {Label{" Informacja CIT-D", {}, {}},
+            section(" A. Miejsce i cel składania informacji",
+                {dateBox(citd["info_okresOd"], 4, "Za okres od")
+                        .help("W roku podatkowym od", dayMonthYearSpaced)
+                        .computed(),
+                    dateBox(citd["info_okresDo"], 5, "do").help("W roku podatkowym do", dayMonthYearSpaced).computed(),
+                    sheet("info_zalno", "Nr formularza", "Nr formularza",
+                        "Kolejny numer formularza spośród wszystkich składanych formularzy CIT-D."),
+                    sheet("info_zalcount", "Liczba formularzy", "Liczba formularzy CIT-D",
+                        "Łączna liczba składanych formularzy CIT-D.")})});
+}
+
 Tab taxpayer()
 {
     const QString everySheet = "Przy składaniu więcej niż jednego formularza część B wypełnia się na każdym z nich.";
@@ -178,11 +198,14 @@ Tab statement()
 
 } // namespace
 
-Page citdPage()
+Page citdPage(CitdHost host)
 {
-    return {"pagCitd",
-        {placeAndPurpose(), taxpayer(), donations(), tab("C.2, 3", {donor(2), donor(3)}), purposes(), donee(1),
-            donee(2), donee(3), statement()}};
+    const bool group = host == CitdHost::GroupReturn;
+    std::vector<Tab> tabs{group ? periodAndNumber() : placeAndPurpose(), taxpayer(), donations(),
+        tab("C.2, 3", {donor(2), donor(3)}), purposes(), donee(1), donee(2), donee(3)};
+    if (!group)
+        tabs.push_back(statement());
+    return {"pagCitd", std::move(tabs)};
 }
 
 } // namespace tarvo::forms::attachments

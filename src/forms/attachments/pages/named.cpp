@@ -14,7 +14,7 @@ Page pageNamed(const QString& name)
 {
     static const std::map<QString, std::function<Page()>> pages{
         {"pagCit8o", cit8oPage},
-        {"pagCitd", citdPage},
+        {"pagCitd", [] { return citdPage(); }},
         {"pagCitst", citstPage},
         {"pagCitsta", citstaPage},
         {"pagSsea", sseaPage},

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "declaration/page.h"
+#include "forms/attachments/citdhost.h"
 
 namespace tarvo::forms::attachments {
 
@@ -9,7 +10,8 @@ namespace tarvo::forms::attachments {
 declaration::Page pageNamed(const QString& name);
 
 declaration::Page cit8oPage();
-declaration::Page citdPage();
+/// The tabs "A" to "D.3"; the CIT-8 return adds the statement "E" and shows the office and purpose on "A".
+declaration::Page citdPage(CitdHost host = CitdHost::Return);
 declaration::Page citstPage();
 declaration::Page citstaPage();
 declaration::Page sseaPage();

@@ -39,9 +39,7 @@ Tab filerAndPermit()
                     dateBox(sser2["info_okresdo"], 5, "do", dayMonthYear).computed(),
                     numbered(sser2["dane_nazwa"], 6, "Nazwa").maxLength(240).computed()}),
             section(" B. Dane dotyczące działalności gospodarczej",
-                {optionBox(sser2["p6a"], 0, "Rodzaj podatku", {"od osób fizycznych", "od osób prawnych"})
-                        .labelled("Rodzaj podatku (6a):")
-                        .help("Rodzaj podatku (6a)")
+                {optionBox(sser2["p6a"], "6a", "Rodzaj podatku", {"od osób fizycznych", "od osób prawnych"})
                         .disable(1)
                         .disable(2)
                         .computed(),

@@ -1,0 +1,55 @@
+// The payer of the information returns on income paid abroad: a legal or a natural person with a seat or home
+// anywhere, with the office and the purpose that head its form, held, stored, filed and shown alike in each.
+#pragma once
+
+#include "declaration/page.h"
+#include "declaration/xmlmap.h"
+#include "forms/attachments/ministry/elements.h"
+
+namespace tarvo::forms::payer {
+
+/// `dane_nip`, `dane_rodzaj` (1 not a natural person, 2 a natural person, proposed), a legal person's `dane_nazwa`
+/// and `dane_regon`, a natural person's `dane_nazwisko`, `dane_imie`, `dane_dataur` and `dane_pesel`, then the seat
+/// or home with "PL" proposed.
+void addPayer(declaration::Layout& layout);
+
+/// The elements of `DANE` in the own document: the identification of both kinds, the country, the address lines.
+std::vector<declaration::XmlEntry> ownElements();
+/// The payer and the tax office from `FIRMA/DANE`, and a natural person's name, birth date and PESEL from
+/// `FIRMA/OSOBA`.
+declaration::XmlMapping companyFill();
+
+/// `INFO` of the own document: the period, the office, the purpose, the names of the person who fills the form in
+/// (identification) and the date.
+std::vector<declaration::XmlEntry> ownInfo();
+
+/// `Naglowek`: the form's code, which both forms of a pair share while the system code tells them apart; then the
+/// purpose, the period and the office.
+declaration::ministry::Node ministryHeader(ministry::Schema schema, const ministry::FormCode& code);
+/// `Podmiot1` in the role given: the identification of the payer's kind, a natural person's PESEL where the schema has
+/// one, and its address; the identification and the address in the types namespace of a template.
+enum class Pesel { Written, Left };
+declaration::ministry::Node ministryElement(
+    const QString& role, ministry::Schema schema = ministry::Schema::Plain, Pesel pesel = Pesel::Written);
+/// The tax office, the payer's identification and address: the kind follows the element present, and the fields of
+/// the other kind, like a foreign address's Polish lines, keep what they held. Read also for the identification only.
+std::vector<declaration::ministry::Read> readMinistry(ministry::Schema schema = ministry::Schema::Plain);
+
+/// `PozycjeSzczegolowe`'s rows of income of four boxes each from the first box on: a row is written whole, zeros
+/// too, when any of its boxes is not 0.
+std::vector<declaration::ministry::Node> incomeRows(int firstBox, int rows);
+/// `Oswiadczenie`: the payer's statement in Polish and English, joined as the schema's version has them: without a
+/// blank or with one.
+enum class Joined { Closely, ByBlank };
+declaration::ministry::Node statement(Joined joined = Joined::Closely);
+
+/// Tab "A": the page's title " Informacja " and the type, the period, the office with the help text given and the
+/// purpose, which offers ORD-ZU with a question whose description ends without a full stop.
+declaration::Tab placeAndPurpose(const QString& type, const QString& officeHelp);
+/// The help of the office in the forms of 2007 to 2011.
+extern const QString officeHelp2007;
+/// Tab "B": the payer, whose boxes of box 9 follow its kind; hidden boxes keep their values. The NIP's help title
+/// differs among the forms.
+declaration::Tab payerTab(const QString& nipTitle = QStringLiteral("Numer Identyfikacji Podatkowej płatnika/podmiotu"));
+
+} // namespace tarvo::forms::payer

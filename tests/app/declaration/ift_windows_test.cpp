@@ -1,0 +1,93 @@
+// The declaration window over IFT-1, IFT-2, their annual twins and GHD-1: every tab builds with each input named and
+// fits the screen, and the payer's boxes of IFT-1 follow its kind. TARVO_SHOT_DIR keeps a picture of each tab.
+#include "support/testing.h"
+
+#include "window_fixture.h"
+
+#include "forms/registry.h"
+
+#include <QDir>
+#include <QTabWidget>
+
+namespace tarvo::app::test {
+namespace {
+
+using declaration::Value;
+
+class IftWindows : public WindowFixture {
+protected:
+    IftWindows() { suppliedSchemas(); }
+
+    FrmForm* openNew(const QString& type, int version)
+    {
+        FrmForm* window = open(forms::registry().find(type, version));
+        EXPECT_TRUE(window->addDeclaration());
+        return window;
+    }
+
+    bool shown(FrmForm& window, const QString& key)
+    {
+        return window.shownPage()->controlFor(window.declaration().field(key))->widget()->isVisibleTo(&window);
+    }
+};
+
+TEST_F(IftWindows, EveryTabBuildsNamedAndFits)
+{
+    struct Case {
+        const char* type;
+        int version;
+        QStringList tabs;
+    };
+    for (const Case& c :
+        {Case{"IFT-1", 7, {"A", "B", "C", "D", "E, F"}}, Case{"IFT-1R", 7, {"A", "B", "C", "D", "E, F"}},
+            Case{"IFT-2", 4, {"A", "B", "C", "D", "E, F"}}, Case{"IFT-2R", 4, {"A", "B", "C", "D", "E, F"}},
+            Case{"IFT-2", 5, {"A", "B", "C", "D", "E (1-12)", "E (13-23)", "F, G, H"}},
+            Case{"IFT-2R", 5, {"A", "B", "C", "D", "E (1-12)", "E (13-23)", "F, G, H"}},
+            Case{"GHD-1", 1, {"A", "B", "C, D", "E"}}}) {
+        SCOPED_TRACE(c.type);
+        FrmForm* window = openNew(c.type, c.version);
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Informacja ") + c.type);
+        EXPECT_EQ(window->shownPage()->tabCaptions(), c.tabs);
+        window->shownPage()->buildAll();
+        for (QWidget* widget : window->shownPage()->findChildren<QWidget*>()) {
+            const BoundControl* control = window->shownPage()->controlOf(widget);
+            if (control && control->widget() == widget) {
+                EXPECT_FALSE(widget->accessibleName().isEmpty()) << widget->objectName().toStdString();
+            }
+        }
+        EXPECT_LE(window->minimumSizeHint().width(), 1280);
+        EXPECT_LE(window->minimumSizeHint().height(), 720);
+        if (const QString shots = qEnvironmentVariable("TARVO_SHOT_DIR"); !shots.isEmpty()) {
+            window->resize(1280, 720);
+            window->show();
+            auto* tabs = window->shownPage()->findChild<QTabWidget*>();
+            for (int tab = 0; tabs && tab < tabs->count(); ++tab) {
+                tabs->setCurrentIndex(tab);
+                window->refresh();
+                QCoreApplication::processEvents();
+                window->grab().save(QDir(shots).filePath(
+                    QStringLiteral("%1_%2.png").arg(c.type + QString::number(c.version)).arg(tab)));
+            }
+        }
+        window->close();
+    }
+}
+
+TEST_F(IftWindows, ThePayersBoxesFollowItsKindAndKeepTheOtherKindsValues)
+{
+    FrmForm* window = openNew("IFT-1", 7);
+    window->shownPage()->buildAll();
+    type(*window, "c_form.dane_nazwisko", "Kowalski");
+    EXPECT_TRUE(shown(*window, "c_form.dane_pesel"));
+    EXPECT_FALSE(shown(*window, "c_form.dane_regon"));
+    window->declaration().enter("c_form.dane_rodzaj", 1);
+    window->refresh();
+    EXPECT_TRUE(shown(*window, "c_form.dane_nazwa"));
+    EXPECT_TRUE(shown(*window, "c_form.dane_regon"));
+    EXPECT_FALSE(shown(*window, "c_form.dane_nazwisko"));
+    EXPECT_FALSE(shown(*window, "c_form.dane_pesel"));
+    EXPECT_EQ(window->declaration().value("c_form.dane_nazwisko"), Value("Kowalski"));
+}
+
+} // namespace
+} // namespace tarvo::app::test
