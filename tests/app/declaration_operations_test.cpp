@@ -34,6 +34,11 @@ public:
             return note(QString("fillForm %1 %2 %3").arg(formmf, form, frontOnly ? "front" : "whole"));
         }
         bool importMf(const QString& file) override { return note("importMf " + file); }
+        int storeFile(const QString& file) override
+        {
+            note("storeFile " + file);
+            return 0;
+        }
         bool edit(int frmid) override { return note(QString("edit %1").arg(frmid)); }
         bool requery(int frmid) override { return note(QString("requery %1").arg(frmid)); }
         bool printForm(int frmid, const QString& settings) override

@@ -175,7 +175,6 @@ private:
     /// Whether the condition holds for the sheet shown of the cursor.
     declaration::Value valueNow(const declaration::Expr& expr, int cursor, const QString& dokid) const;
     bool holdsNow(const declaration::Expr& condition, int cursor, const QString& dokid) const;
-    declaration::Value valueNow(const declaration::Expr& expr, int cursor, const QString& dokid) const;
     /// A printer that is no longer installed is named to the user, any other failure shown in the error box.
     bool printGuarded(const QString& title, const std::function<void()>& operation);
 
