@@ -81,17 +81,10 @@ PanDeklaracje::PanDeklaracje(const Workspace& workspace, QWidget* parent)
         addItem(monthItems_, QString::fromUtf8(months[month - 1]), QString::number(month).rightJustified(2, u'0'));
     fillCompanies();
 
-    filterBar()->addWidget(ui::QsLabel::forControl(QStringLiteral("&Firma:"), cboFirma_));
-    filterBar()->addWidget(cboFirma_);
-    filterBar()->addSpacing(12);
-    filterBar()->addWidget(ui::QsLabel::forControl(QStringLiteral("&Grupa formularzy:"), cboGrupa_));
-    filterBar()->addWidget(cboGrupa_);
-    filterBar()->addSpacing(12);
-    filterBar()->addWidget(ui::QsLabel::forControl(QStringLiteral("&Okres:"), cboRok_));
-    filterBar()->addWidget(cboRok_);
-    filterBar()->addWidget(cboMies_);
+    addFilter(ui::QsLabel::forControl(QStringLiteral("&Firma:"), cboFirma_), {cboFirma_});
+    addFilter(ui::QsLabel::forControl(QStringLiteral("&Grupa formularzy:"), cboGrupa_), {cboGrupa_});
+    addFilter(ui::QsLabel::forControl(QStringLiteral("&Okres:"), cboRok_), {cboRok_, cboMies_});
     cboMies_->setAccessibleName(QStringLiteral("Miesiąc"));
-    filterBar()->addStretch();
     for (ui::QsComboBox* box : {cboFirma_, cboGrupa_, cboRok_, cboMies_})
         connect(box, &QComboBox::activated, this, [this, box] { chosen(box); });
 

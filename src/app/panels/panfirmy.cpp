@@ -35,9 +35,7 @@ PanFirmy::PanFirmy(const Workspace& workspace, QWidget* parent)
     cboGrupa_->setModel(&groups_);
     cboGrupa_->setBoundColumn(1);
     cboGrupa_->setMinimumContentsLength(16);
-    filterBar()->addWidget(ui::QsLabel::forControl(QStringLiteral("&Grupa:"), cboGrupa_));
-    filterBar()->addWidget(cboGrupa_);
-    filterBar()->addStretch();
+    addFilter(ui::QsLabel::forControl(QStringLiteral("&Grupa:"), cboGrupa_), {cboGrupa_});
     connect(cboGrupa_, &QComboBox::activated, this, [this] {
         if (!filling_ && cboGrupa_->value().toString() != grupa_)
             requery(cboGrupa_->value().toString());

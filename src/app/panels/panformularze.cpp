@@ -156,12 +156,8 @@ PanFormularze::PanFormularze(const Workspace& workspace, QWidget* parent)
     opgWer_->setObjectName(QStringLiteral("opgWer"));
     opgWer_->addOption(QStringLiteral("Wszystkie"), 1);
     opgWer_->addOption(QStringLiteral("Tylko bieżące"), 2);
-    filterBar()->addWidget(ui::QsLabel::forControl(QStringLiteral("&Grupa formularzy:"), cboGrupa_));
-    filterBar()->addWidget(cboGrupa_);
-    filterBar()->addSpacing(12);
-    filterBar()->addWidget(ui::QsLabel::forControl(QStringLiteral("Wersje:"), opgWer_));
-    filterBar()->addWidget(opgWer_);
-    filterBar()->addStretch();
+    addFilter(ui::QsLabel::forControl(QStringLiteral("&Grupa formularzy:"), cboGrupa_), {cboGrupa_});
+    addFilter(ui::QsLabel::forControl(QStringLiteral("Wersje:"), opgWer_), {opgWer_});
     connect(cboGrupa_, &QComboBox::activated, this, [this] {
         if (!filling_)
             requery(wer_, cboGrupa_->value().toString());
