@@ -13,9 +13,11 @@
 #include "ui/task_links.h"
 #include "ui/text_box.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QPointer>
 
 namespace tarvo::test {
@@ -316,6 +318,39 @@ TEST_F(MainWindowTest, TheDeclarationsPanelsCompanyFilterIsTheCompanyPreset)
     EXPECT_EQ(window->pFirid(), firid);
     panel.requery(QString("*"));
     EXPECT_EQ(window->pFirid(), std::nullopt);
+    window->close();
+}
+
+TEST_F(MainWindowTest, TheDeclarationsPanelShowsPropertiesAndReceiptsOverTheSendingWindowsContext)
+{
+    const QPointer<app::MainWindow> window = start();
+    store::Declaration declaration;
+    declaration.typ = "CIT-8";
+    declaration.wer = "21";
+    declaration.opis = "Zeznanie 2024";
+    declaration.sendstat = 1;
+    declaration.data = QDateTime(QDate(2024, 3, 1), QTime(12, 0));
+    window->store().addDeclaration(declaration);
+    ASSERT_TRUE(window->navigateTo("panDeklaracje"));
+    auto& panel = dynamic_cast<app::PanDeklaracje&>(*window->activePanel());
+    panel.requery(QString("*"), QString("*"), QString("**"));
+    PresetAnswers answers;
+    answers.then(sayingThen("Ta deklaracja nie ma potwierdzenia", "Zamknij"));
+    EXPECT_FALSE(panel.displayUpo());
+
+    ASSERT_TRUE(panel.editProperties());
+    const QList<ui::QsForm*> shown = [] {
+        QList<ui::QsForm*> forms;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* form = qobject_cast<ui::QsForm*>(widget); form && form->name() == "frmDeklaracja")
+                forms.append(form);
+        return forms;
+    }();
+    ASSERT_EQ(shown.size(), 1);
+    QStringList boxes;
+    for (const QLineEdit* box : shown.front()->findChildren<QLineEdit*>())
+        boxes.append(box->text());
+    EXPECT_TRUE(boxes.contains("Zeznanie 2024")) << boxes.join(", ").toStdString();
     window->close();
 }
 

@@ -1,6 +1,8 @@
 #include "app/panels/pandeklaracje.h"
 
 #include "app/declaration/choice_dialogs.h"
+#include "app/efiling/frmdeklaracja.h"
+#include "app/efiling/frmupo.h"
 #include "app/panels/dlgformnew.h"
 #include "app/panels/file_choice.h"
 #include "app/panels/new_declaration.h"
@@ -9,11 +11,13 @@
 #include "core/error.h"
 #include "declaration/recogniser/qsformfactory.h"
 #include "declaration/recogniser/storetables.h"
+#include "efiling/sendroad.h"
 #include "store/rules.h"
 #include "ui/combo_box.h"
 #include "ui/simple_controls.h"
 
 #include <QFileInfo>
+#include <QPointer>
 
 namespace tarvo::app {
 namespace {
@@ -103,6 +107,9 @@ PanDeklaracje::PanDeklaracje(const Workspace& workspace, QWidget* parent)
     addTask("tskDodaj", QStringLiteral("Utwórz nową deklarację"), "declarations", [this] { addDeclaration(); });
     addTask("tskEdytuj", QStringLiteral("Otwórz wybraną deklarację"), "details", [this] { editDeclaration(); });
     addTask("tskUsun", QStringLiteral("Usuń deklarację"), "declarations", [this] { deleteDeclaration(); });
+    addTask("tskEdytujOpis", QStringLiteral("Wyświetl informacje o wybranej deklaracji"), "details",
+        [this] { editProperties(); });
+    addTask("tskDispUpo", QStringLiteral("Wyświetl potwierdzenie"), "details", [this] { displayUpo(); });
     addTask("tskClone", QStringLiteral("Utwórz kopię lub korektę wybranej deklaracji"), "copy",
         [this] { cloneDeclaration(); });
     addTask("tskImport", QStringLiteral("Wczytaj nową deklarację z pliku"), "copy", [this] { addFile(); });
@@ -402,6 +409,58 @@ bool PanDeklaracje::printForm()
         messageBox(QStringLiteral("Wystąpił błąd podczas drukowania formularza."), error.message());
         return false;
     }
+}
+
+/// The sending windows' context, or an error where it is not at hand.
+EfilingContext& PanDeklaracje::efilingContext()
+{
+    EfilingContext* context = efiling ? efiling() : nullptr;
+    if (!context)
+        throw Error(QStringLiteral("Okno nie jest dostępne w tej wersji programu."));
+    return *context;
+}
+
+bool PanDeklaracje::editProperties()
+{
+    const std::optional<store::DeclarationListRow> row = current();
+    if (!row)
+        return false;
+    QPointer<FrmDeklaracja> window;
+    bool shown = false;
+    try {
+        window = ui::QsForm::create<FrmDeklaracja>(efilingContext());
+        if (window->edit(row->frmid)) {
+            ui::bindChanges(*window, *this);
+            shown = true;
+        }
+    } catch (const Error& error) {
+        errorBox(QStringLiteral("Wystąpił błąd podczas edycji danych deklaracji."), {}, error.message());
+    }
+    if (!shown && window)
+        window->release();
+    return shown;
+}
+
+bool PanDeklaracje::displayUpo()
+{
+    const std::optional<store::DeclarationListRow> row = current();
+    if (!row)
+        return false;
+    if (row->sendstat.value_or(0) != efiling::sendstat::accepted) {
+        messageBox(QStringLiteral("Ta deklaracja nie ma potwierdzenia"));
+        return false;
+    }
+    QPointer<FrmUpo> viewer;
+    bool shown = false;
+    try {
+        viewer = ui::QsForm::create<FrmUpo>(efilingContext());
+        shown = viewer->requery(row->frmid);
+    } catch (const Error& error) {
+        errorBox(QStringLiteral("Wystąpił błąd podczas wyświetlania potwierdzenia."), {}, error.message());
+    }
+    if (!shown && viewer)
+        viewer->release();
+    return shown;
 }
 
 bool PanDeklaracje::deleteDeclaration()

@@ -17,6 +17,8 @@ class QsComboBox;
 
 namespace tarvo::app {
 
+struct EfilingContext;
+
 class PanDeklaracje : public ListPanel, public PrintablePanel {
     Q_OBJECT
 
@@ -56,6 +58,12 @@ public:
     bool validateMf();
     /// Prints the current declaration with its stored print settings, without showing it.
     bool printForm();
+    /// The properties window of the current declaration.
+    bool editProperties();
+    /// The receipt of the current declaration, once it has one.
+    bool displayUpo();
+    /// What the properties window and the receipt viewer work with; none where they are not at hand.
+    std::function<EfilingContext*()> efiling;
     /// The schema check of the current declaration's Ministry XML; true without errors. Raises.
     bool xmlValidate(int& errorCount, QString& errors);
 
@@ -83,6 +91,7 @@ protected:
     void refresh() override;
 
 private:
+    EfilingContext& efilingContext();
     void fillCompanies();
     void showFilters();
     void chosen(ui::QsComboBox* box);
