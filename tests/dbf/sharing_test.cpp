@@ -40,7 +40,7 @@ void expectDistinctKeys(const SampleFolder& folder, int rows)
     EXPECT_EQ(table.recordCount(), quint32(rows));
     EXPECT_EQ(keys.size(), size_t(rows));
     EXPECT_EQ(*keys.rbegin(), rows);
-    EXPECT_EQ(test::indexDump(folder.file("frm.cdx"), "ID", "num").size(), rows);
+    test::expectIndexOfRows(folder);
 }
 
 /// Run by the test below in processes of its own.

@@ -131,6 +131,7 @@ TEST_F(DeclarationPrintTest, EveryValueOfEveryFormIsOnPaperInsideTheMarginsInThe
 {
     const double centimetre = 72 / 2.54;
     for (const declaration::RegisteredForm& registered : forms::registry().forms()) {
+        SCOPED_TRACE(registered.form->info().name.toStdString());
         Filled filled(registered);
         for (const QString& dokid : printedDocuments(filled.declaration(), true, {})) {
             const QString document = printJobName(filled.declaration(), dokid, {});

@@ -172,7 +172,7 @@ private:
     void dataLoadXml(const QString& ministryText, const QString& ownText, bool frontOnly);
     bool importFile(const QString& file, bool recognise);
     QString caption(const QString& document) const;
-    /// Whether the condition holds for the sheet shown of the cursor.
+    /// The value of the expression, and whether the condition holds, for the sheet shown of the cursor.
     declaration::Value valueNow(const declaration::Expr& expr, int cursor, const QString& dokid) const;
     bool holdsNow(const declaration::Expr& condition, int cursor, const QString& dokid) const;
     /// A printer that is no longer installed is named to the user, any other failure shown in the error box.

@@ -29,9 +29,10 @@ void attachKinds(Form& form)
     QStringList lines = prefixed("dane_", address());
     lines.removeOne("dane_kraj");
 
-    // A CIT-D sheet keeps the office of the return, code and name, from the moment it is added or read.
+    // A CIT-D sheet keeps the office of the return, code and name, from the moment it is added or read. Its pages are
+    // not those that CIT-8 shows, so neither is the template laid out from them.
     form.attach(carried(kinds::citd(kinds::CitdHost::GroupReturn), "Informacja CIT-D",
-        kinds::citdPage(kinds::CitdHost::GroupReturn), "citd_03")
+        kinds::citdPage(kinds::CitdHost::GroupReturn), "citd_03_gk")
                     .copy(period + QStringList{"info_uskid", "info_us", "info_cel", "info_data"} + named
                         + QStringList{"dane_krajid", "dane_kraj"} + lines)
                     .countInto("info_citd")
