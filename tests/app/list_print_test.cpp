@@ -23,18 +23,21 @@ protected:
     {
         QFile dirs(QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath("user-dirs.dirs"));
         EXPECT_TRUE(dirs.open(QIODevice::WriteOnly));
-        dirs.write("XDG_DOCUMENTS_DIR=\"" + QFile::encodeName(documents.path()) + "\"\n");
+        // A new user's documents folder, which does not exist yet.
+        dirs.write("XDG_DOCUMENTS_DIR=\"" + QFile::encodeName(folder()) + "\"\n");
     }
+
+    QString folder() const { return documents.filePath("Dokumenty"); }
 
     /// The text of the one PDF file printed.
     QString printed() const
     {
-        const QStringList files = QDir(documents.path()).entryList({"*.pdf"}, QDir::Files);
+        const QStringList files = QDir(folder()).entryList({"*.pdf"}, QDir::Files);
         EXPECT_EQ(files.size(), 1) << files.join(", ").toStdString();
         if (files.isEmpty())
             return {};
         QProcess process;
-        process.start("pdftotext", {"-layout", QDir(documents.path()).filePath(files.first()), "-"});
+        process.start("pdftotext", {"-layout", QDir(folder()).filePath(files.first()), "-"});
         EXPECT_TRUE(process.waitForFinished(60000));
         return QString::fromUtf8(process.readAllStandardOutput());
     }
@@ -44,7 +47,7 @@ protected:
 
 TEST_F(PanelPrintTest, TheDeclarationsListPrintsAsItShowsUnderItsFilters)
 {
-    ASSERT_EQ(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), documents.path());
+    ASSERT_EQ(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), folder());
     const int firid = addCompany("Żółć & O'Neil");
     addDeclaration(firid, "202401");
     addDeclaration(std::nullopt, "202402");
@@ -53,7 +56,7 @@ TEST_F(PanelPrintTest, TheDeclarationsListPrintsAsItShowsUnderItsFilters)
     PresetAnswers answers;
     answers.press("Anuluj");
     panel->print();
-    EXPECT_TRUE(QDir(documents.path()).entryList({"*.pdf"}).isEmpty()) << "a cancelled print prints nothing";
+    EXPECT_TRUE(QDir(folder()).entryList({"*.pdf"}).isEmpty()) << "a cancelled print prints nothing";
 
     answers.press("OK");
     panel->print();
