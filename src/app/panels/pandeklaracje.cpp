@@ -105,11 +105,11 @@ PanDeklaracje::PanDeklaracje(const Workspace& workspace, QWidget* parent)
 
     addTaskPane(QStringLiteral("Wybierz zadanie"));
     addTask("tskDodaj", QStringLiteral("Utwórz nową deklarację"), "declarations", [this] { addDeclaration(); });
-    addTask("tskEdytuj", QStringLiteral("Otwórz wybraną deklarację"), "details", [this] { editDeclaration(); });
-    addTask("tskUsun", QStringLiteral("Usuń deklarację"), "declarations", [this] { deleteDeclaration(); });
-    addTask("tskEdytujOpis", QStringLiteral("Wyświetl informacje o wybranej deklaracji"), "details",
+    addTask("tskEdytuj", QStringLiteral("Otwórz wybraną deklarację"), "edit", [this] { editDeclaration(); });
+    addTask("tskUsun", QStringLiteral("Usuń deklarację"), "delete", [this] { deleteDeclaration(); });
+    addTask("tskEdytujOpis", QStringLiteral("Wyświetl informacje o wybranej deklaracji"), "properties",
         [this] { editProperties(); });
-    addTask("tskDispUpo", QStringLiteral("Wyświetl potwierdzenie"), "details", [this] { displayUpo(); });
+    addTask("tskDispUpo", QStringLiteral("Wyświetl potwierdzenie"), "receipt", [this] { displayUpo(); });
     addTask("tskClone", QStringLiteral("Utwórz kopię lub korektę wybranej deklaracji"), "copy",
         [this] { cloneDeclaration(); });
     addTask("tskImport", QStringLiteral("Wczytaj nową deklarację z pliku"), "copy", [this] { addFile(); });

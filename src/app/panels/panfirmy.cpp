@@ -52,8 +52,8 @@ PanFirmy::PanFirmy(const Workspace& workspace, QWidget* parent)
 
     addTaskPane(QStringLiteral(" Wybierz zadanie"));
     addTask("tskNowy", QStringLiteral("Zarejestruj nową firmę"), "companies", [this] { addCompany(); });
-    addTask("tskPopraw", QStringLiteral("Pokaż informacje o wybranej firmie"), "details", [this] { editCompany(); });
-    addTask("tskUsuń", QStringLiteral("Usuń firmę"), "companies", [this] { deleteCompany(); });
+    addTask("tskPopraw", QStringLiteral("Pokaż informacje o wybranej firmie"), "properties", [this] { editCompany(); });
+    addTask("tskUsuń", QStringLiteral("Usuń firmę"), "delete", [this] { deleteCompany(); });
     addTask("tskImport", QStringLiteral("Wczytaj nową firmę z pliku"), "copy", [this] { addFile(); });
     addTask("tskAddForm", QStringLiteral("Utwórz nową deklarację dla wybranej firmy"), "declarations",
         [this] { addForm(); });

@@ -174,7 +174,7 @@ PanFormularze::PanFormularze(const Workspace& workspace, QWidget* parent)
             {QStringLiteral("colOkresDo"), QStringLiteral("curTypy.okresdo")},
             {QStringLiteral("colWysylka"), QStringLiteral("curTypy.wysylka")}});
     addTaskPane(QStringLiteral(" Wybierz zadanie"));
-    addTask("tskWlasciwosci", QStringLiteral("Wyświetl informacje o wybranym formularzu"), "details",
+    addTask("tskWlasciwosci", QStringLiteral("Wyświetl informacje o wybranym formularzu"), "properties",
         [this] { editProperties(); });
     addTaskPane(QStringLiteral("Przejdź do"));
     addTask("tskDeklaracje", QStringLiteral("Lista deklaracji wybranego typu"), "declarations",
