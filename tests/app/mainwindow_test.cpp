@@ -4,6 +4,8 @@
 
 #include "app/data/dlgmanagedata.h"
 #include "app/data/dlgopendata.h"
+#include "app/efiling/frmwizodbior.h"
+#include "app/efiling/sending_panel.h"
 #include "app/panels/pandeklaracje.h"
 #include "app_fixture.h"
 #include "printing/printers.h"
@@ -351,6 +353,25 @@ TEST_F(MainWindowTest, TheDeclarationsPanelShowsPropertiesAndReceiptsOverTheSend
     for (const QLineEdit* box : shown.front()->findChildren<QLineEdit*>())
         boxes.append(box->text());
     EXPECT_TRUE(boxes.contains("Zeznanie 2024")) << boxes.join(", ").toStdString();
+    window->close();
+}
+
+TEST_F(MainWindowTest, TheReceiptWizardAtStartListsEveryDeclarationWaitingForItsReceipt)
+{
+    const QPointer<app::MainWindow> window = start();
+    for (const int sendstat : {4, 4, 5, 1}) {
+        store::Declaration sent;
+        sent.typ = "CIT-8";
+        sent.wer = "21";
+        sent.sendstat = sendstat;
+        sent.data = QDateTime(QDate(2024, 3, 1), QTime(12, 0));
+        window->store().addDeclaration(sent);
+    }
+    PresetAnswers answers;
+    int listed = -1;
+    answers.window([&](QWidget& wizard) { listed = dynamic_cast<app::FrmWizOdbior&>(wizard).list().size(); });
+    app::fetchWaitingReceipts(*window);
+    EXPECT_EQ(listed, 2);
     window->close();
 }
 
