@@ -18,11 +18,12 @@ class PanWysylka : public ui::Pan, public PrintablePanel {
     Q_OBJECT
 
 public:
-    void print() override;
     /// The state filter that lists the states 2, 3, 4 and 9 whatever their sending time.
     static constexpr int allStates = 999;
 
     explicit PanWysylka(EfilingContext& context, QWidget* parent = nullptr);
+    /// Prints the list as it shows.
+    void print() override;
 
     void requery() override { requery(pStatus_, pOkres_); }
     /// The declarations in the state that were sent in the month (six digits), or with 999 those on the road.

@@ -23,8 +23,9 @@ class PanDeklaracje : public ListPanel, public PrintablePanel {
     Q_OBJECT
 
 public:
-    void print() override;
     explicit PanDeklaracje(const Workspace& workspace, QWidget* parent = nullptr);
+    /// Prints the list as it shows.
+    void print() override;
 
     // The filter keys, in which "*" means all.
     QString pFirid() const { return firid_; }

@@ -20,8 +20,9 @@ class PanFirmy : public ListPanel, public PrintablePanel {
     Q_OBJECT
 
 public:
-    void print() override;
     explicit PanFirmy(const Workspace& workspace, QWidget* parent = nullptr);
+    /// Prints the list as it shows.
+    void print() override;
 
     /// "*" all, "-" those without a group, else those whose group begins with it.
     QString pGrupa() const { return grupa_; }

@@ -45,8 +45,9 @@ class PanFormularze : public ListPanel, public PrintablePanel {
     Q_OBJECT
 
 public:
-    void print() override;
     explicit PanFormularze(const Workspace& workspace, QWidget* parent = nullptr);
+    /// Prints the list as it shows.
+    void print() override;
 
     /// 1 all versions, 2 only the current ones.
     int pWer() const { return wer_; }
