@@ -38,6 +38,8 @@ QString accessibleNameOf(const Box& box)
     QString name = box.label().trimmed();
     if (name.endsWith(u':'))
         name.chop(1);
+    if (!box.tickCaption().isEmpty())
+        name = (name + u' ' + box.tickCaption()).trimmed();
     if (name.isEmpty())
         name = box.help().title.trimmed();
     return name.isEmpty() ? box.field().name() : name;
@@ -150,7 +152,7 @@ void PageView::addItems(QVBoxLayout* into, const std::vector<Item>& items, TabSt
                     const int row = grid->rowCount();
                     BoundControl* control = bind(content, accessibleNameOf(content), tab);
                     Conditional conditional{.control = control};
-                    if (content.kind() == Box::Kind::Check) {
+                    if (content.kind() == Box::Kind::Check && content.tickCaption().isEmpty()) {
                         grid->addWidget(control->widget(), row, 1, 1, 2);
                     } else {
                         QLabel* label = boxLabel(content, control);
