@@ -34,7 +34,7 @@ std::vector<Field> subject(const OrdZuSubjects& subjects, const Default& kind, i
 Page page()
 {
     Box text(Box::Kind::Memo, Cursor("c_ordzu")["p13"]);
-    text.labelled("Treść uzasadnienia (13):").maxLength(3500).silent().help("Treść uzasadnienia przyczyn korekty");
+    text.labelled("Treść uzasadnienia (13):").maxLength(3500).silent().help("Treść uzasadnienia");
     return {"pagOrdzu", {tab("B", {section(" Uzasadnienie przyczyn złożenia korekty ORD-ZU", {text})})}};
 }
 
@@ -44,7 +44,7 @@ std::shared_ptr<const AttachmentKind> ordZuKind(const OrdZuSubjects& subjects)
 {
     Layout layout("c_ordzu");
     layout.fields("dane_", subject(subjects, subjects.kind, 1));
-    layout.fields("danem_", subject(subjects, subjects.secondKind, 0)).memo("p13");
+    layout.fields("danem_", subject(subjects, subjects.secondKind, subjects.secondId)).memo("p13");
     return std::make_shared<const AttachmentKind>(
         attachments::ownxml::ordzu(AttachmentKind(ordZuKey, std::move(layout), AttachmentKind::Sheets::One)));
 }

@@ -14,6 +14,12 @@ Read readCit8o(Schema schema);
 /// "Zalacznik_CIT-D", one a sheet.
 Node citd(Schema schema);
 Read readCitd(Schema schema);
+/// CIT-D's donations received from any cursor that holds its donors: the amounts P_24 to P_26 when set, then the
+/// positions of each donor that has any data but its country's code.
+std::vector<Node> citdDonors(const Cursor& cursor);
+std::vector<Read> readCitdDonors(const Cursor& cursor);
+/// P_60 to P_74, a 1 for each purpose ticked.
+std::vector<Node> citdPurposes(const Cursor& cursor);
 
 /// The CIT-ST namespace of each template generation; CIT-ST/A keeps one in all of them.
 QString citstNamespace2012();
@@ -44,6 +50,12 @@ Read readSsera(Schema schema);
 /// "Zalacznik_SPR_MT", one a sheet; templates only.
 Node sprmt();
 Read readSprmt();
+
+/// "Zalacznik_IFT-A", one a sheet, without namespace: its period and its accounts, the second only when it holds
+/// anything beyond its type, kind and payment type.
+Node ifta();
+/// Adds a sheet for each element; a sheet keeps the period its element gives.
+Read readIfta();
 
 /// What an ORD-ZU element says of itself, as the host's generation has it.
 struct OrdZuCode {

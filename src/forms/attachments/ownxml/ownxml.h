@@ -16,6 +16,10 @@ declaration::AttachmentKind cit8o(declaration::AttachmentKind kind);
 /// "CIT-D", "3": the kind of information, three donors, three donees, the boxes P23 and P60 to P74; a group's return
 /// adds the signatory and the date to `INFO`.
 declaration::AttachmentKind citd(declaration::AttachmentKind kind, CitdHost host);
+/// CIT-D's `DARCZYNCY`, `OBDAROWANI` and `POLA`, which the information filed on its own holds alike.
+declaration::XmlEntry citdDonors();
+declaration::XmlEntry citdDonees();
+declaration::XmlEntry citdBoxes();
 /// "CIT-ST", "7": the date, the box P22 and eighteen establishments.
 declaration::AttachmentKind citst(declaration::AttachmentKind kind);
 /// "CIT-ST/A", "5": five establishments with their addresses.
@@ -30,6 +34,8 @@ declaration::AttachmentKind ssea(declaration::AttachmentKind kind);
 declaration::AttachmentKind ssera(declaration::AttachmentKind kind);
 /// "SPR/MT", "1": the date, the decision, the related entity with its address, and seven descriptions.
 declaration::AttachmentKind sprmt(declaration::AttachmentKind kind);
+/// "IFT/A", "2": the two accounts in RACHUNKI, without the header, which the host copies again.
+declaration::AttachmentKind ifta(declaration::AttachmentKind kind);
 /// "ORD-ZU", "2": the justification P13, the same in every form that carries the kind.
 declaration::AttachmentKind ordzu(declaration::AttachmentKind kind);
 
