@@ -4,6 +4,7 @@
 #include "ui/simple_controls.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QScrollArea>
@@ -305,7 +306,11 @@ void PageView::refreshTab(TabState& tab)
                 dokid = dokid_;
             else if (ref.cursor != Document::mainCursor && !document.rows(ref.cursor).empty())
                 dokid = document.rows(ref.cursor).front().dokid();
-            if (ref.cursor == Document::mainCursor || document.find(dokid))
+            // The box being typed in keeps what is typed until it is left: another box's leaving, which the focus
+            // passes through while this one refuses to let it go, must not put the stored value back.
+            const bool editing =
+                control.holds(QApplication::focusWidget()) && control.protocol() && control.protocol()->isChanged();
+            if (!editing && (ref.cursor == Document::mainCursor || document.find(dokid)))
                 control.show(declaration.value(dokid, ref));
             control.setReadOnly(readOnly_ || (conditional.enabled && !holds(conditional.enabled)));
         }
