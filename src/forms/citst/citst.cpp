@@ -31,8 +31,8 @@ FormInfo info()
         .basis = "Dz.U. z 2007 r., nr 230, poz. 1693",
         .validFrom = QDate(2008, 1, 1),
         .filedElectronically = true,
-        // The CIT returns' CIT-ST sheet prints over "citst_07", laid out from its own pages; the copies of the
-        // information filed on its own have pages of their own and so a template of their own.
+        // The CIT returns' CIT-ST sheet prints over "citst_07", laid out from its own pages. The first and the
+        // further copies of the information filed on its own have pages of their own, and so templates of their own.
         .report = "citst_07_inf",
         .documentName = "Informacja",
         .print = {.duplex = 2, .rotatesBands = true}};
@@ -72,7 +72,7 @@ void attachKinds(Form& form)
     header << prefixed("dane_", taxpayer()) << prefixed("dane_", addressWithCode()) << "p22";
     form.attach(Attachment(kinds::citstCopy(copyLayout("c_citst", Copy::Further)), "Kolejny egzemplarz CIT-ST")
                     .page(furtherCopyPage())
-                    .report("citst_07_inf")
+                    .report("citst_07_kol")
                     .copy(header)
                     .countInto("info_zalcount", 1)
                     .numberInto("info_zalno", 2));
