@@ -6,6 +6,7 @@
 
 #include "declaration/declaration.h"
 #include "declaration/storedxml.h"
+#include "forms/attachments/ministry/elements.h"
 #include "forms/registry.h"
 
 namespace tarvo::forms {
@@ -98,6 +99,43 @@ TEST(CitstDocuments, TheCompanyGivesTheTaxpayerItsSeatAndItsOfficeAndReachesTheC
     EXPECT_EQ(valueOf(declaration, "c_form.zak1_nazwa"), "Siedziba");
     EXPECT_EQ(valueOf(declaration, "c_citst.dane_miejscowosc"), "Gdańsk");
     EXPECT_EQ(valueOf(declaration, "c_citsta.dane_nazwa"), "Alfa");
+}
+
+// An older template: its first eighteen establishments fill the first copy, the rest a further copy, and CIT-ST/A
+// keeps its own namespace, in which its establishments are packed five to a sheet.
+TEST(CitstDocuments, ADocumentOfTemplate1449IsPackedIntoCopiesOfEighteen)
+{
+    const QString registry = ministry::templates({});
+    QString entries;
+    for (int n = 1; n <= 20; ++n)
+        entries += QStringLiteral("<P_E typ=\"G\"><P_D>0463011</P_D><P_E1>Zakład %1</P_E1><P_G>%1</P_G></P_E>").arg(n);
+    QString sheets;
+    for (int n = 1; n <= 6; ++n)
+        sheets += QStringLiteral("<P_B1 typ=\"G\"><P_1>Oddział %1</P_1><P_6A>PL</P_6A></P_B1>").arg(n);
+    const QString document = "<Deklaracja xmlns=\"" + registry + "wzor/2014/01/02/1449/\" xmlns:etd=\"" + registry
+        + "xml/schematy/dziedzinowe/mf/2011/06/21/eD/DefinicjeTypy/\"><Naglowek><CelZlozenia>1</CelZlozenia>"
+          "<OkresOd>2013-01-01</OkresOd><OkresDo>2013-12-31</OkresDo><KodUrzedu>1471</KodUrzedu></Naglowek>"
+          "<Podmiot1><etd:OsobaNiefizyczna><etd:NIP>5260001246</etd:NIP></etd:OsobaNiefizyczna></Podmiot1>"
+          "<PozycjeSzczegolowe><P_22>210</P_22>"
+        + entries + "<P_169>2014-01-20</P_169></PozycjeSzczegolowe><Zalaczniki><Zalacznik_CIT-ST_A xmlns=\"" + registry
+        + "xml/schematy/dziedzinowe/mf/2012/01/19/eD/CITSTAM/\"><PozycjeSzczegolowe>" + sheets
+        + "</PozycjeSzczegolowe></Zalacznik_CIT-ST_A></Zalaczniki></Deklaracja>";
+    Declaration declaration = newCitst();
+    loadStoredXml(declaration, document, {}, false);
+    EXPECT_EQ(valueOf(declaration, "c_form.dane_nip"), "5260001246");
+    EXPECT_EQ(valueOf(declaration, "c_form.p22"), 210);
+    EXPECT_EQ(valueOf(declaration, "c_form.zak18_nazwa"), "Zakład 18");
+    EXPECT_EQ(valueOf(declaration, "c_form.zak18_gmina"), "") << "a name the document lacks is not looked up";
+    EXPECT_EQ(valueOf(declaration, "c_form.info_zalcount"), 2);
+    ASSERT_EQ(declaration.sheetCount("CIT-ST"), 1);
+    for (const auto& [field, expected] : std::initializer_list<std::pair<const char*, Value>>{{"info_zalno", 2},
+             {"info_zalcount", 2}, {"zak1_nazwa", "Zakład 19"}, {"zak2_ilosc", 20}, {"zak3_nazwa", ""},
+             {"info_data", QDate(2014, 1, 20)}, {"dane_nip", "5260001246"}})
+        EXPECT_EQ(valueOf(declaration, QStringLiteral("c_citst.") + field), expected) << field;
+    const QStringList citsta = declaration.sheetsOf("CIT-ST/A");
+    ASSERT_EQ(citsta.size(), 2);
+    EXPECT_EQ(declaration.value(citsta[1], declaration.field("c_citsta.zak1_nazwa")), "Oddział 6");
+    EXPECT_EQ(declaration.value(citsta[1], declaration.field("c_citsta.info_zalno")), 2);
 }
 
 } // namespace
