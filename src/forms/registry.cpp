@@ -13,6 +13,7 @@
 #include "forms/cit8b/cit8b.h"
 #include "forms/cit8o/cit8o.h"
 #include "forms/citd/citd.h"
+#include "forms/citst/citst.h"
 #include "forms/dt1_03/dt1_03.h"
 #include "forms/ghd1/ghd1.h"
 #include "forms/ift1/ift1.h"
@@ -56,6 +57,7 @@ const declaration::Registry& registry()
         registry.add(cit6r::version2());
         registry.add(cit6r::version1());
         registry.add(cit6ar::version1());
+        registry.add(citst::version7());
         return registry;
     }();
     return forms;
