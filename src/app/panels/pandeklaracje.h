@@ -54,6 +54,10 @@ public:
     bool validateMf();
     /// Prints the current declaration with its stored print settings, without showing it.
     bool printForm();
+    /// The batch print and the batch hand-over: the wizard over the list's filters, shown modally; false when it
+    /// could not be opened, which the user was told.
+    bool printAll();
+    bool sendMfAll();
     /// The schema check of the current declaration's Ministry XML; true without errors. Raises.
     bool xmlValidate(int& errorCount, QString& errors);
 
