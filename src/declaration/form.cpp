@@ -62,6 +62,20 @@ Form& Form::periodKey(PeriodKey key)
     return *this;
 }
 
+Form& Form::reportWhen(const QString& report, std::function<bool(const Row& main)> when)
+{
+    otherReports_.push_back({report, std::move(when)});
+    return *this;
+}
+
+QString Form::reportFor(const Row& main) const
+{
+    for (const ReportChoice& choice : otherReports_)
+        if (choice.when(main))
+            return choice.report;
+    return info_.report;
+}
+
 Form::PeriodKey monthOf(const QString& dateField)
 {
     return [dateField](const Row& main) -> std::optional<QString> {

@@ -78,6 +78,14 @@ public:
     /// names, as `FIRMA` for a form that also takes the owner of `FIRMA/OSOBA`.
     const std::optional<XmlMapping>& companyMapping() const { return companyMapping_; }
     const QString& companyPath() const { return companyPath_; }
+    /// A report template of the main document that the main row chooses over the registry row's.
+    struct ReportChoice {
+        QString report;
+        std::function<bool(const Row& main)> when;
+    };
+    const std::vector<ReportChoice>& otherReports() const { return otherReports_; }
+    /// The first other report whose condition holds for the row, else the registry row's.
+    QString reportFor(const Row& main) const;
 
     Form& attach(Attachment attachment);
     Form& page(Page page);
@@ -85,6 +93,7 @@ public:
     Form& ministryXml(ministry::MinistryXml ministry);
     Form& companyMapping(XmlMapping mapping, const QString& path = QStringLiteral("/FIRMA/DANE"));
     Form& periodKey(PeriodKey key);
+    Form& reportWhen(const QString& report, std::function<bool(const Row& main)> when);
     /// Rules in the order their dependants run; a list, as clearEachOther gives, counts as its rules in order.
     template <typename... Items>
     Form& rules(const Items&... items)
@@ -110,6 +119,7 @@ private:
     std::optional<XmlMapping> companyMapping_;
     QString companyPath_;
     PeriodKey periodKey_;
+    std::vector<ReportChoice> otherReports_;
 };
 
 /// The year and month of a date field as YYYYMM; six blanks when the date is empty.

@@ -3,10 +3,14 @@
 #include "forms/cfr1_03/cfr1_03.h"
 #include "forms/cit2_17/cit2_17.h"
 #include "forms/cit2o_04/cit2o_04.h"
+#include "forms/cit6ar/cit6ar.h"
+#include "forms/cit6r/cit6r.h"
 #include "forms/cit8/cit8.h"
 #include "forms/cit8_20/cit8_20.h"
 #include "forms/cit8a/cit8a.h"
 #include "forms/cit8b/cit8b.h"
+#include "forms/cit8o/cit8o.h"
+#include "forms/citd/citd.h"
 #include "forms/dt1_03/dt1_03.h"
 #include "forms/ghd1/ghd1.h"
 #include "forms/ift1/ift1.h"
@@ -33,6 +37,12 @@ const declaration::Registry& registry()
         registry.add(ift2::version5());
         registry.add(ift2::annualVersion5());
         registry.add(ghd1::version1());
+        registry.add(cit8o::version8());
+        registry.add(cit8o::version7());
+        registry.add(citd::version3());
+        registry.add(cit6r::version2());
+        registry.add(cit6r::version1());
+        registry.add(cit6ar::version1());
         return registry;
     }();
     return forms;

@@ -77,7 +77,7 @@ QString reportOf(const declaration::Declaration& declaration, const QString& dok
 {
     const int cursor = cursorOf(declaration, dokid);
     if (cursor == declaration::Document::mainCursor)
-        return declaration.form().info().report;
+        return declaration.form().reportFor(declaration.document().main());
     return declaration.form().attachments()[size_t(cursor - 1)].report();
 }
 

@@ -17,6 +17,8 @@ constexpr int rowWeight = 6;
 
 struct Document {
     const declaration::Form& form;
+    /// The cursor of the document's own row, whose fields the template names bare.
+    QString cursor;
     QString report;
     QString symbol;
     QString version;
@@ -57,13 +59,21 @@ std::optional<int> placesOfMask(const QString& mask)
     return point < 0 ? 0 : int(mask.size() - point - 1);
 }
 
-FormBox printed(const declaration::Form& form, const Box& box)
+/// A field of the document's own row by its name alone, so that the template prints the same paper form from any
+/// cursor that holds its fields: a sheet of a return, or the information filed on its own.
+QString fieldOfTemplate(const QString& field, const QString& ownCursor)
+{
+    const qsizetype dot = field.indexOf(u'.');
+    return dot > 0 && field.left(dot).compare(ownCursor, Qt::CaseInsensitive) == 0 ? field.mid(dot + 1) : field;
+}
+
+FormBox printed(const declaration::Form& form, const Box& box, const QString& ownCursor)
 {
     const declaration::Field& field = fieldOf(form, box.field());
     const FieldType& type = field.type();
     FormBox result;
     std::tie(result.number, result.caption) = numberAndCaption(box);
-    result.field = printedField(form, box);
+    result.field = fieldOfTemplate(printedField(form, box), ownCursor);
     switch (box.kind()) {
     case Box::Kind::Options:
         result.options = box.captions();
@@ -160,6 +170,7 @@ public:
         : document_(document)
         , builder_(document.report, document.title, document.symbol + u' ' + document.version)
     {
+        builder_.setTurnsWideTables(document.form.info().print.rotatesBands);
     }
 
     /// The main document ends with room to sign; the attachments are signed with it.
@@ -181,12 +192,12 @@ private:
             std::visit([&](const auto& content) { this->item(content, depth); }, item.content());
     }
 
-    void item(const Box& box, int) { add(printed(document_.form, box)); }
+    void item(const Box& box, int) { add(printed(document_.form, box, document_.cursor)); }
 
     void item(const declaration::Pair& pair, int)
     {
-        add(printed(document_.form, pair.first));
-        add(printed(document_.form, pair.second));
+        add(printed(document_.form, pair.first, document_.cursor));
+        add(printed(document_.form, pair.second, document_.cursor));
     }
 
     void item(const declaration::Label& label, int)
@@ -223,7 +234,8 @@ private:
         for (const declaration::Grid::Row& row : grid.rows) {
             FormGridRow printedRow{row.caption, {}};
             for (const std::optional<Box>& cell : row.cells)
-                printedRow.cells.append(cell ? std::optional(printed(document_.form, *cell)) : std::nullopt);
+                printedRow.cells.append(
+                    cell ? std::optional(printed(document_.form, *cell, document_.cursor)) : std::nullopt);
             rows.append(printedRow);
         }
         builder_.grid(grid.columns, rows);
@@ -281,25 +293,37 @@ QString symbolOf(const QString& key, const QString& version)
 
 } // namespace
 
-Template formTemplate(const declaration::Form& form)
+namespace {
+
+Template mainTemplate(const declaration::Form& form, const QString& report)
 {
     const declaration::FormInfo& info = form.info();
-    const Document document{form, info.report, info.type, QString("(%1)").arg(info.version),
+    const Document document{form, form.main().cursor(), report, info.type, QString("(%1)").arg(info.version),
         info.description.isEmpty() ? info.name : info.description, form.page()};
     return Writer(document).write(true);
+}
+
+} // namespace
+
+Template formTemplate(const declaration::Form& form)
+{
+    return mainTemplate(form, form.info().report);
 }
 
 Template attachmentTemplate(const declaration::Form& form, const declaration::Attachment& attachment)
 {
     const QString version = versionOf(attachment.kind().ownVersion(), attachment.report());
-    const Document document{
-        form, attachment.report(), symbolOf(attachment.key(), version), version, attachment.name(), attachment.page()};
+    const Document document{form, attachment.kind().layout().cursor(), attachment.report(),
+        symbolOf(attachment.key(), version), version, attachment.name(), attachment.page()};
     return Writer(document).write(false);
 }
 
 QList<Template> formTemplates(const declaration::Form& form)
 {
     QList<Template> templates{formTemplate(form)};
+    // A later layout of the same paper form is laid out alike under its own name.
+    for (const declaration::Form::ReportChoice& other : form.otherReports())
+        templates.append(mainTemplate(form, other.report));
     for (const declaration::Attachment& attachment : form.attachments())
         templates.append(attachmentTemplate(form, attachment));
     return templates;

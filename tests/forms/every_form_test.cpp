@@ -14,6 +14,7 @@
 #include "xml/qsxml.h"
 #include "xml/qsxmlvalidator.h"
 
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -297,15 +298,28 @@ TEST(EveryForm, EachWrittenGenerationValidatesAndReadsBackToTheSameDocument)
     }
 }
 
-/// A written generation of the same root whose documents stand in a namespace exactly when this one's do.
+/// A written generation of the same root whose documents stand in a namespace exactly when this one's do; for a
+/// generation without namespace that no such one serves, one in a namespace, whose documents are then taken out of it.
 const ministry::Generation* donorFor(const ministry::MinistryXml& ministry, const ministry::Generation& readOnly)
 {
     const ministry::Generation* donor = nullptr;
+    const ministry::Generation* namespaced = nullptr;
     for (const ministry::Generation& generation : ministry.generations())
-        if (generation.writer && generation.rootElement == readOnly.rootElement
-            && generation.nameSpace.isEmpty() == readOnly.nameSpace.isEmpty())
-            donor = &generation;
-    return donor;
+        if (generation.writer && generation.rootElement == readOnly.rootElement) {
+            if (generation.nameSpace.isEmpty() == readOnly.nameSpace.isEmpty())
+                donor = &generation;
+            else if (readOnly.nameSpace.isEmpty())
+                namespaced = &generation;
+        }
+    return donor ? donor : namespaced;
+}
+
+/// The document with every namespace declaration and prefix dropped, as the older generations write it.
+QString withoutNamespaces(QString text)
+{
+    static const QRegularExpression declarations(QStringLiteral(R"(\s+xmlns(:\w+)?="[^"]*")"));
+    static const QRegularExpression prefixes(QStringLiteral(R"(<(/?)\w+:)"));
+    return text.remove(declarations).replace(prefixes, QStringLiteral("<\\1"));
 }
 
 // A generation that is only read has no writer to make its documents; the newest written one of the same root, moved
@@ -324,8 +338,9 @@ TEST(EveryForm, EachReadOnlyGenerationReadsTheMainRecord)
             ASSERT_NE(donor, nullptr) << where << ": no written generation of the same root";
             QsXml xml;
             const QString text = ministry::write(filledForMinistry(registered, *donor), *donor, xml);
-            const QString moved = donor->nameSpace.isEmpty()
-                ? text
+            const QString moved = donor->nameSpace.isEmpty() ? text
+                : generation.nameSpace.isEmpty()
+                ? withoutNamespaces(text)
                 : QString(text).replace('"' + donor->nameSpace + '"', '"' + generation.nameSpace + '"');
             const Declaration expected = readInto(registered, text);
             const Declaration read = readInto(registered, moved);

@@ -9,9 +9,9 @@ namespace tarvo::forms::attachments {
 using namespace declaration;
 using Type = FieldType;
 
-Kind cit8o()
+Layout cit8oLayout(const QString& cursor)
 {
-    Layout layout("c_cit8o");
+    Layout layout(cursor);
     layout.date("info_okresod", Default::firstDayOfPreviousYear())
         .date("info_okresdo", Default::lastDayOfPreviousYear());
     layout.fields("dane_", taxpayer());
@@ -25,8 +25,25 @@ Kind cit8o()
         .except(59, Type::date())
         .except(61, Type::text(240))
         .except(62, Type::text(240));
+    return layout;
+}
+
+std::vector<Rule> cit8oTotals(const Cursor& form)
+{
+    return {
+        form.p(20) = form.sum(8, 17) + form.p(19),                // box 18 is the title of box 19
+        form.p(41) = form.sum(Numbers::of({24, 28, 32, 36, 40})), // what this year deducts of each loss
+        form.p(45) = form.sum(42, 44),
+        form.p(49) = form.p(41) + form.p(45) + form.p(46) + form.p(48),
+        form.p(52) = form.sum(50, 51),
+        form.p(64) = form.sum(Numbers::of({54, 55, 57, 60, 63})),
+    };
+}
+
+Kind cit8o()
+{
     return std::make_shared<const AttachmentKind>(
-        ownxml::cit8o(AttachmentKind("CIT-8/O", std::move(layout), AttachmentKind::Sheets::One)));
+        ownxml::cit8o(AttachmentKind("CIT-8/O", cit8oLayout("c_cit8o"), AttachmentKind::Sheets::One)));
 }
 
 } // namespace tarvo::forms::attachments

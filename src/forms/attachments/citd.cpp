@@ -18,7 +18,9 @@ std::vector<Field> seat(CitdHost host)
     return host == CitdHost::GroupReturn ? addressInPoland() : addressWithCode();
 }
 
-std::vector<Field> donor(CitdHost host)
+} // namespace
+
+std::vector<Field> citdDonor(CitdHost host)
 {
     std::vector<Field> fields{Field("kwota", Type::currency()), Field("nazwa", Type::text(240))};
     for (Field& field : seat(host))
@@ -26,7 +28,7 @@ std::vector<Field> donor(CitdHost host)
     return fields;
 }
 
-std::vector<Field> donee(CitdHost host)
+std::vector<Field> citdDonee(CitdHost host)
 {
     std::vector<Field> fields{Field("kwotap", Type::currency()), Field("kwotao", Type::currency()),
         Field("numer", Type::text(30)), Field("kodkraju", Type::text(2)), Field("nazwa", Type::text(240))};
@@ -34,8 +36,6 @@ std::vector<Field> donee(CitdHost host)
         fields.push_back(std::move(field));
     return fields;
 }
-
-} // namespace
 
 Kind citd(CitdHost host)
 {
@@ -56,9 +56,9 @@ Kind citd(CitdHost host)
         .date("info_data", group ? Default::today() : Default());
     layout.fields("dane_", taxpayer());
     layout.fields("dane_", group ? addressWithCode() : address());
-    layout.currency("p23").slotFamily("dar{}_", {1, 3}, donor(host));
+    layout.currency("p23").slotFamily("dar{}_", {1, 3}, citdDonor(host));
     // The purposes of the donations, a ticked box a 1.
-    layout.family("p{}", {60, 74}, Type::integer()).slotFamily("obd{}_", {1, 3}, donee(host));
+    layout.family("p{}", {60, 74}, Type::integer()).slotFamily("obd{}_", {1, 3}, citdDonee(host));
     layout
         .choices("info_zezn",
             {{1, "dotyczy podatnika nieskładającego zeznania"}, {2, "stanowi załącznik do zeznania CIT-8"}})

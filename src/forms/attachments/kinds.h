@@ -12,8 +12,17 @@ using Kind = std::shared_ptr<const declaration::AttachmentKind>;
 
 /// "CIT-8/O", `c_cit8o`, one sheet: tax-free income, losses of past years, deductions from income and from the tax.
 Kind cit8o();
+/// The fields of CIT-8/O in version 8 of its form: the period, the taxpayer and the boxes 8 to 72, for the sheet and
+/// for the information filed on its own alike.
+declaration::Layout cit8oLayout(const QString& cursor);
+/// The six totals of CIT-8/O in version 8, plain sums that are neither rounded nor floored.
+std::vector<declaration::Rule> cit8oTotals(const declaration::Cursor& form);
 /// "CIT-D", `c_citd`, many sheets: donations received and given, three donors and three donees a sheet.
 Kind citd(CitdHost host = CitdHost::Return);
+/// The fields of one CIT-D donor, `dar{}_`: the amount, the name and the address with its country's code.
+std::vector<declaration::Field> citdDonor(CitdHost host = CitdHost::Return);
+/// The fields of one CIT-D donee, `obd{}_`: both amounts, the tax number and its country, the name and the seat.
+std::vector<declaration::Field> citdDonee(CitdHost host = CitdHost::Return);
 /// "CIT-ST", `c_citst`, many sheets: employees by establishment, eighteen establishments a sheet.
 Kind citst();
 /// "CIT-ST/A", `c_citsta`, many sheets: the establishments' identification and address, five a sheet.

@@ -44,7 +44,7 @@ std::shared_ptr<const AttachmentKind> ordZuKind(const OrdZuSubjects& subjects)
 {
     Layout layout("c_ordzu");
     layout.fields("dane_", subject(subjects, subjects.kind, 1));
-    layout.fields("danem_", subject(subjects, subjects.secondKind, 0)).memo("p13");
+    layout.fields("danem_", subject(subjects, subjects.secondKind, subjects.secondId)).memo("p13");
     return std::make_shared<const AttachmentKind>(
         attachments::ownxml::ordzu(AttachmentKind(ordZuKey, std::move(layout), AttachmentKind::Sheets::One)));
 }

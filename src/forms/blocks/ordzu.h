@@ -16,6 +16,8 @@ struct OrdZuSubjects {
     bool narrowNames = false;
     declaration::Default kind = 1;
     declaration::Default secondKind = 0;
+    /// `danem_podmiotid`, where the subjects have ids.
+    int secondId = 0;
 };
 
 /// Kind "ORD-ZU", cursor `c_ordzu`, one sheet; its text `p13` is all that the sheet shows and stores.

@@ -5,7 +5,6 @@
 namespace tarvo::forms::cit8 {
 
 using namespace declaration;
-using attachments::ownxml::addressLines;
 using attachments::ownxml::addressWithCountry;
 using attachments::ownxml::joined;
 
@@ -40,9 +39,7 @@ OwnXml ownXml()
 
 XmlMapping companyFill()
 {
-    return XmlMapping(joined({{value("NIP", "dane_nip"), value("REGON", "dane_regon"), value("NAZWA", "dane_nazwa"),
-                                  named("KRAJ", "dane_kraj", "dane_krajid")},
-        addressLines("dane_"), {named("US", "info_us", "info_uskid")}}));
+    return XmlMapping(attachments::ownxml::companyTaxpayer());
 }
 
 } // namespace tarvo::forms::cit8

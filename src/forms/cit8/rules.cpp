@@ -1,5 +1,6 @@
 // The boxes of the CIT-8 return that follow from others: sections D to K, the totals of CIT-8/O that the return
 // takes over, and the names of the codes chosen.
+#include "forms/attachments/kinds.h"
 #include "forms/attachments/names.h"
 #include "forms/blocks/ordzu.h"
 #include "forms/cit8/parts.h"
@@ -11,19 +12,6 @@ using namespace declaration;
 namespace {
 
 const Cursor cit8o("c_cit8o");
-
-/// The totals of the CIT-8/O sheet.
-std::vector<Rule> additionalInformation()
-{
-    return {
-        cit8o.p(20) = cit8o.sum(8, 17) + cit8o.p(19),               // box 18 is the title of box 19
-        cit8o.p(41) = cit8o.sum(Numbers::of({24, 28, 32, 36, 40})), // what this year deducts of each loss
-        cit8o.p(45) = cit8o.sum(42, 44),
-        cit8o.p(49) = cit8o.p(41) + cit8o.p(45) + cit8o.p(46) + cit8o.p(48),
-        cit8o.p(52) = cit8o.sum(50, 51),
-        cit8o.p(64) = cit8o.sum(Numbers::of({54, 55, 57, 60, 63})),
-    };
-}
 
 /// Sections D to K of the return. Boxes 40, 41, 42, 46 and 55 are those of the CIT-8/O sheet, 0 without one.
 std::vector<Rule> mainReturn()
@@ -78,7 +66,7 @@ std::vector<Rule> dictionaryNames()
 
 std::vector<Rule> returnRules()
 {
-    std::vector<Rule> rules = additionalInformation();
+    std::vector<Rule> rules = attachments::cit8oTotals(cit8o);
     for (const auto& more : {mainReturn(), dictionaryNames(), std::vector<Rule>{purposeFollowsOrdZu()}})
         rules.insert(rules.end(), more.begin(), more.end());
     return rules;

@@ -34,9 +34,12 @@ protected:
     PrintFromWindow()
     {
         suppliedSchemas();
-        // The templates as the build lays them out beside the program.
+        // The templates as the build lays them out beside the program: a name that several forms give is the
+        // first one's.
         for (const declaration::RegisteredForm& registered : forms::registry().forms())
             for (const printing::Template& report : printing::formTemplates(*registered.form)) {
+                if (QFile::exists(reports_.filePath(report.name() + ".report")))
+                    continue;
                 QFile file(reports_.filePath(report.name() + ".report"));
                 EXPECT_TRUE(file.open(QIODevice::WriteOnly));
                 file.write(report.toText().toUtf8());

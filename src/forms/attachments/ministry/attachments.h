@@ -14,6 +14,12 @@ Read readCit8o(Schema schema);
 /// "Zalacznik_CIT-D", one a sheet.
 Node citd(Schema schema);
 Read readCitd(Schema schema);
+/// CIT-D's donations received from any cursor that holds its donors: the amounts P_24 to P_26 when set, then the
+/// positions of each donor that has any data but its country's code.
+std::vector<Node> citdDonors(const Cursor& cursor);
+std::vector<Read> readCitdDonors(const Cursor& cursor);
+/// P_60 to P_74, a 1 for each purpose ticked.
+std::vector<Node> citdPurposes(const Cursor& cursor);
 
 /// The CIT-ST namespace of each template generation; CIT-ST/A keeps one in all of them.
 QString citstNamespace2012();

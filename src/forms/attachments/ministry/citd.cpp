@@ -52,27 +52,28 @@ QString fieldOf(const QString& slot, const Position& position)
 }
 
 /// A slot is written when any of its fields but the country's code is set.
-Node slot(const QString& prefix, int first, const std::vector<Position>& positions)
+Node slot(const Cursor& cursor, const QString& prefix, int first, const std::vector<Position>& positions)
 {
     std::vector<Node> elements;
     QStringList decisive;
     for (const Position& position : positions) {
-        const FieldExpr field = sheet[fieldOf(prefix, position)];
+        const FieldExpr field = cursor[fieldOf(prefix, position)];
         const Node node = element(boxOf(first, position), field);
         elements.push_back(position.always ? node : node.when(isSet(field)));
         if (!position.country)
             decisive << fieldOf(prefix, position);
     }
-    return groupWhen(anySet(sheet, decisive), std::move(elements));
+    return groupWhen(anySet(cursor, decisive), std::move(elements));
 }
 
-std::vector<Read> readSlot(const QString& prefix, int first, const std::vector<Position>& positions)
+std::vector<Read> readSlot(
+    const Cursor& cursor, const QString& prefix, int first, const std::vector<Position>& positions)
 {
     std::vector<Read> steps;
     for (const Position& position : positions) {
         steps.push_back(Read::field(positionsOf(boxOf(first, position)), fieldOf(prefix, position)));
         if (position.country)
-            steps.push_back(Read::set(prefix + "kraj", countryName(sheet[fieldOf(prefix, position)])));
+            steps.push_back(Read::set(prefix + "kraj", countryName(cursor[fieldOf(prefix, position)])));
     }
     return steps;
 }
@@ -89,20 +90,43 @@ QString doneeSlot(int n)
 
 } // namespace
 
+std::vector<Node> citdDonors(const Cursor& cursor)
+{
+    std::vector<Node> positions;
+    for (int n = 1; n <= 3; ++n)
+        positions.push_back(element(QStringLiteral("P_%1").arg(23 + n), cursor[donorSlot(n) + "kwota"])
+                                .when(isSet(cursor[donorSlot(n) + "kwota"])));
+    for (int n = 1; n <= 3; ++n)
+        positions.push_back(slot(cursor, donorSlot(n), 27 + 11 * (n - 1), donor));
+    return positions;
+}
+
+std::vector<Node> citdPurposes(const Cursor& cursor)
+{
+    std::vector<Node> positions;
+    for (int box = 60; box <= 74; ++box)
+        positions.push_back(element(QStringLiteral("P_%1").arg(box), Expr(1)).when(cursor.p(box) == 1));
+    return positions;
+}
+
+std::vector<Read> readCitdDonors(const Cursor& cursor)
+{
+    std::vector<Read> steps;
+    for (int n = 1; n <= 3; ++n)
+        steps.push_back(Read::field(positionsOf(QStringLiteral("P_%1").arg(23 + n)), donorSlot(n) + "kwota"));
+    for (int n = 1; n <= 3; ++n)
+        append(steps, readSlot(cursor, donorSlot(n), 27 + 11 * (n - 1), donor));
+    return steps;
+}
+
 Node citd(Schema schema)
 {
-    const Boxes b(sheet);
     std::vector<Node> positions{element("P_6", sheet["info_zalno"]), element("P_8", Expr(2)),
-        element("P_10", sheet["info_rodzaj"]), b.ifSet(23, 23)};
+        element("P_10", sheet["info_rodzaj"]), Boxes(sheet).ifSet(23, 23)};
+    append(positions, citdDonors(sheet));
+    append(positions, citdPurposes(sheet));
     for (int n = 1; n <= 3; ++n)
-        positions.push_back(element(QStringLiteral("P_%1").arg(23 + n), sheet[donorSlot(n) + "kwota"])
-                                .when(isSet(sheet[donorSlot(n) + "kwota"])));
-    for (int n = 1; n <= 3; ++n)
-        positions.push_back(slot(donorSlot(n), 27 + 11 * (n - 1), donor));
-    for (int box = 60; box <= 74; ++box)
-        positions.push_back(element(QStringLiteral("P_%1").arg(box), Expr(1)).when(b.p(box) == 1));
-    for (int n = 1; n <= 3; ++n)
-        positions.push_back(slot(doneeSlot(n), 75 + 15 * (n - 1), donee));
+        positions.push_back(slot(sheet, doneeSlot(n), 75 + 15 * (n - 1), donee));
 
     Node root = element("Zalacznik_CIT-D",
         {header(schema, {"CIT-D", "CIT-D (3)", "3", "3-0E"}, {period(sheet)}),
@@ -119,13 +143,10 @@ Read readCitd(Schema schema)
         Read::field("Naglowek/OkresDo", "info_okresdo"), Read::field(positionsOf("P_6"), "info_zalno"),
         Read::set("info_zezn", 2), Read::field(positionsOf("P_10"), "info_rodzaj"),
         Read::field(positionsOf("P_23"), "p23")};
-    for (int n = 1; n <= 3; ++n)
-        steps.push_back(Read::field(positionsOf(QStringLiteral("P_%1").arg(23 + n)), donorSlot(n) + "kwota"));
-    for (int n = 1; n <= 3; ++n)
-        append(steps, readSlot(donorSlot(n), 27 + 11 * (n - 1), donor));
+    append(steps, readCitdDonors(sheet));
     append(steps, readBoxes(60, 74));
     for (int n = 1; n <= 3; ++n)
-        append(steps, readSlot(doneeSlot(n), 75 + 15 * (n - 1), donee));
+        append(steps, readSlot(sheet, doneeSlot(n), 75 + 15 * (n - 1), donee));
     const Read read = Read::sheets("CIT-D", "Zalacznik_CIT-D", Sheets::Each, std::move(steps));
     return schema == Schema::Template ? read.in(nameSpace()) : read;
 }

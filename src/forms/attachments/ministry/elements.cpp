@@ -116,6 +116,59 @@ Node legalPerson(Schema schema, const Cursor& cursor, const QString& prefix, boo
     return typedElement(schema, "OsobaNiefizyczna", std::move(children));
 }
 
+Node seatedLegalPerson(
+    Schema schema, const QString& element, const QString& role, const Cursor& cursor, const QString& prefix)
+{
+    return declaration::ministry::element(element,
+        {legalPerson(schema, cursor, prefix),
+            typedElement(schema, "AdresSiedziby", {address(schema, cursor, prefix)}).attribute("rodzajAdresu", "RAD")})
+        .attribute("rola", role);
+}
+
+std::vector<Read> readSeatedLegalPerson(
+    Schema schema, const QString& element, const Cursor& cursor, const QString& prefix)
+{
+    const QString person = element + u'/' + typed(schema, "OsobaNiefizyczna/");
+    return {Read::field(person + typed(schema, "NIP"), prefix + "nip").identification(),
+        Read::field(person + typed(schema, "PelnaNazwa"), prefix + "nazwa").identification(),
+        Read::field(person + typed(schema, "REGON"), prefix + "regon").identification(),
+        Read::present(element + u'/' + typed(schema, "AdresSiedziby"), readAddress(schema, cursor, prefix))
+            .identification()};
+}
+
+Node flatAddress(const Cursor& cursor, const QString& prefix)
+{
+    const auto always = [&](const char* name, const char* field) {
+        return element(QLatin1String(name), cursor[prefix + QLatin1String(field)]);
+    };
+    const auto ifSet = [&](const char* name, const char* field) {
+        return always(name, field).when(isSet(cursor[prefix + QLatin1String(field)]));
+    };
+    return Node::group({always("KodKraju", "krajid"), always("Wojewodztwo", "wojewodztwo"), always("Powiat", "powiat"),
+        always("Gmina", "gmina"), ifSet("Ulica", "ulica"), always("NrDomu", "nrdomu"), ifSet("NrLokalu", "nrlokalu"),
+        always("Miejscowosc", "miejscowosc"), always("KodPocztowy", "kod"), always("Poczta", "poczta")});
+}
+
+std::vector<Read> readFlatAddress(const Cursor& cursor, const QString& prefix)
+{
+    const QString country = prefix + "krajid";
+    std::vector<Read> steps{Read::field("KodKraju", country),
+        Read::set(country, when(isSet(cursor[country]), cursor[country], Expr("PL"))),
+        Read::set(prefix + "kraj", countryName(cursor[country]))};
+    for (const auto& [element, field] :
+        std::initializer_list<std::pair<const char*, const char*>>{{"Wojewodztwo", "wojewodztwo"}, {"Powiat", "powiat"},
+            {"Gmina", "gmina"}, {"Ulica", "ulica"}, {"NrDomu", "nrdomu"}, {"NrLokalu", "nrlokalu"},
+            {"Miejscowosc", "miejscowosc"}, {"KodPocztowy", "kod"}, {"Poczta", "poczta"}})
+        steps.push_back(Read::field(QLatin1String(element), prefix + QLatin1String(field)));
+    return steps;
+}
+
+QString statementOfFalseData()
+{
+    return QStringLiteral("Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności za "
+                          "podanie danych niezgodnych z rzeczywistością i przez to narażenie na uszczuplenie podatku.");
+}
+
 Node address(Schema schema, const Cursor& cursor, const QString& prefix)
 {
     const auto field = [&](const char* name) { return cursor[prefix + QLatin1String(name)]; };

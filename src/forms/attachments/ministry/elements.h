@@ -64,6 +64,22 @@ std::vector<Read> readBoxes(int first, int last, const QString& under = QStringL
 
 /// `OsobaNiefizyczna` of the types namespace from the fields nip, nazwa and, when set, regon under the prefix.
 Node legalPerson(Schema schema, const Cursor& cursor, const QString& prefix, bool withRegon = true);
+/// A subject of a declaration, as `Podmiot1` with `rola` "Podatnik": a legal person from the fields under the prefix,
+/// and its seat in `AdresSiedziby`, Polish or foreign by its country's code.
+Node seatedLegalPerson(
+    Schema schema, const QString& element, const QString& role, const Cursor& cursor, const QString& prefix);
+/// What a reader takes of that subject: NIP, name, REGON and the seat, also when only the identification is read.
+std::vector<Read> readSeatedLegalPerson(
+    Schema schema, const QString& element, const Cursor& cursor, const QString& prefix);
+
+/// `KodKraju` to `Poczta` standing directly in `AdresSiedziby`: the country's code as stored, whatever it is.
+Node flatAddress(const Cursor& cursor, const QString& prefix);
+/// Reading it back: the country's code from `KodKraju`, "PL" where the document has none, and the country's name.
+std::vector<Read> readFlatAddress(const Cursor& cursor, const QString& prefix);
+
+/// The statement of the person signing that the penalties for false data are known to them.
+QString statementOfFalseData();
+
 /// `AdresPol` when the country's code krajid is "PL", otherwise `AdresZagr`, from the address under the prefix.
 Node address(Schema schema, const Cursor& cursor, const QString& prefix);
 /// What a reader takes of either address: a Polish one sets the code "PL" and the name "Polska", a foreign one its

@@ -17,6 +17,13 @@ std::vector<XmlEntry> addressWithCountry(const QString& prefix)
     return joined({{named("KRAJ", prefix + "kraj", prefix + "krajid")}, addressLines(prefix)});
 }
 
+std::vector<XmlEntry> companyTaxpayer()
+{
+    return joined({{value("NIP", "dane_nip"), value("REGON", "dane_regon"), value("NAZWA", "dane_nazwa"),
+                       named("KRAJ", "dane_kraj", "dane_krajid")},
+        addressLines("dane_"), {named("US", "info_us", "info_uskid")}});
+}
+
 std::vector<XmlEntry> partnership()
 {
     return {value("NIP", "nip"), value("UDZIAL", "udzial"), value("NAZWA", "nazwa"), value("STREFA", "strefa"),

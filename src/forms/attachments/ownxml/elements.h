@@ -12,6 +12,10 @@ std::vector<declaration::XmlEntry> addressLines(const QString& prefix = {});
 /// KRAJ with the name `kraj` as its text and the code `krajid` as its `ID`, then the address lines.
 std::vector<declaration::XmlEntry> addressWithCountry(const QString& prefix = {});
 
+/// What a declaration takes of a company's `FIRMA/DANE`: NIP, REGON, NAZWA, the country and the address lines into the
+/// taxpayer `dane_`, and the tax office `US`.
+std::vector<declaration::XmlEntry> companyTaxpayer();
+
 /// NIP, UDZIAL, NAZWA, STREFA and ADRES of one partnership active in a zone.
 std::vector<declaration::XmlEntry> partnership();
 

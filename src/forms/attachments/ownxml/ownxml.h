@@ -16,6 +16,10 @@ declaration::AttachmentKind cit8o(declaration::AttachmentKind kind);
 /// "CIT-D", "3": the kind of information, three donors, three donees, the boxes P23 and P60 to P74; a group's return
 /// adds the signatory and the date to `INFO`.
 declaration::AttachmentKind citd(declaration::AttachmentKind kind, CitdHost host);
+/// CIT-D's `DARCZYNCY`, `OBDAROWANI` and `POLA`, which the information filed on its own holds alike.
+declaration::XmlEntry citdDonors();
+declaration::XmlEntry citdDonees();
+declaration::XmlEntry citdBoxes();
 /// "CIT-ST", "7": the date, the box P22 and eighteen establishments.
 declaration::AttachmentKind citst(declaration::AttachmentKind kind);
 /// "CIT-ST/A", "5": five establishments with their addresses.

@@ -32,18 +32,6 @@ const QString pouczenie = QStringLiteral(
     "wpłacenia ich w niepełnej wysokości niniejsze zeznanie stanowi podstawę do wystawienia tytułu wykonawczego, "
     "zgodnie z przepisami ustawy z dnia 17 czerwca 1966 r. o postępowaniu egzekucyjnym w administracji (Dz.U. z "
     "2005 r. Nr 229, poz.1954, ze zm.).");
-const QString oswiadczenie = QStringLiteral(
-    "Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności za podanie danych "
-    "niezgodnych z rzeczywistością i przez to narażenie na uszczuplenie podatku.");
-
-Node taxpayer(Schema schema)
-{
-    return element("Podmiot1",
-        {legalPerson(schema, formCursor, "dane_"),
-            typedElement(schema, "AdresSiedziby", {address(schema, formCursor, "dane_")})
-                .attribute("rodzajAdresu", "RAD")})
-        .attribute("rola", "Podatnik");
-}
 
 /// Sections D to K; the template writes the advances, the tax and what follows it as plain numbers.
 Node boxes(Schema schema)
@@ -102,12 +90,12 @@ Node deklaracja(Schema schema)
     std::vector<Node> children{header(schema, code,
                                    {element("CelZlozenia", f("info_cel")).attribute("poz", "P_7"), period(formCursor),
                                        element("KodUrzedu", f("info_uskid"))}),
-        taxpayer(schema), boxes(schema)};
+        seatedLegalPerson(schema, "Podmiot1", "Podatnik", formCursor, "dane_"), boxes(schema)};
     if (schema == Schema::Template)
         append(children, {element("Pouczenie1", Expr(pouczenie1)), element("Pouczenie2", Expr(pouczenie2))});
     else
         children.push_back(element("Pouczenie", Expr(pouczenie)));
-    append(children, {element("Oswiadczenie", Expr(oswiadczenie)), attachments(schema)});
+    append(children, {element("Oswiadczenie", Expr(statementOfFalseData())), attachments(schema)});
     const Node root = element("Deklaracja", std::move(children));
     return schema == Schema::Template ? root.in(templateNamespace("2014/01/02/1446/")).attribute("xmlns:etd", types())
                                       : root;

@@ -11,20 +11,15 @@ using namespace forms::ministry;
 
 std::vector<Read> readDeklaracja(Schema schema, const QString& citst)
 {
-    const QString person = QStringLiteral("Podmiot1/") + typed(schema, "OsobaNiefizyczna/");
     std::vector<Read> steps{Read::field("Naglowek/KodUrzedu", "info_uskid").identification(),
-        Read::set("info_us", taxOfficeName(f("info_uskid"))).identification(),
-        Read::field(person + typed(schema, "NIP"), "dane_nip").identification(),
-        Read::field(person + typed(schema, "PelnaNazwa"), "dane_nazwa").identification(),
-        Read::field(person + typed(schema, "REGON"), "dane_regon").identification(),
-        Read::present(
-            QStringLiteral("Podmiot1/") + typed(schema, "AdresSiedziby"), readAddress(schema, formCursor, "dane_"))
-            .identification(),
-        Read::field("Naglowek/CelZlozenia", "info_cel"), Read::field("Naglowek/OkresOd", "info_okresod"),
-        Read::field("Naglowek/OkresDo", "info_okresdo"), Read::field("PozycjeSzczegolowe/P_20", "dane_zwolnienie"),
-        Read::field("PozycjeSzczegolowe/P_21", "dane_dokumentacja"),
-        // The numbers of the other kinds' sheets follow from the sheets read.
-        Read::field("PozycjeSzczegolowe/P_26", "info_spr2")};
+        Read::set("info_us", taxOfficeName(f("info_uskid"))).identification()};
+    append(steps, readSeatedLegalPerson(schema, "Podmiot1", formCursor, "dane_"));
+    append(steps,
+        {Read::field("Naglowek/CelZlozenia", "info_cel"), Read::field("Naglowek/OkresOd", "info_okresod"),
+            Read::field("Naglowek/OkresDo", "info_okresdo"), Read::field("PozycjeSzczegolowe/P_20", "dane_zwolnienie"),
+            Read::field("PozycjeSzczegolowe/P_21", "dane_dokumentacja"),
+            // The numbers of the other kinds' sheets follow from the sheets read.
+            Read::field("PozycjeSzczegolowe/P_26", "info_spr2")});
     append(steps, readBoxes(27, 100));
 
     std::vector<Read> attachments{readCit8o(schema), readCitd(schema)};
