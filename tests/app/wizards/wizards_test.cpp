@@ -8,6 +8,7 @@
 #include "app/wizards/frmwizdrukuj.h"
 #include "app/wizards/frmwizprzekaz.h"
 #include "app/wizards/wizarch.h"
+#include "declaration/schema/suppliedtables.h"
 #include "store/folder/folder_store.h"
 
 #include <QFile>
@@ -76,6 +77,55 @@ TEST_F(WizardsTest, HandOverListsTheFilterAndLeavesDeclarationsWithErrorsOrFailu
         EXPECT_EQ(store().declaration(frmid).valid, std::nullopt);
     }
     EXPECT_THAT(wizard->report().toStdString(), testing::HasSubstr("Deklaracja zawiera błędy"));
+    wizard->release();
+}
+
+/// A CIT-8 of its own namespace whose schema takes any header and an optional whole number.
+QString numberedCit8(const QString& number)
+{
+    return QString("<Deklaracja xmlns=\"urn:tarvo:test:cit8\"><Naglowek><KodFormularza kodSystemowy=\"CIT-8 (21)\" "
+                   "wersjaSchemy=\"3-2E\">CIT-8</KodFormularza><WariantFormularza>21</WariantFormularza></Naglowek>"
+                   "<P_1>%1</P_1></Deklaracja>")
+        .arg(number);
+}
+
+TEST_F(WizardsTest, HandOverPassesTheDeclarationsWithoutErrorsAndOnlyThose)
+{
+    QTemporaryDir supplied;
+    store::FormType form;
+    form.typ = "CIT-8";
+    form.wer = "21";
+    form.grupa = "CIT";
+    form.mf = true;
+    form.form = "frmcit8_21";
+    declaration::schema::SchemaDocument schema;
+    schema.address = "urn:tarvo:test:cit8/schemat.xsd";
+    schema.root = true;
+    schema.typ = "CIT-8";
+    schema.wer = "21";
+    schema.kod = "CIT-8 (21)";
+    schema.wers = "3-2E";
+    schema.text = R"(<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" targetNamespace="urn:tarvo:test:cit8"
+        elementFormDefault="qualified"><xs:element name="Deklaracja"><xs:complexType><xs:sequence>
+        <xs:element name="Naglowek"><xs:complexType><xs:sequence><xs:any processContents="skip" minOccurs="0"
+        maxOccurs="unbounded"/></xs:sequence></xs:complexType></xs:element>
+        <xs:element name="P_1" type="xs:int" minOccurs="0"/></xs:sequence></xs:complexType></xs:element>
+        </xs:schema>)";
+    declaration::schema::writeRegistryTables(supplied.path(), {form}, {schema});
+    const int good = addDeclaration(std::nullopt, "2024", 1);
+    setFormmf(good, numberedCit8("5"));
+    const int wrong = addDeclaration(std::nullopt, "2024", 1);
+    setFormmf(wrong, numberedCit8("pięć"));
+
+    Workspace checked{store(), store::SuppliedTables(supplied.path())};
+    QPointer<FrmWizPrzekaz> wizard = ui::QsForm::create<FrmWizPrzekaz>(checked);
+    ASSERT_TRUE(wizard->requery("*", "*", "**"));
+    run(*wizard);
+    EXPECT_EQ(wizard->docDone(), 1);
+    EXPECT_EQ(wizard->docSkipped(), 1);
+    EXPECT_EQ(store().declaration(good).sendstat, 2);
+    EXPECT_EQ(store().declaration(good).valid, "O");
+    EXPECT_EQ(store().declaration(wrong).sendstat, 1);
     wizard->release();
 }
 
