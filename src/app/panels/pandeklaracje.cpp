@@ -119,13 +119,11 @@ PanDeklaracje::PanDeklaracje(const Workspace& workspace, QWidget* parent)
     addTask("tskClone", QStringLiteral("Utwórz kopię lub korektę wybranej deklaracji"), "copy",
         [this] { cloneDeclaration(); });
     addTask("tskImport", QStringLiteral("Wczytaj nową deklarację z pliku"), "copy", [this] { addFile(); });
-    addTaskPane(QStringLiteral("Wysyłka elektroniczna"));
-    addTask(
-        "tskSend", QStringLiteral("Zweryfikuj i przekaż wybraną deklarację do wysyłki"), "send", [this] { sendMf(); });
-    addTask(
-        "tskSendAll", QStringLiteral("Zweryfikuj i przekaż deklaracje do wysyłki"), "send", [this] { sendMfAll(); });
-    addTask("tskPrintAll", QStringLiteral("Wydrukuj deklaracje lub potwierdzenia UPO"), "declarations",
+    addTask("tskDrukuj", QStringLiteral("Wydrukuj deklaracje lub potwierdzenia UPO"), "declarations",
         [this] { printAll(); });
+    addTaskPane(QStringLiteral("Wysyłka elektroniczna"));
+    // The current declaration alone is handed over with F8 and from the list's menu.
+    addTask("tskSend", QStringLiteral("Zweryfikuj i przekaż deklaracje do wysyłki"), "send", [this] { sendMfAll(); });
 }
 
 void PanDeklaracje::setPFirid(const QString& key)

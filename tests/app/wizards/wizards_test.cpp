@@ -10,6 +10,7 @@
 #include "app/wizards/wizarch.h"
 #include "declaration/schema/suppliedtables.h"
 #include "store/folder/folder_store.h"
+#include "ui/task_links.h"
 
 #include <QFile>
 #include <QPointer>
@@ -156,7 +157,7 @@ TEST_F(WizardsTest, PrintStopsBetweenDeclarationsWhenAskedAndSkipsThoseWithoutAR
     wizard->release();
 }
 
-TEST_F(WizardsTest, TheDeclarationsListOpensBothBatchWizardsOverItsFilters)
+TEST_F(WizardsTest, TheDeclarationsListsLinksOpenBothBatchWizardsOverItsFilters)
 {
     addDeclaration(std::nullopt, "202401", 1);
     addDeclaration(std::nullopt, "202301", 1);
@@ -170,8 +171,11 @@ TEST_F(WizardsTest, TheDeclarationsListOpensBothBatchWizardsOverItsFilters)
             EXPECT_EQ(wizard.list().size(), 1);
             wizard.cancel();
         });
-    EXPECT_TRUE(panel->printAll());
-    EXPECT_TRUE(panel->sendMfAll());
+    for (const char* link : {"tskDrukuj", "tskSend"}) {
+        auto* task = panel->findChild<ui::QsTskSecondary*>(QString::fromLatin1(link));
+        ASSERT_NE(task, nullptr) << link;
+        task->button()->click();
+    }
     panel->release();
 }
 
