@@ -3,8 +3,10 @@
 #include "forms/cfr1_03/cfr1_03.h"
 #include "forms/cit2_17/cit2_17.h"
 #include "forms/cit2o_04/cit2o_04.h"
+#include "forms/cit5/cit5.h"
 #include "forms/cit6ar/cit6ar.h"
 #include "forms/cit6r/cit6r.h"
+#include "forms/cit7/cit7.h"
 #include "forms/cit8/cit8.h"
 #include "forms/cit8_20/cit8_20.h"
 #include "forms/cit8a/cit8a.h"
@@ -43,6 +45,9 @@ const declaration::Registry& registry()
         registry.add(cit6r::version2());
         registry.add(cit6r::version1());
         registry.add(cit6ar::version1());
+        registry.add(cit5::version9());
+        registry.add(cit7::version9());
+        registry.add(cit7::version8());
         return registry;
     }();
     return forms;
