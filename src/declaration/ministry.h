@@ -223,6 +223,10 @@ struct Generation {
     std::optional<Expr> writtenWhen;
     std::optional<Node> writer;
     std::vector<Read> reader;
+    /// What the documents of a generation that is only read name in `KodFormularza` (`kodSystemowy` and
+    /// `wersjaSchemy`), by which their schema is found; a written generation's writer says it.
+    QString systemCode;
+    QString schemaVersion;
 };
 
 /// The Ministry documents of a form.

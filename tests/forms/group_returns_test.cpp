@@ -31,6 +31,8 @@ TEST(GroupReturns, RegistryRows)
         EXPECT_EQ(row.form, report);
         EXPECT_EQ(form(type, version).info().name, QStringLiteral("Zeznanie ") + type);
         EXPECT_EQ(form(type, version).info().documentName, "Zeznanie");
+        EXPECT_EQ(form(type, version).info().print.duplex, 2);
+        EXPECT_TRUE(form(type, version).info().print.rotatesBands);
     }
 }
 

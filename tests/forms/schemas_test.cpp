@@ -99,18 +99,43 @@ TEST(RegisteredSchemas, ABrokenReturnFails)
     }
 }
 
+/// The form-type registry and the schema table as the build supplies them.
+struct SuppliedRows {
+    MemoryFormTypeRegistry frt;
+    MemorySchemaTable sch;
+
+    SuppliedRows()
+    {
+        for (const store::FormType& row : formTypeRows(registry()))
+            frt.add(row.typ, row.wer, row.form, row.grupa, row.mf);
+        for (const SchemaDocument& document : suppliedSchemas(registry())) {
+            if (document.root)
+                sch.addRoot(document.typ, document.wer, document.kod, document.wers, document.address, document.text);
+            else
+                sch.addIncluded(document.address, document.text);
+        }
+    }
+};
+
+TEST(RegisteredSchemas, ADocumentOfAGenerationOnlyReadFindsItsSchemaByItsVersion)
+{
+    SuppliedRows rows;
+    const QString text = written(templateReturn())
+                             .replace("wzor/2014/01/02/1446/", "wzor/2013/01/17/1079/")
+                             .replace("wersjaSchemy=\"3-2E\"", "wersjaSchemy=\"3-1E\"");
+    QsFormFactory factory(rows.frt, rows.sch);
+    factory.loadXml(text);
+    int errors = -1;
+    QString summary;
+    EXPECT_TRUE(factory.validateXml(errors, summary)) << summary.toStdString();
+    EXPECT_EQ(errors, 0);
+}
+
 TEST(RegisteredSchemas, TheRecogniserFindsAndChecksAReturnThroughTheSuppliedRows)
 {
-    MemoryFormTypeRegistry frt;
-    for (const store::FormType& row : formTypeRows(registry()))
-        frt.add(row.typ, row.wer, row.form, row.grupa, row.mf);
-    MemorySchemaTable sch;
-    for (const SchemaDocument& document : suppliedSchemas(registry())) {
-        if (document.root)
-            sch.addRoot(document.typ, document.wer, document.kod, document.wers, document.address, document.text);
-        else
-            sch.addIncluded(document.address, document.text);
-    }
+    SuppliedRows rows;
+    MemoryFormTypeRegistry& frt = rows.frt;
+    MemorySchemaTable& sch = rows.sch;
     const QString authorising = "<da:DaneAutoryzujace xmlns:da=\"" + signatureNamespace()
         + "\"><da:NIP>5260001246</da:NIP><da:ImiePierwsze>Jan</da:ImiePierwsze><da:Nazwisko>Nowak</da:Nazwisko>"
           "<da:DataUrodzenia>1970-01-31</da:DataUrodzenia><da:Kwota>100.00</da:Kwota></da:DaneAutoryzujace>";

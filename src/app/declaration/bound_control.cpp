@@ -64,8 +64,11 @@ BoundControl::BoundControl(const Box& box, const declaration::Field& field, decl
     widget_->setObjectName(field.name());
     if (auto* protocol = ui::controlProtocol(widget_))
         protocol->setInfo(box.help().title, box.help().text);
-    if (box.access() != Box::Access::Editable)
+    if (!box.takesInput())
         setReadOnly(true);
+    // An option group whose every button is disabled only shows a value, which Tab passes over.
+    if (box.access() == Box::Access::Editable && !box.takesInput())
+        widget_->setFocusPolicy(Qt::ClickFocus);
     if (box.access() == Box::Access::Computed) {
         widget_->setFocusPolicy(Qt::ClickFocus);
         markComputed(widget_);
@@ -242,7 +245,7 @@ Value BoundControl::value() const
 
 void BoundControl::setReadOnly(bool readOnly)
 {
-    readOnly = readOnly || box_->access() != Box::Access::Editable;
+    readOnly = readOnly || !box_->takesInput();
     readOnly_ = readOnly;
     if (auto* text = qobject_cast<ui::QsTextBox*>(widget_))
         text->setReadOnly(readOnly);

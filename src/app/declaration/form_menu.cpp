@@ -1,13 +1,14 @@
 #include "app/declaration/form_menu.h"
 
+#include "app/declaration/declaration_pictures.h"
 #include "app/declaration/frmform.h"
+#include "app/printing/printing_pictures.h"
 #include "ui/menu_definitions.h"
 #include "ui/qstoolbar.h"
 #include "ui/simple_controls.h"
 
 #include <QApplication>
 #include <QMenuBar>
-#include <QStyle>
 #include <QWhatsThis>
 
 namespace tarvo::app {
@@ -125,12 +126,34 @@ ui::QsToolButton* button(QToolBar* bar, FrmForm& window, const char* name, const
     return button;
 }
 
+/// The button shows its picture beside its caption.
+void pictured(ui::QsToolButton* button, const QIcon& picture)
+{
+    button->setIcon(picture);
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+}
+
 void addHelpButton(QToolBar* bar, FrmForm& window)
 {
     ui::QsToolButton* help =
         button(bar, window, "btnPomoc", {}, QStringLiteral("Pomoc"), nullptr, [] { QWhatsThis::enterWhatsThisMode(); });
-    help->setIcon(window.style()->standardIcon(QStyle::SP_TitleBarContextHelpButton));
+    help->setIcon(declarationPicture(QStringLiteral("help")));
     help->setToolButtonStyle(Qt::ToolButtonIconOnly);
+}
+
+/// Save, preview and print, which both toolbars carry.
+void addSaveAndPrintButtons(QToolBar* bar, FrmForm& window)
+{
+    pictured(button(bar, window, "btnZamknij", QStringLiteral("Zapisz"), QStringLiteral("Zapisz"), "cansave",
+                 [&window] { window.save(); }),
+        declarationPicture(QStringLiteral("save")));
+    bar->addSeparator();
+    pictured(button(bar, window, "btnPodglad", QStringLiteral("Podgląd"), QStringLiteral("Podgląd wydruku"), nullptr,
+                 [&window] { window.printPreview(); }),
+        declarationPicture(QStringLiteral("preview")));
+    pictured(button(bar, window, "btnDrukuj", QStringLiteral("Drukuj"), QStringLiteral("Drukuj"), nullptr,
+                 [&window] { window.printReport(); }),
+        printingPicture(QStringLiteral("print")));
 }
 
 ui::QsToolbar* emptyToolbar(const QString& name)
@@ -146,13 +169,7 @@ ui::QsToolbar* emptyToolbar(const QString& name)
 QToolBar* makeOlderToolbar(FrmForm& window)
 {
     ui::QsToolbar* bar = emptyToolbar(QStringLiteral("tbrForm_old"));
-    button(bar, window, "btnZamknij", QStringLiteral("Zapisz"), QStringLiteral("Zapisz"), "cansave",
-        [&window] { window.save(); });
-    bar->addSeparator();
-    button(bar, window, "btnPodglad", QStringLiteral("Podgląd"), QStringLiteral("Podgląd wydruku"), nullptr,
-        [&window] { window.printPreview(); });
-    button(bar, window, "btnDrukuj", QStringLiteral("Drukuj"), QStringLiteral("Drukuj"), nullptr,
-        [&window] { window.printReport(); });
+    addSaveAndPrintButtons(bar, window);
     bar->addSeparator();
     addHelpButton(bar, window);
     return bar;
@@ -175,21 +192,18 @@ QToolBar* makeDeclarationToolbar(FrmForm& window)
     if (window.form().info().olderStyle)
         return makeOlderToolbar(window);
     ui::QsToolbar* bar = emptyToolbar(QStringLiteral("tbrForm"));
-    button(bar, window, "btnHome", QStringLiteral("Deklaracja"), QStringLiteral("Wyświetl deklarację"), nullptr,
-        [&window] { window.showDok(); });
-    button(bar, window, "btnZal", QStringLiteral("Załączniki"), QStringLiteral("Menadżer załączników"), "form_zal",
-        [&window] { window.manageZal(); });
+    pictured(button(bar, window, "btnHome", QStringLiteral("Deklaracja"), QStringLiteral("Wyświetl deklarację"),
+                 nullptr, [&window] { window.showDok(); }),
+        declarationPicture(QStringLiteral("declaration")));
+    pictured(button(bar, window, "btnZal", QStringLiteral("Załączniki"), QStringLiteral("Menadżer załączników"),
+                 "form_zal", [&window] { window.manageZal(); }),
+        declarationPicture(QStringLiteral("attachments")));
     bar->addSeparator();
-    button(bar, window, "btnSend", QStringLiteral("Sprawdź"), QStringLiteral("Zweryfikuj poprawność deklaracji"),
-        "canvalidate", [&window] { window.validateMf(); });
+    pictured(button(bar, window, "btnSend", QStringLiteral("Sprawdź"),
+                 QStringLiteral("Zweryfikuj poprawność deklaracji"), "canvalidate", [&window] { window.validateMf(); }),
+        declarationPicture(QStringLiteral("check")));
     bar->addSeparator();
-    button(bar, window, "btnZamknij", QStringLiteral("Zapisz"), QStringLiteral("Zapisz"), "cansave",
-        [&window] { window.save(); });
-    bar->addSeparator();
-    button(bar, window, "btnPodglad", QStringLiteral("Podgląd"), QStringLiteral("Podgląd wydruku"), nullptr,
-        [&window] { window.printPreview(); });
-    button(bar, window, "btnDrukuj", QStringLiteral("Drukuj"), QStringLiteral("Drukuj"), nullptr,
-        [&window] { window.printReport(); });
+    addSaveAndPrintButtons(bar, window);
     bar->addSeparator();
     addHelpButton(bar, window);
     return bar;

@@ -867,6 +867,8 @@ std::vector<SchemaDocument> deriveSchemas(const Form& form, const Generation& ge
         main.root = true;
         main.typ = form.info().type;
         main.wer = QStringLiteral("%1").arg(form.info().version, 2, 10, QChar(u'0'));
+        main.kod = generation.systemCode;
+        main.wers = generation.schemaVersion;
         if (generation.writer)
             if (const Node* code = findElement(*generation.writer, QStringLiteral("KodFormularza")))
                 for (const auto& [name, value] : code->attributes()) {

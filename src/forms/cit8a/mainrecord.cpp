@@ -21,7 +21,9 @@ FormInfo info()
         .validFrom = QDate(2007, 1, 1),
         .filedElectronically = true,
         .report = "cit8a_08",
-        .documentName = "Zeznanie"};
+        .documentName = "Zeznanie",
+        // Both sides, and the bands that the templates mark turned.
+        .print = {.duplex = 2, .rotatesBands = true}};
 }
 
 Layout groupRecord()

@@ -27,7 +27,9 @@ FormInfo info()
         .validFrom = QDate(2007, 1, 1),
         .filedElectronically = true,
         .report = "cit8b_07",
-        .documentName = "Zeznanie"};
+        .documentName = "Zeznanie",
+        // Both sides, and the bands that the templates mark turned.
+        .print = {.title = "Zeznanie CIT-8B", .duplex = 2, .rotatesBands = true}};
 }
 
 /// The group's record with the boxes 22 to 100: the years of five losses of past years, two titles and the rate.

@@ -59,6 +59,20 @@ TEST_F(Cit8Window, ACorrectionAsksForItsJustificationAndShowsIt)
     EXPECT_EQ(window->declaration().value("c_form.info_cel"), Value(2));
 }
 
+TEST_F(Cit8Window, AnOptionGroupWithEveryButtonDisabledOnlyShowsItsValue)
+{
+    FrmForm* window = openCit8();
+    window->addDeclaration();
+    ASSERT_TRUE(window->addZal("CIT-D"));
+    BoundControl* purpose = window->shownPage()->controlFor(window->declaration().field("c_citd.info_cel"));
+    ASSERT_TRUE(purpose);
+    EXPECT_TRUE(purpose->isReadOnly());
+    EXPECT_EQ(purpose->widget()->focusPolicy() & Qt::TabFocus, 0) << "Tab passes over it";
+    BoundControl* kind = window->shownPage()->controlFor(window->declaration().field("c_citd.info_rodzaj"));
+    ASSERT_TRUE(kind);
+    EXPECT_FALSE(kind->isReadOnly()) << "a group with a button left to choose takes input";
+}
+
 TEST_F(Cit8Window, AReturnSavedWithItsCheckOpensAgainAsTyped)
 {
     FrmForm* window = openCit8();

@@ -14,14 +14,16 @@ using declaration::ministry::MinistryXml;
 
 namespace {
 
-/// A generation that is only read: templates 764 and 1079.
-Generation readOnly(const QString& name, const QString& root, const QString& citst)
+/// A generation that is only read: templates 764 and 1079, the schema versions before the 3-2E that is written.
+Generation readOnly(const QString& name, const QString& root, const QString& citst, const QString& schemaVersion)
 {
     return {.name = name,
         .nameSpace = templateNamespace(root),
         .rootElement = "Deklaracja",
         .prefixes = {{"etd", types()}},
-        .reader = readDeklaracja(Schema::Template, citst)};
+        .reader = readDeklaracja(Schema::Template, citst),
+        .systemCode = "CIT-8 (21)",
+        .schemaVersion = schemaVersion};
 }
 
 } // namespace
@@ -38,8 +40,8 @@ MinistryXml ministryXml()
             .writtenWhen = older,
             .writer = deklaracja(Schema::Plain),
             .reader = readDeklaracja(Schema::Plain, {})})
-        .generation(readOnly("wzór 764", "2012/01/24/764/", citstNamespace2012()))
-        .generation(readOnly("wzór 1079", "2013/01/17/1079/", citstNamespace2013()))
+        .generation(readOnly("wzór 764", "2012/01/24/764/", citstNamespace2012(), "3-0E"))
+        .generation(readOnly("wzór 1079", "2013/01/17/1079/", citstNamespace2013(), "3-1E"))
         .generation({.name = "wzór 1446",
             .nameSpace = templateNamespace("2014/01/02/1446/"),
             .rootElement = "Deklaracja",
