@@ -170,6 +170,7 @@ public:
         : document_(document)
         , builder_(document.report, document.title, document.symbol + u' ' + document.version)
     {
+        builder_.setTurnsWideTables(document.form.info().print.rotatesBands);
     }
 
     /// The main document ends with room to sign; the attachments are signed with it.

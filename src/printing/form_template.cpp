@@ -23,6 +23,8 @@ constexpr double tickSquare = 1300;
 constexpr double tickGap = 600;
 constexpr double optionGap = 1000;
 constexpr double hairline = 40;
+/// The narrowest cell in which an amount with its number still reads: 1.8 cm.
+constexpr double narrowestCell = 7100;
 constexpr double footerText = 1400;
 /// The footer's text stands at its top: the top margin moves it down, and the last centimetre stays blank.
 constexpr double footerHeight = FormTemplateBuilder::topMargin + FormTemplateBuilder::sideMargin + footerText + 200;
@@ -152,17 +154,55 @@ FormTemplateBuilder::FormTemplateBuilder(const QString& name, const QString& tit
 
 double FormTemplateBuilder::width() const
 {
-    // Less a pen's width, which the last box's border reaches beyond its share.
-    return a4Width - 2 * sideMargin - hairline;
+    // Less a pen's width, which the last box's border reaches beyond its share. A turned page is as wide as an
+    // upright page's band is tall.
+    return (turned_ ? pageBandHeight() : a4Width - 2 * sideMargin) - hairline;
 }
 
 double FormTemplateBuilder::pageHeight() const
 {
+    return turned_ ? a4Width - 2 * sideMargin : pageBandHeight();
+}
+
+double FormTemplateBuilder::pageBandHeight() const
+{
     return a4Length - topMargin - footerHeight;
+}
+
+bool FormTemplateBuilder::tooNarrow(const QList<int>& weights, qsizetype cell) const
+{
+    return shares(width(), weights).value(cell) < narrowestCell;
+}
+
+void FormTemplateBuilder::turn(bool turned)
+{
+    if (turned == turned_)
+        return;
+    std::optional<OpenBand> open = std::exchange(openBand_, std::nullopt);
+    if (open)
+        template_.records.resize(open->firstRecord);
+    turned_ = turned;
+    if (template_.records.back().isBand() && template_.records.back().bandCode == BandCode::detail) {
+        // Nothing stands on this page yet: it is the one to turn.
+        template_.records.back().comment = turned ? QStringLiteral("R") : QString();
+        y_ = 0;
+    } else {
+        newPage();
+    }
+    if (open) {
+        open->firstRecord = template_.records.size();
+        for (const auto& [heading, colour] : open->bands)
+            drawBand(heading, colour);
+        openBand_ = open;
+    }
 }
 
 Record& FormTemplateBuilder::add(Record record)
 {
+    // Turned onto the paper, the left end of a turned page comes to the bottom of the band: the page starts as far
+    // along the paper's length as the band is shorter than it.
+    if (turned_ && record.isObject())
+        record.left += a4Length - pageBandHeight();
     template_.records.append(std::move(record));
     return template_.records.back();
 }
@@ -202,9 +242,11 @@ void FormTemplateBuilder::newPage()
     Record page;
     page.kind = RecordKind::band;
     page.bandCode = BandCode::detail;
-    page.height = pageHeight();
+    page.height = pageBandHeight();
     page.newPage = true;
-    pageStart_ += pageHeight() + bandBarUnits;
+    if (turned_)
+        page.comment = QStringLiteral("R");
+    pageStart_ += pageBandHeight() + bandBarUnits;
     template_.records.append(page);
     y_ = 0;
 }
@@ -416,6 +458,15 @@ void FormTemplateBuilder::tableHeadings(const QList<FormTableColumn>& columns)
 
 void FormTemplateBuilder::table(const QList<FormTableColumn>& columns, const QList<QStringList>& rows)
 {
+    QList<int> columnWeights{1};
+    for (const FormTableColumn& column : columns)
+        columnWeights.append(column.weight);
+    bool narrow = false;
+    for (qsizetype index = 1; index < columnWeights.size(); ++index)
+        narrow = narrow || tooNarrow(columnWeights, index);
+    const bool turned = turnsWideTables_ && narrow;
+    if (turned)
+        turn(true);
     ensureRoom(tableRowHeight * 2.5);
     tableHeadings(columns);
     QList<int> weights{1};
@@ -448,6 +499,8 @@ void FormTemplateBuilder::table(const QList<FormTableColumn>& columns, const QLi
         }
         y_ += tableRowHeight;
     }
+    if (turned)
+        turn(false);
 }
 
 void FormTemplateBuilder::grid(const QStringList& columns, const QList<FormGridRow>& rows)
@@ -458,6 +511,9 @@ void FormTemplateBuilder::grid(const QStringList& columns, const QList<FormGridR
         weights.append(2);
         headings.append(column);
     }
+    const bool turned = turnsWideTables_ && columns.size() > 0 && tooNarrow(weights, 1);
+    if (turned)
+        turn(true);
     const QList<double> widths = shares(width(), weights);
     const double rowHeight = captionLine + valueLine;
     ensureRoom(tableRowHeight * 1.5 + 2 * rowHeight);
@@ -500,6 +556,8 @@ void FormTemplateBuilder::grid(const QStringList& columns, const QList<FormGridR
         }
         y_ += rowHeight;
     }
+    if (turned)
+        turn(false);
 }
 
 Template FormTemplateBuilder::result() const

@@ -68,12 +68,22 @@ public:
     void signature(const QString& caption);
     /// Starts the next page.
     void newPage();
+    /// For a window that asks for rotation: a table too wide for the page stands on pages of its own, laid out
+    /// across the paper's length and marked to be turned onto it. Without, the table is narrowed to the page.
+    void setTurnsWideTables(bool turns) { turnsWideTables_ = turns; }
 
     Template result() const;
 
 private:
     double width() const;
+    /// The height that a page's content may take: across the paper on a turned page.
     double pageHeight() const;
+    /// The height of a page's band, turned or not.
+    double pageBandHeight() const;
+    /// Whether columns of those weights leave a cell narrower than its value needs.
+    bool tooNarrow(const QList<int>& weights, qsizetype cell) const;
+    /// Goes on to turned pages or back to upright ones, taking the headings that wait for what follows along.
+    void turn(bool turned);
     /// Moves to a new page unless the height fits on this one.
     void ensureRoom(double height);
     Record& add(Record record);
@@ -95,6 +105,8 @@ private:
         QList<std::pair<QString, QColor>> bands;
     };
     std::optional<OpenBand> openBand_;
+    bool turnsWideTables_ = false;
+    bool turned_ = false;
 };
 
 } // namespace tarvo::printing

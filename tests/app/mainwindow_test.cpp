@@ -4,15 +4,19 @@
 
 #include "app/data/dlgmanagedata.h"
 #include "app/data/dlgopendata.h"
+#include "app/declaration/frmform.h"
+#include "app/efiling/panwysylka.h"
 #include "app/panels/pandeklaracje.h"
 #include "app_fixture.h"
 #include "printing/printers.h"
 #include "store/data_store.h"
+#include "store/dictionaries/suppliedtables.h"
 #include "store/query.h"
 #include "ui/edit_box.h"
 #include "ui/task_links.h"
 #include "ui/text_box.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QInputDialog>
@@ -343,6 +347,45 @@ TEST_F(MainWindowTest, TheSendingPanelIsShownAndANameOfNoPanelDoesNothing)
     EXPECT_FALSE(window->navigateTo("panDekl"));
     EXPECT_TRUE(window->navigateTo("panStartowy"));
     EXPECT_EQ(window->panels().history().mid(1), (QStringList{"panStart", "panWysylka", "panDeklaracje", "panStart"}));
+    window->close();
+}
+
+/// The sending panel opens its declaration read-only in the window of its form, which the main window provides.
+TEST_F(MainWindowTest, TheSendingPanelOpensItsDeclarationInTheWindowOfItsForm)
+{
+    QDir().mkpath(folder("data"));
+    const QString data = "NATIVE;" + QDir::toNativeSeparators(folder("data"));
+    store::createStore(data);
+    int frmid = 0;
+    {
+        const std::unique_ptr<store::Store> opened = store::openStore(data);
+        store::Declaration waiting;
+        waiting.typ = "CIT-8";
+        waiting.wer = "21";
+        waiting.opis = "Zeznanie";
+        waiting.sendstat = store::sendstate::editable;
+        waiting.sigtype = "Q";
+        frmid = opened->addDeclaration(waiting);
+        opened->handOver(opened->declaration(frmid));
+    }
+    setOption("DataSource", data);
+    // The form's window reads the dictionaries supplied with the program.
+    QDir().mkpath(folder("dane"));
+    dictionaries::writeSuppliedTables(folder("dane"));
+    const QPointer<app::MainWindow> window = start();
+    ASSERT_TRUE(window->navigateTo("panWysylka"));
+    auto* panel = dynamic_cast<app::PanWysylka*>(window->activePanel());
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->locate(frmid));
+    EXPECT_TRUE(panel->displayDoc());
+    QPointer<app::FrmForm> shown;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* form = qobject_cast<app::FrmForm*>(top); form && form->isVisible())
+            shown = form;
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(shown->formId(), frmid);
+    EXPECT_TRUE(shown->isReadOnly());
+    shown->release();
     window->close();
 }
 

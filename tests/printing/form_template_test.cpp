@@ -163,5 +163,72 @@ TEST(FormTemplateBuilder, HeadingsGoToTheNextPageWithTheFirstBoxesUnderThem)
         }
 }
 
+/// A grid of twelve months is too wide for an upright page: a window that asks for rotation gets it on a page of its
+/// own, turned onto the paper with its heading, and every value of it on the paper; any other narrows it.
+TEST(FormTemplateBuilder, ATableTooWideForThePageIsTurnedOntoItWhenTheWindowAsksForRotation)
+{
+    QStringList months;
+    QStringList fields{"p1"};
+    QVariantList values{QString("1.00")};
+    FormGridRow row{"Zaliczki", {}};
+    for (int month = 1; month <= 12; ++month) {
+        months << QString("Miesiąc %1").arg(month);
+        fields << QString("m%1").arg(month);
+        values << QString("%1.00").arg(10 + month);
+        row.cells.append(FormBox{100 + month, {}, QString("c_form.m%1").arg(month), FieldFormat::amount, 2});
+    }
+    const auto form = [&](bool turns) {
+        FormTemplateBuilder builder("test_01", "Deklaracja testowa", "TEST-1 (1)");
+        builder.setTurnsWideTables(turns);
+        builder.heading("TEST-1 (1)", "DEKLARACJA");
+        builder.boxes({{1, "Kwota", "c_form.p1", FieldFormat::amount, 2}});
+        builder.section("G. ZALICZKI");
+        builder.grid(months, {row});
+        builder.boxes({{200, "Po tabeli", "c_form.p1", FieldFormat::amount, 2}});
+        return Template::parse(builder.result().toText(), "test_01");
+    };
+    const auto marked = [](const Template& report) {
+        QList<int> bands;
+        int band = -1;
+        for (const Record& record : report.records)
+            if (record.isBand() && ++band >= 0 && record.comment.contains(u'R'))
+                bands.append(band);
+        return bands;
+    };
+    const Template upright = form(false);
+    EXPECT_TRUE(marked(upright).isEmpty());
+    EXPECT_EQ(bandOf(upright, labelled(upright, "G. ZALICZKI")), 1) << "narrowed onto the first page";
+    const Template turned = form(true);
+    ASSERT_EQ(marked(turned), QList<int>{2}) << "the table's page alone";
+    EXPECT_EQ(bandOf(turned, labelled(turned, "G. ZALICZKI")), 2) << "the heading goes with its table";
+    EXPECT_EQ(bandOf(turned, labelled(turned, "200. Po tabeli")), 3) << "upright again after the table";
+
+    SettingsLayout layout = SettingsLayout::declarationWindow();
+    layout.presets.rotateReport = true;
+    QsPrint engine(layout);
+    QTemporaryDir folder;
+    folder.setAutoRemove(qEnvironmentVariableIsEmpty("KEEP"));
+    const QString file = folder.filePath("turned.pdf");
+    QsReportListener listener(QsReportListener::printerOutput, "TEST-1");
+    listener.outputFile = file;
+    TableCursor cursor("c_form", fields, {values});
+    engine.loadDefault();
+    engine.processReport(&listener, turned, pdfPrinterName(), cursor, "next 1");
+    const auto words = pdfWords(file);
+    const double centimetre = 72 / 2.54;
+    for (int month = 1; month <= 12; ++month) {
+        const test::PdfWord value = pdfWord(words, QString("%1,00").arg(10 + month));
+        EXPECT_EQ(value.page, 2) << month;
+        EXPECT_GE(value.box.left(), centimetre - 0.5) << month;
+        EXPECT_LE(value.box.right(), 20 * centimetre + 0.5) << month;
+        EXPECT_GE(value.box.top(), 0.7 * centimetre - 0.5) << month;
+        EXPECT_LE(value.box.bottom(), 28.7 * centimetre) << month;
+        // Turned, the months run up the page: a later month stands higher on it.
+        if (month > 1) {
+            EXPECT_LT(value.box.top(), pdfWord(words, QString("%1,00").arg(9 + month)).box.top());
+        }
+    }
+}
+
 } // namespace
 } // namespace tarvo::printing

@@ -212,7 +212,7 @@ void FrmWizImport::importAll()
             row.log = {now(), -1, QStringLiteral("Błąd: ") + message};
             ++docError_;
             if (!ignoreErrors()) {
-                errorBox(QStringLiteral("Wystąpił bład podczas wczytywania deklaracji."), {}, message);
+                errorBox(QStringLiteral("Wystąpił błąd podczas wczytywania deklaracji."), {}, message);
                 if (questionBox(QStringLiteral("Chcesz kontynuować wczytywanie pozostałych deklaracji?"),
                         QStringLiteral("Ewentualne kolejne błędy będą ignorowane.")))
                     setIgnoreErrors(true);

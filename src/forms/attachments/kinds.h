@@ -1,4 +1,4 @@
-// The attachment kinds of the CIT returns, each laid out once for every form that carries it.
+// The attachment kinds of the returns, each laid out once for every form that carries it.
 #pragma once
 
 #include "declaration/attachment.h"
@@ -37,5 +37,7 @@ Kind ssea();
 Kind ssera();
 /// "SPR/MT", `c_sprmt`, many sheets: a report on an agreed method of setting transfer prices.
 Kind sprmt();
+/// "IFT/A", `c_ifta`, many sheets: two further accounts of the recipient of an IFT-3.
+Kind ifta();
 
 } // namespace tarvo::forms::attachments

@@ -34,7 +34,7 @@ std::vector<Field> subject(const OrdZuSubjects& subjects, const Default& kind, i
 Page page()
 {
     Box text(Box::Kind::Memo, Cursor("c_ordzu")["p13"]);
-    text.labelled("Treść uzasadnienia (13):").maxLength(3500).silent().help("Treść uzasadnienia przyczyn korekty");
+    text.labelled("Treść uzasadnienia (13):").maxLength(3500).silent().help("Treść uzasadnienia");
     return {"pagOrdzu", {tab("B", {section(" Uzasadnienie przyczyn złożenia korekty ORD-ZU", {text})})}};
 }
 

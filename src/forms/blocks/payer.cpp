@@ -51,10 +51,10 @@ std::vector<XmlEntry> ownInfo()
         value("DATA", "info_data")};
 }
 
-Node ministryHeader(Schema schema, const FormCode& code)
+Node ministryHeader(Schema schema, const FormCode& code, const QString& purposeBox)
 {
     return header(schema, code,
-        {element("CelZlozenia", f("info_cel")).attribute("poz", "P_7"), period(formCursor),
+        {element("CelZlozenia", f("info_cel")).attribute("poz", purposeBox), period(formCursor),
             element("KodUrzedu", f("info_uskid"))});
 }
 
@@ -73,6 +73,24 @@ Node ministryElement(const QString& role, Schema schema, Pesel pesel)
             element("AdresZamieszkaniaSiedziby", {address(schema, formCursor, "dane_")})
                 .attribute("rodzajAdresu", "RAD")})
         .attribute("rola", role);
+}
+
+std::vector<Choice> identityDocuments()
+{
+    return {{2, "numer ubezpieczeniowy"}, {3, "paszport"}, {4, "urzędowy dokument stwierdzający tożsamość"},
+        {8, "inny rodzaj identyfikacji podatkowej"}, {9, "inny dokument potwierdzający tożsamość"}};
+}
+
+Expr captionOf(const std::vector<Choice>& choices, const Expr& code)
+{
+    return Expr::apply(
+        [choices](std::span<const Value> values) {
+            for (const Choice& choice : choices)
+                if (values[0].isNumber() && choice.code.number() == values[0].number())
+                    return Value(choice.caption);
+            return Value(QString());
+        },
+        {code});
 }
 
 std::vector<Node> incomeRows(int firstBox, int rows)

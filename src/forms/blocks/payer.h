@@ -25,7 +25,8 @@ std::vector<declaration::XmlEntry> ownInfo();
 
 /// `Naglowek`: the form's code, which both forms of a pair share while the system code tells them apart; then the
 /// purpose, the period and the office.
-declaration::ministry::Node ministryHeader(ministry::Schema schema, const ministry::FormCode& code);
+declaration::ministry::Node ministryHeader(
+    ministry::Schema schema, const ministry::FormCode& code, const QString& purposeBox = QStringLiteral("P_7"));
 /// `Podmiot1` in the role given: the identification of the payer's kind, a natural person's PESEL where the schema has
 /// one, and its address; the identification and the address in the types namespace of a template.
 enum class Pesel { Written, Left };
@@ -42,6 +43,11 @@ std::vector<declaration::ministry::Node> incomeRows(int firstBox, int rows);
 /// blank or with one.
 enum class Joined { Closely, ByBlank };
 declaration::ministry::Node statement(Joined joined = Joined::Closely);
+
+/// The kinds of a recipient's identity document and what each stands for: 2, 3, 4, 8 and 9.
+std::vector<declaration::Choice> identityDocuments();
+/// The caption of the code among the choices, empty for a code outside them.
+declaration::Expr captionOf(const std::vector<declaration::Choice>& choices, const declaration::Expr& code);
 
 /// Tab "A": the page's title " Informacja " and the type, the period, the office with the help text given and the
 /// purpose, which offers ORD-ZU with a question whose description ends without a full stop.

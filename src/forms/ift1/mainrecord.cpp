@@ -81,21 +81,15 @@ Layout mainRecord(const Edition& edition)
 
 std::vector<Choice> identificationKinds()
 {
-    return {{1, "numer identyfikacyjny TIN"}, {2, "numer ubezpieczeniowy"}, {3, "paszport"},
-        {4, "urzędowy dokument stwierdzający tożsamość"}, {8, "inny rodzaj identyfikacji podatkowej"},
-        {9, "inny dokument potwierdzający tożsamość"}};
+    std::vector<Choice> kinds{{1, "numer identyfikacyjny TIN"}};
+    for (Choice& document : payer::identityDocuments())
+        kinds.push_back(std::move(document));
+    return kinds;
 }
 
 Expr identificationKindText(const Expr& code)
 {
-    return Expr::apply(
-        [](std::span<const Value> values) {
-            for (const Choice& kind : identificationKinds())
-                if (values[0].isNumber() && kind.code.number() == values[0].number())
-                    return Value(kind.caption);
-            return Value(QString());
-        },
-        {code});
+    return payer::captionOf(identificationKinds(), code);
 }
 
 const std::vector<IncomeKind>& incomeKinds()

@@ -1,5 +1,6 @@
-// The declaration window over IFT-1, IFT-2, their annual twins and GHD-1: every tab builds with each input named and
-// fits the screen, and the payer's boxes of IFT-1 follow its kind. TARVO_SHOT_DIR keeps a picture of each tab.
+// The declaration window over IFT-1, IFT-2, IFT-3, their annual twins, IFT/A and GHD-1: every tab builds with each
+// input named and fits the screen, and the payer's boxes of IFT-1 follow its kind. TARVO_SHOT_DIR keeps a picture of
+// each tab.
 #include "support/testing.h"
 
 #include "window_fixture.h"
@@ -43,7 +44,8 @@ TEST_F(IftWindows, EveryTabBuildsNamedAndFits)
             Case{"IFT-2", 4, {"A", "B", "C", "D", "E, F"}}, Case{"IFT-2R", 4, {"A", "B", "C", "D", "E, F"}},
             Case{"IFT-2", 5, {"A", "B", "C", "D", "E (1-12)", "E (13-23)", "F, G, H"}},
             Case{"IFT-2R", 5, {"A", "B", "C", "D", "E (1-12)", "E (13-23)", "F, G, H"}},
-            Case{"GHD-1", 1, {"A", "B", "C, D", "E"}}}) {
+            Case{"IFT-3", 4, {"A", "B", "C.1", "C.2", "D, E", "F, G"}},
+            Case{"IFT-3R", 4, {"A", "B", "C.1", "C.2", "D, E", "F, G"}}, Case{"GHD-1", 1, {"A", "B", "C, D", "E"}}}) {
         SCOPED_TRACE(c.type);
         FrmForm* window = openNew(c.type, c.version);
         EXPECT_EQ(window->windowTitle(), QStringLiteral("Informacja ") + c.type);
@@ -65,8 +67,10 @@ TEST_F(IftWindows, EveryTabBuildsNamedAndFits)
                 tabs->setCurrentIndex(tab);
                 window->refresh();
                 QCoreApplication::processEvents();
-                window->grab().save(QDir(shots).filePath(
-                    QStringLiteral("%1_%2.png").arg(c.type + QString::number(c.version)).arg(tab)));
+                window->grab().save(
+                    QDir(shots).filePath(QStringLiteral("%1_%2.png")
+                                             .arg(QString(c.type).replace(u'/', u'_') + QString::number(c.version))
+                                             .arg(tab)));
             }
         }
         window->close();

@@ -77,7 +77,7 @@ TEST(ImportWizard, AReadFileIsSentAndPrintedWithItsReceipt)
     {
         test::PresetAnswers person;
         QString details;
-        person.then(error("Wystąpił bład podczas wczytywania deklaracji.", &details))
+        person.then(error("Wystąpił błąd podczas wczytywania deklaracji.", &details))
             .then(answer("Chcesz kontynuować wczytywanie pozostałych deklaracji?", true));
         QTest::mouseClick(wizard->btnNext(), Qt::LeftButton);
         EXPECT_THAT(details.toStdString(), ::testing::HasSubstr("nie został wczytany"));

@@ -51,6 +51,12 @@ Read readSsera(Schema schema);
 Node sprmt();
 Read readSprmt();
 
+/// "Zalacznik_IFT-A", one a sheet, without namespace: its period and its accounts, the second only when it holds
+/// anything beyond its type, kind and payment type.
+Node ifta();
+/// Adds a sheet for each element; a sheet keeps the period its element gives.
+Read readIfta();
+
 /// What an ORD-ZU element says of itself, as the host's generation has it.
 struct OrdZuCode {
     QString system = QStringLiteral("ORD-ZU (2)");

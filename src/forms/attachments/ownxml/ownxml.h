@@ -34,6 +34,8 @@ declaration::AttachmentKind ssea(declaration::AttachmentKind kind);
 declaration::AttachmentKind ssera(declaration::AttachmentKind kind);
 /// "SPR/MT", "1": the date, the decision, the related entity with its address, and seven descriptions.
 declaration::AttachmentKind sprmt(declaration::AttachmentKind kind);
+/// "IFT/A", "2": the two accounts in RACHUNKI, without the header, which the host copies again.
+declaration::AttachmentKind ifta(declaration::AttachmentKind kind);
 /// "ORD-ZU", "2": the justification P13, the same in every form that carries the kind.
 declaration::AttachmentKind ordzu(declaration::AttachmentKind kind);
 

@@ -22,6 +22,7 @@ Page pageNamed(const QString& name)
         {"pagSser2", sser2Page},
         {"pagSser", sser4Page},
         {"pagSprmt", sprmtPage},
+        {"pagIfta", iftaPage},
     };
     const auto found = pages.find(name);
     if (found == pages.end())

@@ -1,8 +1,9 @@
-// The pages of the attachments of the CIT returns, each kind's in a file of its own.
+// The pages of the attachments of the returns, each kind's in a file of its own.
 #pragma once
 
 #include "declaration/page.h"
 #include "forms/attachments/citdhost.h"
+#include "forms/attachments/ifta.h"
 
 namespace tarvo::forms::attachments {
 
@@ -19,5 +20,19 @@ declaration::Page sseraPage();
 declaration::Page sser2Page();
 declaration::Page sser4Page();
 declaration::Page sprmtPage();
+declaration::Page iftaPage();
+/// The tabs of IFT/A in the cursor given: on a sheet the header is the information's copy, shown only; on its own it
+/// is typed.
+enum class IftaUse { Sheet, OnItsOwn };
+std::vector<declaration::Tab> iftaTabs(const declaration::Cursor& sheet, IftaUse use);
+
+/// The help texts in which the accounts of IFT-3 and of IFT/A differ: their type, kind, SWIFT flag and number.
+struct AccountHelp {
+    QString type, kind, swift, number;
+};
+/// An account from its first box on: the type, the kind of its number, the SWIFT flag and code, enabled only as the
+/// SWIFT rules allow, the number, the payment type and a row of the four amounts.
+std::vector<declaration::Item> accountItems(
+    const declaration::Cursor& cursor, const Account& account, int firstBox, const AccountHelp& help);
 
 } // namespace tarvo::forms::attachments
