@@ -3,15 +3,20 @@
 #include "forms/azo_01/azo_01.h"
 #include "forms/cfr1_03/cfr1_03.h"
 #include "forms/cfr2_02/cfr2_02.h"
+#include "forms/cit10r/cit10r.h"
+#include "forms/cit11r/cit11r.h"
 #include "forms/cit2_17/cit2_17.h"
 #include "forms/cit2o_04/cit2o_04.h"
+#include "forms/cit5/cit5.h"
 #include "forms/cit6ar/cit6ar.h"
 #include "forms/cit6r/cit6r.h"
+#include "forms/cit7/cit7.h"
 #include "forms/cit8/cit8.h"
 #include "forms/cit8_20/cit8_20.h"
 #include "forms/cit8a/cit8a.h"
 #include "forms/cit8b/cit8b.h"
 #include "forms/cit8o/cit8o.h"
+#include "forms/cit9r/cit9r.h"
 #include "forms/citd/citd.h"
 #include "forms/citst/citst.h"
 #include "forms/dt1_03/dt1_03.h"
@@ -58,6 +63,12 @@ const declaration::Registry& registry()
         registry.add(cit6r::version1());
         registry.add(cit6ar::version1());
         registry.add(citst::version7());
+        registry.add(cit5::version9());
+        registry.add(cit7::version9());
+        registry.add(cit7::version8());
+        registry.add(cit10r::version1());
+        registry.add(cit11r::version1());
+        registry.add(cit9r::version1());
         return registry;
     }();
     return forms;
