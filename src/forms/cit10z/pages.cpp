@@ -104,6 +104,14 @@ Tab payer()
             section(" C.2. Adres siedziby / zamieszkania płatnika", seat())});
 }
 
+/// Each row's caption shows the help of the row's income box, its first.
+Grid captionedByIncome(Grid grid)
+{
+    for (Grid::Row& row : grid.rows)
+        row.help = row.cells.front()->help();
+    return grid;
+}
+
 Tab titlesOfTheYear()
 {
     const std::pair<const char*, const char*> rows[] = {
@@ -138,7 +146,7 @@ Tab titlesOfTheYear()
             amount(36, "Razem")
                 .computed()
                 .help("Razem kwota pobranego podatku", "Suma kwot z poz.24, 26, 28, 30, 32 i 34.")}});
-    return tab("D.1", {section(" D.1. Dochód i pobrany podatek w roku podatkowym", {grid})});
+    return tab("D.1", {section(" D.1. Dochód i pobrany podatek w roku podatkowym", {captionedByIncome(grid)})});
 }
 
 /// The heading of each column of the months, and its field help's title and text.
@@ -186,7 +194,7 @@ Tab months(const MonthTable& table, const QString& section, const QString& headi
     const QString range = QStringLiteral("(%1-%2)").arg(from).arg(to);
     return tab(section + u' ' + range,
         {declaration::section(QStringLiteral(" %1. %2 %3").arg(section, heading, range),
-            {table.grid(from, to, to == MonthTable::months, headings, monthCell)})});
+            {captionedByIncome(table.grid(from, to, to == MonthTable::months, headings, monthCell))})});
 }
 
 Tab dividendsOfTheYear()

@@ -5,6 +5,7 @@
 #include "window_fixture.h"
 
 #include "forms/registry.h"
+#include "ui/simple_controls.h"
 
 #include <QDir>
 #include <QTabWidget>
@@ -45,6 +46,18 @@ TEST_F(Cit10zWindow, EveryTabAndTheJustificationBuildWholeAndFit)
     ASSERT_TRUE(window->addDeclaration());
     EXPECT_EQ(window->windowTitle(), "Deklaracja CIT-10Z");
     expectWhole(*window, "cit10z_01");
+    // A row's caption shows the help of its first box.
+    const auto helpOf = [&](const QString& caption) {
+        for (const ui::QsLabel* label : window->findChildren<ui::QsLabel*>())
+            if (label->text() == caption)
+                return label->infoTitle();
+        return QStringLiteral("no such label");
+    };
+    EXPECT_EQ(helpOf("Razem (212):"), "Kwota dochodu podlegającego opodatkowaniu - Razem");
+    EXPECT_EQ(helpOf("Miesiąc 7 (61):"), "Kwota dochodu podlegającego opodatkowaniu - Miesiąc 7");
+    EXPECT_EQ(helpOf("12 - Prawa autorskie (25):"),
+        "12 - Należność z tytułu praw autorskich i pozostałych tytułów wymienionych w art.21 ust.1 pkt 1 ustawy - "
+        "Kwota dochodu podlegającego opodatkowaniu");
     ASSERT_TRUE(window->addZal("ORD-ZU"));
     expectWhole(*window, "ordzu_02_1");
     answer("Tak");
