@@ -6,6 +6,7 @@
 
 #include "declaration/declaration.h"
 #include "declaration/ministry.h"
+#include "declaration/storedxml.h"
 #include "forms/attachments/ministry/elements.h"
 #include "forms/registry.h"
 #include "xml/qsxml.h"
@@ -103,6 +104,24 @@ TEST(Cit10zDocuments, OnlyTheDocumentWithoutNamespaceGivesThePesel)
     EXPECT_EQ(valueOf(older, "c_form.info_cel"), 1);
     EXPECT_EQ(valueOf(older, "c_form.p37"), 0);
     EXPECT_TRUE(older.sheetsOf("ORD-ZU").isEmpty());
+}
+
+// The company gives the payer and the office by its code, whose name the dictionary replaces; without OSOBA the
+// natural person's names stay empty, and the other marks are never filled from it.
+TEST(Cit10zDocuments, TheCompanyFillTakesThePayerAndTheOfficeByItsCode)
+{
+    Declaration declaration = newCit10z();
+    declaration.enter("c_form.dane_inne", "skr. 1");
+    fillFromCompany(declaration,
+        RegisterCompany{.info = "<FIRMA><DANE><NIP>526-000-12-46</NIP><RODZAJ>1</RODZAJ><NAZWA>Alfa</NAZWA>"
+                                "<REGON>012345678</REGON><KRAJ ID=\"DE\">x</KRAJ><MIEJSCOWOSC>Berlin</MIEJSCOWOSC>"
+                                "<US ID=\"1471\">dowolna</US></DANE></FIRMA>"});
+    for (const auto& [field, expected] : std::initializer_list<std::pair<const char*, Value>>{{"c_form.dane_rodzaj", 1},
+             {"c_form.dane_nip", "526-000-12-46"}, {"c_form.dane_regon", "012345678"}, {"c_form.dane_krajid", "DE"},
+             {"c_form.dane_kraj", "Niemcy"}, {"c_form.dane_miejscowosc", "Berlin"}, {"c_form.info_uskid", "1471"},
+             {"c_form.info_us", "Pierwszy Urząd Skarbowy Warszawa-Śródmieście"}, {"c_form.dane_nazwisko", ""},
+             {"c_form.dane_inne", "skr. 1"}})
+        EXPECT_EQ(valueOf(declaration, field), expected) << field;
 }
 
 } // namespace
