@@ -1,4 +1,4 @@
-// The pieces of the CIT-10Z definition that stand in files of their own.
+// What the CIT-10Z definition keeps in files of its own: the boxes of its tables, its page and its Ministry document.
 #pragma once
 
 #include "declaration/form.h"
