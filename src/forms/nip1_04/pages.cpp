@@ -97,16 +97,16 @@ Tab identification()
     const QString document = QStringLiteral(
         "W przypadku obywateli polskich należy podać dane z dowodu osobistego, a jedynie w przypadku nieposiadania "
         "dowodu osobistego, z innego dokumentu stwierdzającego tożsamość.");
-    std::vector<Item> changes{Label{"Zmienione pozycje (21):", {}, {}}};
+    // One row of twelve ticks under the numbers of the boxes they mark; 16 has none.
     const QString changesTitle = QStringLiteral("21. Numery zmienionych pozycji");
     const QString changesText =
         QStringLiteral("Należy zaznaczyć kwadraty z numerami pozycji, w których nastąpiła zmiana danych.");
-    const int changed[] = {8, 9, 10, 11, 12, 13, 14, 15, 17, 18, 19, 20};
-    for (int mark = 1; mark <= 12; ++mark) {
-        Box box = checkBox(f(QStringLiteral("info_zmiana%1").arg(mark)), 21, QString::number(changed[mark - 1]),
-            changesTitle, changesText);
-        changes.emplace_back(box);
-    }
+    Grid changes{{"8", "9", "10", "11", "12", "13", "14", "15", "17", "18", "19", "20"},
+        {Grid::Row{"Zmienione pozycje (21):", {}, {changesTitle, changesText}}}};
+    for (int mark = 1; mark <= 12; ++mark)
+        changes.rows.front().cells.emplace_back(Box(Box::Kind::Check, f(QStringLiteral("info_zmiana%1").arg(mark)))
+                                                    .silent()
+                                                    .help(changesTitle, changesText));
     return tab("B.1, 2",
         {section(" B.1. Dane identyfikacyjne składającego",
              {text("dane_nip", 1, "NIP", title(1, "Numer Identyfikacji Podatkowej (NIP)")),
@@ -127,7 +127,7 @@ Tab identification()
                      title(19, "Seria i numer dokumentu stwierdzającego tożsamość"), document),
                  text("dane_obywatelstwo", 20, "Obywatelstwo", title(20, "Obywatelstwo"),
                      "Należy podać wszystkie obywatelstwa posiadane w dniu składania zgłoszenia.")}),
-            section(" B.2. Informacja o zmianach", std::move(changes))});
+            section(" B.2. Informacja o zmianach", {std::move(changes)})});
 }
 
 Tab addresses()
