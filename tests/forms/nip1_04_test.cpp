@@ -20,6 +20,28 @@ struct Nip1Fixture : ::testing::Test {
     Declaration application() const { return Declaration(form, rules); }
 };
 
+// The company gives the applicant's address, office and person; what it lacks ends empty, not as it was.
+TEST_F(Nip1Fixture, TheCompanyFillsTheRegisteredAddressAndThePerson)
+{
+    Declaration nip = application();
+    nip.enter("c_form.dane_imiem", "Ewa");
+    nip.enter("c_form.dane_zam_miejscowosc", "Kraków");
+    const QString sheet = nip.addSheet("NIP-B");
+    fillFromCompany(nip,
+        RegisterCompany{.info = "<FIRMA><DANE><NIP>111</NIP><KRAJ ID=\"DE\">Deutschland</KRAJ>"
+                                "<MIEJSCOWOSC>Berlin</MIEJSCOWOSC><US ID=\"1471\">Urząd</US></DANE>"
+                                "<OSOBA><NAZWISKO>Nowak</NAZWISKO><DATA_UR>1970-03-15</DATA_UR></OSOBA></FIRMA>"});
+    EXPECT_EQ(nip.value("c_form.dane_nip"), "111");
+    EXPECT_EQ(nip.value("c_form.dane_krajid"), "DE");
+    EXPECT_EQ(nip.value("c_form.dane_miejscowosc"), "Berlin");
+    EXPECT_EQ(nip.value("c_form.info_uskid"), "1471");
+    EXPECT_EQ(nip.value("c_form.dane_dataur"), QDate(1970, 3, 15));
+    EXPECT_EQ(nip.value("c_form.dane_imiem"), "") << "the company names no mother";
+    EXPECT_EQ(nip.value("c_form.dane_zam_miejscowosc"), "Kraków") << "the residence is not the company's";
+    EXPECT_EQ(nip.value(sheet, nip.field("c_nipb.dane_nazwisko")), "Nowak");
+    EXPECT_EQ(nip.value(sheet, nip.field("c_nipb.dane_nip")), "111");
+}
+
 // A sheet always repeats the applicant and the date of filling in as the application holds them now.
 TEST_F(Nip1Fixture, TheSheetsFollowTheApplicantAndTheDateAtOnce)
 {
