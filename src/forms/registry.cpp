@@ -16,6 +16,7 @@
 #include "forms/ift1/ift1.h"
 #include "forms/ift2/ift2.h"
 #include "forms/ift3/ift3.h"
+#include "forms/ifta/ifta.h"
 
 namespace tarvo::forms {
 
@@ -39,6 +40,7 @@ const declaration::Registry& registry()
         registry.add(ift2::annualVersion5());
         registry.add(ift3::version4());
         registry.add(ift3::annualVersion4());
+        registry.add(ifta::version2());
         registry.add(ghd1::version1());
         registry.add(cit8o::version8());
         registry.add(cit8o::version7());
