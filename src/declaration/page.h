@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <variant>
@@ -139,6 +140,8 @@ struct Grid {
         std::vector<std::optional<Box>> cells;
         /// What help on the row's caption shows; often that of the row's first box.
         Help help;
+        /// A value that the paper form prints in a cell without a box, by column from 0: a fixed rate, "25%".
+        std::map<size_t, QString> texts;
     };
     QStringList columns;
     std::vector<Row> rows;

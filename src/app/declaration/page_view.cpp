@@ -238,6 +238,9 @@ void PageView::addItems(QVBoxLayout* into, const std::vector<Item>& items, TabSt
                         auto* caption = new ui::QsLabel(line.caption);
                         caption->setInfo(line.help.title, line.help.text);
                         table->addWidget(caption, int(row) + 1, 0);
+                        for (const auto& [column, text] : line.texts)
+                            if (column >= line.cells.size() || !line.cells[column])
+                                table->addWidget(new QLabel(text), int(row) + 1, int(column) + 1, Qt::AlignCenter);
                         for (size_t column = 0; column < line.cells.size(); ++column) {
                             if (!line.cells[column])
                                 continue;
