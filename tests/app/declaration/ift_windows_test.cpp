@@ -45,7 +45,8 @@ TEST_F(IftWindows, EveryTabBuildsNamedAndFits)
             Case{"IFT-2", 5, {"A", "B", "C", "D", "E (1-12)", "E (13-23)", "F, G, H"}},
             Case{"IFT-2R", 5, {"A", "B", "C", "D", "E (1-12)", "E (13-23)", "F, G, H"}},
             Case{"IFT-3", 4, {"A", "B", "C.1", "C.2", "D, E", "F, G"}},
-            Case{"IFT-3R", 4, {"A", "B", "C.1", "C.2", "D, E", "F, G"}}, Case{"GHD-1", 1, {"A", "B", "C, D", "E"}}}) {
+            Case{"IFT-3R", 4, {"A", "B", "C.1", "C.2", "D, E", "F, G"}}, Case{"GHD-1", 1, {"A", "B", "C, D", "E"}},
+            Case{"IFT/A", 2, {"Dane identyfikacyjne", "Rachunek 1", "Rachunek 2"}}}) {
         SCOPED_TRACE(c.type);
         FrmForm* window = openNew(c.type, c.version);
         EXPECT_EQ(window->windowTitle(), QStringLiteral("Informacja ") + c.type);
