@@ -150,6 +150,8 @@ struct Grid {
     };
     QStringList columns;
     std::vector<Row> rows;
+    /// What help on each column heading shows, by column; a heading beyond the list has none.
+    std::vector<Help> columnHelp;
 };
 
 /// Two boxes under one label: "Nr domu / Nr lokalu (15):". The label carries the help of the first box's label; a
