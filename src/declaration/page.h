@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <variant>
@@ -144,9 +145,13 @@ struct Grid {
         std::vector<std::optional<Box>> cells;
         /// What help on the row's caption shows; often that of the row's first box.
         Help help;
+        /// A value that the paper form prints in a cell without a box, by column from 0: a fixed rate, "25%".
+        std::map<size_t, QString> texts;
     };
     QStringList columns;
     std::vector<Row> rows;
+    /// What help on each column heading shows, by column; a heading beyond the list has none.
+    std::vector<Help> columnHelp;
 };
 
 /// Two boxes under one label: "Nr domu / Nr lokalu (15):". The label carries the help of the first box's label; a

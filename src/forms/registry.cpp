@@ -24,6 +24,7 @@
 #include "forms/ift1/ift1.h"
 #include "forms/ift2/ift2.h"
 #include "forms/ift3/ift3.h"
+#include "forms/ifta/ifta.h"
 #include "forms/ike1_02/ike1_02.h"
 #include "forms/ike2_01/ike2_01.h"
 #include "forms/nip1_03/nip1_03.h"
@@ -57,6 +58,7 @@ const declaration::Registry& registry()
         registry.add(ift2::annualVersion5());
         registry.add(ift3::version4());
         registry.add(ift3::annualVersion4());
+        registry.add(ifta::version2());
         registry.add(ghd1::version1());
         registry.add(cit8o::version8());
         registry.add(cit8o::version7());

@@ -243,10 +243,12 @@ Value BoundControl::value() const
     return type.empty();
 }
 
-void BoundControl::setReadOnly(bool readOnly)
+void BoundControl::setReadOnly(bool readOnly, bool disabled)
 {
-    readOnly = readOnly || !box_->takesInput();
+    readOnly = readOnly || disabled || !box_->takesInput();
     readOnly_ = readOnly;
+    // Text and option boxes show a read-only value as such; only a disabled one is greyed and passed over.
+    bool showsReadOnly = true;
     if (auto* text = qobject_cast<ui::QsTextBox*>(widget_))
         text->setReadOnly(readOnly);
     else if (auto* memo = qobject_cast<ui::QsEditBox*>(widget_))
@@ -254,7 +256,8 @@ void BoundControl::setReadOnly(bool readOnly)
     else if (auto* group = qobject_cast<ui::QsOptionGroup*>(widget_))
         group->setReadOnly(readOnly);
     else
-        widget_->setEnabled(!readOnly);
+        showsReadOnly = false;
+    widget_->setEnabled(showsReadOnly ? !disabled : !readOnly);
 }
 
 bool BoundControl::isReadOnly() const
