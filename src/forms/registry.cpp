@@ -1,6 +1,7 @@
 #include "forms/registry.h"
 
 #include "forms/cfr1_03/cfr1_03.h"
+#include "forms/cit10r/cit10r.h"
 #include "forms/cit2_17/cit2_17.h"
 #include "forms/cit2o_04/cit2o_04.h"
 #include "forms/cit6ar/cit6ar.h"
@@ -46,6 +47,7 @@ const declaration::Registry& registry()
         registry.add(cit6r::version2());
         registry.add(cit6r::version1());
         registry.add(cit6ar::version1());
+        registry.add(cit10r::version1());
         return registry;
     }();
     return forms;

@@ -1,0 +1,96 @@
+// The declaration window over the flat-rate declarations CIT-10R: every tab builds with each input named and fits
+// the screen, the payer's boxes follow its kind, and the taxpayer's REGON takes all its digits. TARVO_SHOT_DIR keeps
+// a picture of each tab.
+#include "support/testing.h"
+
+#include "window_fixture.h"
+
+#include "forms/registry.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QTabWidget>
+
+namespace tarvo::app::test {
+namespace {
+
+using declaration::Value;
+
+class FlatRateWindows : public WindowFixture {
+protected:
+    FlatRateWindows() { suppliedSchemas(); }
+
+    FrmForm* openNew(const QString& type, int version)
+    {
+        FrmForm* window = open(forms::registry().find(type, version));
+        EXPECT_TRUE(window->addDeclaration());
+        window->shownPage()->buildAll();
+        return window;
+    }
+
+    QWidget* widgetOf(FrmForm& window, const QString& key)
+    {
+        return window.shownPage()->controlFor(window.declaration().field(key))->widget();
+    }
+
+    bool shown(FrmForm& window, const QString& key) { return widgetOf(window, key)->isVisibleTo(&window); }
+};
+
+TEST_F(FlatRateWindows, EveryTabBuildsNamedAndFits)
+{
+    struct Case {
+        const char* type;
+        int version;
+        QString title;
+        QStringList tabs;
+    };
+    for (const Case& c : {Case{"CIT-10R", 1, "Deklaracja CIT-10R", {"A", "B", "C", "D, E"}}}) {
+        SCOPED_TRACE(c.type);
+        FrmForm* window = openNew(c.type, c.version);
+        EXPECT_EQ(window->windowTitle(), c.title);
+        EXPECT_EQ(window->shownPage()->tabCaptions(), c.tabs);
+        for (QWidget* widget : window->shownPage()->findChildren<QWidget*>()) {
+            const BoundControl* control = window->shownPage()->controlOf(widget);
+            if (control && control->widget() == widget) {
+                EXPECT_FALSE(widget->accessibleName().isEmpty()) << widget->objectName().toStdString();
+            }
+        }
+        EXPECT_LE(window->minimumSizeHint().width(), 1280);
+        EXPECT_LE(window->minimumSizeHint().height(), 720);
+        if (const QString shots = qEnvironmentVariable("TARVO_SHOT_DIR"); !shots.isEmpty()) {
+            window->resize(1280, 720);
+            window->show();
+            auto* tabs = window->shownPage()->findChild<QTabWidget*>();
+            for (int tab = 0; tabs && tab < tabs->count(); ++tab) {
+                tabs->setCurrentIndex(tab);
+                window->refresh();
+                QCoreApplication::processEvents();
+                window->grab().save(QDir(shots).filePath(
+                    QStringLiteral("%1_%2_%3.png").arg(QString(c.type).remove(u'-')).arg(c.version).arg(tab)));
+            }
+        }
+        window->close();
+    }
+}
+
+TEST_F(FlatRateWindows, TheCit10rPayersBoxesFollowItsKindAndTheTaxpayersRegonTakesFourteenDigits)
+{
+    FrmForm* window = openNew("CIT-10R", 1);
+    type(*window, "c_form.dane_nazwisko", "Kowalski");
+    EXPECT_TRUE(shown(*window, "c_form.dane_pesel"));
+    EXPECT_FALSE(shown(*window, "c_form.dane_nazwa"));
+    window->declaration().enter("c_form.dane_rodzaj", 1);
+    window->refresh();
+    EXPECT_TRUE(shown(*window, "c_form.dane_nazwa"));
+    EXPECT_TRUE(shown(*window, "c_form.dane_regon"));
+    EXPECT_FALSE(shown(*window, "c_form.dane_nazwisko"));
+    EXPECT_FALSE(shown(*window, "c_form.dane_dataur"));
+    EXPECT_EQ(window->declaration().value("c_form.dane_nazwisko"), Value("Kowalski"));
+
+    auto* regon = qobject_cast<QLineEdit*>(widgetOf(*window, "c_form.pod_regon"));
+    ASSERT_NE(regon, nullptr);
+    EXPECT_EQ(regon->maxLength(), 14);
+}
+
+} // namespace
+} // namespace tarvo::app::test
