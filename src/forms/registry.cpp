@@ -2,6 +2,7 @@
 
 #include "forms/cfr1_03/cfr1_03.h"
 #include "forms/cit10r/cit10r.h"
+#include "forms/cit11r/cit11r.h"
 #include "forms/cit2_17/cit2_17.h"
 #include "forms/cit2o_04/cit2o_04.h"
 #include "forms/cit6ar/cit6ar.h"
@@ -48,6 +49,7 @@ const declaration::Registry& registry()
         registry.add(cit6r::version1());
         registry.add(cit6ar::version1());
         registry.add(cit10r::version1());
+        registry.add(cit11r::version1());
         return registry;
     }();
     return forms;

@@ -1,6 +1,6 @@
-// The declaration window over the flat-rate declarations CIT-10R: every tab builds with each input named and fits
-// the screen, the payer's boxes follow its kind, and the taxpayer's REGON takes all its digits. TARVO_SHOT_DIR keeps
-// a picture of each tab.
+// The declaration window over the flat-rate declarations CIT-10R and CIT-11R: every tab builds with each input named
+// and fits the screen, the payer's boxes follow its kind, and the taxpayer's REGON takes all its digits. TARVO_SHOT_DIR
+// keeps a picture of each tab.
 #include "support/testing.h"
 
 #include "window_fixture.h"
@@ -44,7 +44,8 @@ TEST_F(FlatRateWindows, EveryTabBuildsNamedAndFits)
         QString title;
         QStringList tabs;
     };
-    for (const Case& c : {Case{"CIT-10R", 1, "Deklaracja CIT-10R", {"A", "B", "C", "D, E"}}}) {
+    for (const Case& c : {Case{"CIT-10R", 1, "Deklaracja CIT-10R", {"A", "B", "C", "D, E"}},
+             Case{"CIT-11R", 1, "Deklaracja CIT-11R", {"A", "B", "C, D, E"}}}) {
         SCOPED_TRACE(c.type);
         FrmForm* window = openNew(c.type, c.version);
         EXPECT_EQ(window->windowTitle(), c.title);
@@ -90,6 +91,17 @@ TEST_F(FlatRateWindows, TheCit10rPayersBoxesFollowItsKindAndTheTaxpayersRegonTak
     auto* regon = qobject_cast<QLineEdit*>(widgetOf(*window, "c_form.pod_regon"));
     ASSERT_NE(regon, nullptr);
     EXPECT_EQ(regon->maxLength(), 14);
+}
+
+TEST_F(FlatRateWindows, TheCit11rPersonOfTheTaxTakesFewerCharactersThanThePersonOfTheData)
+{
+    FrmForm* window = openNew("CIT-11R", 1);
+    auto* data = qobject_cast<QLineEdit*>(widgetOf(*window, "c_form.info_nazwisko1"));
+    auto* tax = qobject_cast<QLineEdit*>(widgetOf(*window, "c_form.info_nazwisko2"));
+    ASSERT_NE(data, nullptr);
+    ASSERT_NE(tax, nullptr);
+    EXPECT_EQ(data->maxLength(), 81);
+    EXPECT_EQ(tax->maxLength(), 30);
 }
 
 } // namespace
