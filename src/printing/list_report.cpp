@@ -45,7 +45,7 @@ double band(Template& list, BandCode code, double start, double height)
 
 Template listTemplate(const ListReport& list)
 {
-    Template result(list.title);
+    Template result(list.name.isEmpty() ? list.title : list.name);
     Record header = record(RecordKind::header, 0, 0, 0, 0);
     header.fontFace = defaultReportFamily();
     header.fontSize = fontSize;
@@ -60,12 +60,15 @@ Template listTemplate(const ListReport& list)
     // Page header: the title and the columns' headings, on every page.
     double start = 0;
     const double titleHeight = 3000;
-    const double next = band(result, BandCode::pageHeader, start, titleHeight + rowHeight + 400);
+    const double subtitleHeight = list.subtitleField.isEmpty() ? 0 : rowHeight + 400;
+    const double next = band(result, BandCode::pageHeader, start, titleHeight + subtitleHeight + rowHeight + 400);
     Record title = text(RecordKind::label, start, 0, width, list.title, 12);
     title.height = titleHeight;
     title.bold = true;
     result.records.append(title);
-    const double headingTop = start + titleHeight;
+    if (!list.subtitleField.isEmpty())
+        result.records.append(text(RecordKind::field, start + titleHeight, 0, width, list.subtitleField));
+    const double headingTop = start + titleHeight + subtitleHeight;
     Record grey = record(RecordKind::box, headingTop, 0, width, rowHeight);
     grey.fill = QColor(220, 220, 220);
     grey.comment = QStringLiteral("Z");

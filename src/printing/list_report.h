@@ -23,6 +23,10 @@ struct ListReport {
     /// The page's left and right margins, in centimetres, that the columns stay inside. The print engine moves
     /// everything by its own left margin, so the template starts at the paper's edge.
     double sideMargins = 1;
+    /// The template's name among the reports; the title where it is empty.
+    QString name;
+    /// A field shown under the title on every page, as a list's filters; none where it is empty.
+    QString subtitleField;
 };
 
 Template listTemplate(const ListReport& list);

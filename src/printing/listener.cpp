@@ -32,6 +32,8 @@ QString freePdfFile(const QString& jobName)
         if (QStringLiteral("/\\:*?\"<>|").contains(c) || c.category() == QChar::Other_Control)
             c = u'_';
     const QDir folder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    // A new user's documents folder may not exist yet.
+    folder.mkpath(QStringLiteral("."));
     QString path = folder.filePath(base + ".pdf");
     for (int number = 2; QFileInfo::exists(path); ++number)
         path = folder.filePath(QString("%1 (%2).pdf").arg(base).arg(number));

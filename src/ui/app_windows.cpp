@@ -29,8 +29,9 @@ void keepPrintSettings(const QsForm& window, const printing::SettingsLayout& lay
 /// The list as the grid shows it: its rows in their order and filter, its columns under their field names.
 class ShownRows : public RowSource {
 public:
-    explicit ShownRows(const QsGrid& grid)
+    explicit ShownRows(const QsGrid& grid, int role = Qt::EditRole)
         : grid_(grid)
+        , role_(role)
     {
         for (const GridColumn& column : grid.columns()) {
             const qsizetype stop = column.field.indexOf(u'.');
@@ -42,11 +43,12 @@ public:
     qsizetype rowCount() const override { return grid_.model() ? grid_.model()->rowCount() : 0; }
     QVariant value(qsizetype row, qsizetype field) const override
     {
-        return grid_.model()->index(int(row), int(field)).data(Qt::EditRole);
+        return grid_.model()->index(int(row), int(field)).data(role_);
     }
 
 private:
     const QsGrid& grid_;
+    int role_;
     QStringList names_;
 };
 
@@ -245,6 +247,21 @@ std::unique_ptr<RowSource> Pan::exportPrepareCursor()
         throw Error(QStringLiteral("Export(): CursorAdapter nie znaleziony."));
     auto shown = std::make_unique<RowList>(ShownRows(*listing_.grid()).fieldNames());
     const ShownRows rows(*listing_.grid());
+    for (qsizetype row = 0; row < rows.rowCount(); ++row) {
+        QVariantList values;
+        for (qsizetype field = 0; field < rows.fieldNames().size(); ++field)
+            values.append(rows.value(row, field));
+        shown->append(values);
+    }
+    return shown;
+}
+
+std::unique_ptr<RowSource> Pan::shownList() const
+{
+    if (!listing_.grid())
+        throw Error(QStringLiteral("Print(): CursorAdapter nie znaleziony."));
+    const ShownRows rows(*listing_.grid(), Qt::DisplayRole);
+    auto shown = std::make_unique<RowList>(rows.fieldNames());
     for (qsizetype row = 0; row < rows.rowCount(); ++row) {
         QVariantList values;
         for (qsizetype field = 0; field < rows.fieldNames().size(); ++field)

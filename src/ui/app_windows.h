@@ -115,6 +115,10 @@ public:
     /// The panel's own refresh, then the main window's, whose toolbar and state follow the panel.
     void refresh() override;
 
+    /// The list as it shows, in its order and text filter, each value as its text on the screen: what a printed
+    /// list shows. Its fields are those of the grid's columns.
+    std::unique_ptr<RowSource> shownList() const;
+
 protected:
     /// The rows and columns the export writes; the base takes the list as it shows them.
     virtual std::unique_ptr<RowSource> exportPrepareCursor();

@@ -4,7 +4,9 @@
 #include "ui/shortcut_menu.h"
 
 #include <QHeaderView>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionHeader>
 
 #include <cmath>
 #include <numeric>
@@ -21,6 +23,34 @@ int sum(const QList<int>& widths, qsizetype from, qsizetype to)
 {
     return std::accumulate(widths.begin() + from, widths.begin() + to, 0);
 }
+
+/// Headings narrower than their text show its beginning and an ellipsis, as the cells do, rather than a middle cut
+/// out of it.
+class EllipsisHeader : public QHeaderView {
+public:
+    explicit EllipsisHeader(QWidget* parent)
+        : QHeaderView(Qt::Horizontal, parent)
+    {
+    }
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override
+    {
+        if (!rect.isValid())
+            return;
+        QStyleOptionHeader option;
+        initStyleOption(&option);
+        initStyleOptionForIndex(&option, logicalIndex);
+        option.rect = rect;
+        int room = rect.width() - 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, &option, this);
+        if (option.sortIndicator != QStyleOptionHeader::None)
+            room -= style()->pixelMetric(QStyle::PM_HeaderMarkSize, &option, this);
+        option.text = fontMetrics().elidedText(option.text, Qt::ElideRight, std::max(0, room));
+        painter->save();
+        style()->drawControl(QStyle::CE_Header, &option, painter, this);
+        painter->restore();
+    }
+};
 
 void registerHeaderMenu()
 {
@@ -90,6 +120,7 @@ QsGrid::QsGrid(QWidget* parent)
     : Control<QTableView>(parent)
 {
     registerHeaderMenu();
+    setHorizontalHeader(new EllipsisHeader(this));
     checksOnLeaving_ = false;
     answersShiftF10_ = false;
     setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -5,7 +5,9 @@
 #include "app/data/dlgmanagedata.h"
 #include "app/data/dlgopendata.h"
 #include "app/declaration/frmform.h"
+#include "app/efiling/frmwizodbior.h"
 #include "app/efiling/panwysylka.h"
+#include "app/efiling/sending_panel.h"
 #include "app/panels/pandeklaracje.h"
 #include "app_fixture.h"
 #include "printing/printers.h"
@@ -20,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QPointer>
 
 namespace tarvo::test {
@@ -320,6 +323,58 @@ TEST_F(MainWindowTest, TheDeclarationsPanelsCompanyFilterIsTheCompanyPreset)
     EXPECT_EQ(window->pFirid(), firid);
     panel.requery(QString("*"));
     EXPECT_EQ(window->pFirid(), std::nullopt);
+    window->close();
+}
+
+TEST_F(MainWindowTest, TheDeclarationsPanelShowsPropertiesAndReceiptsOverTheSendingWindowsContext)
+{
+    const QPointer<app::MainWindow> window = start();
+    store::Declaration declaration;
+    declaration.typ = "CIT-8";
+    declaration.wer = "21";
+    declaration.opis = "Zeznanie 2024";
+    declaration.sendstat = 1;
+    declaration.data = QDateTime(QDate(2024, 3, 1), QTime(12, 0));
+    window->store().addDeclaration(declaration);
+    ASSERT_TRUE(window->navigateTo("panDeklaracje"));
+    auto& panel = dynamic_cast<app::PanDeklaracje&>(*window->activePanel());
+    panel.requery(QString("*"), QString("*"), QString("**"));
+    PresetAnswers answers;
+    answers.then(sayingThen("Ta deklaracja nie ma potwierdzenia", "Zamknij"));
+    EXPECT_FALSE(panel.displayUpo());
+
+    ASSERT_TRUE(panel.editProperties());
+    const QList<ui::QsForm*> shown = [] {
+        QList<ui::QsForm*> forms;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* form = qobject_cast<ui::QsForm*>(widget); form && form->name() == "frmDeklaracja")
+                forms.append(form);
+        return forms;
+    }();
+    ASSERT_EQ(shown.size(), 1);
+    QStringList boxes;
+    for (const QLineEdit* box : shown.front()->findChildren<QLineEdit*>())
+        boxes.append(box->text());
+    EXPECT_TRUE(boxes.contains("Zeznanie 2024")) << boxes.join(", ").toStdString();
+    window->close();
+}
+
+TEST_F(MainWindowTest, TheReceiptWizardAtStartListsEveryDeclarationWaitingForItsReceipt)
+{
+    const QPointer<app::MainWindow> window = start();
+    for (const int sendstat : {4, 4, 5, 1}) {
+        store::Declaration sent;
+        sent.typ = "CIT-8";
+        sent.wer = "21";
+        sent.sendstat = sendstat;
+        sent.data = QDateTime(QDate(2024, 3, 1), QTime(12, 0));
+        window->store().addDeclaration(sent);
+    }
+    PresetAnswers answers;
+    int listed = -1;
+    answers.window([&](QWidget& wizard) { listed = dynamic_cast<app::FrmWizOdbior&>(wizard).list().size(); });
+    app::fetchWaitingReceipts(*window);
+    EXPECT_EQ(listed, 2);
     window->close();
 }
 

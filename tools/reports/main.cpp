@@ -1,8 +1,10 @@
-// Writes the print template of every registered form and attachment into the folder named by the one argument.
+// Writes the print template of every registered form and attachment, and of every list, into the folder named by
+// the one argument.
 #include "core/error.h"
 #include "core/files.h"
 #include "forms/registry.h"
 #include "printing/declaration_template.h"
+#include "printing/list_reports.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -31,6 +33,10 @@ int main(int argc, char** argv)
                 written.append(report.name());
                 tarvo::writeFile(QDir(folder).filePath(report.name() + ".report"), report.toText().toUtf8());
             }
+        for (const tarvo::printing::ListReport& list : tarvo::printing::applicationLists()) {
+            const tarvo::printing::Template report = tarvo::printing::listTemplate(list);
+            tarvo::writeFile(QDir(folder).filePath(report.name() + ".report"), report.toText().toUtf8());
+        }
     } catch (const tarvo::Error& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;

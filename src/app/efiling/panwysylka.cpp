@@ -449,4 +449,9 @@ std::unique_ptr<RowSource> PanWysylka::exportPrepareCursor()
     return rows;
 }
 
+void PanWysylka::print()
+{
+    printList(*this, QStringLiteral("rptWysylka"), QStringLiteral("Wysyłanie deklaracji"));
+}
+
 } // namespace tarvo::app

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/efiling/context.h"
+#include "app/panels/list_print.h"
 #include "store/records.h"
 #include "ui/app_windows.h"
 
@@ -13,7 +14,7 @@
 
 namespace tarvo::app {
 
-class PanWysylka : public ui::Pan {
+class PanWysylka : public ui::Pan, public PrintablePanel {
     Q_OBJECT
 
 public:
@@ -21,6 +22,8 @@ public:
     static constexpr int allStates = 999;
 
     explicit PanWysylka(EfilingContext& context, QWidget* parent = nullptr);
+    /// Prints the list as it shows.
+    void print() override;
 
     void requery() override { requery(pStatus_, pOkres_); }
     /// The declarations in the state that were sent in the month (six digits), or with 999 those on the road.

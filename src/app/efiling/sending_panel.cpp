@@ -26,70 +26,68 @@ DeclarationWindow* declarationWindow(Shell& shell, const QString& typ, const QSt
     return windows->formCreate(typ, wer);
 }
 
-/// Made before the panel, so that the panel's reference to the context is good for the panel's whole life.
-struct SendingServices {
-    explicit SendingServices(Shell& shell)
-        : dialogs(shell.window())
-        , context{shell.store(), efiling::EfilingSettings::load(), shell.supplied()}
-    {
-        context.certificateDialogs = &dialogs;
-        context.pins = &dialogs;
-        context.releaseMode = ui::releaseMode();
-        if (auto* main = qobject_cast<MainWindow*>(shell.window())) {
-            context.gate = main->mfGate() == u"T" ? u'T' : u'P';
-            context.certificateHash = main->mfCertHash();
-            const QPointer<MainWindow> kept(main);
-            context.storedCertificate = [kept] { return kept ? kept->mfCertHash() : QString(); };
-            context.keepCertificate = [kept](const QString& thumbprint) {
-                if (kept)
-                    kept->setMfCertHash(thumbprint);
-            };
-        }
-        context.showDeclaration = [&shell](int frmid, const QString& typ, const QString& wer) {
-            DeclarationWindow* window = declarationWindow(shell, typ, wer);
-            try {
-                // A window that could not show the declaration has said why; it is of no further use.
-                if (!window->requery(frmid))
-                    window->release();
-            } catch (...) {
-                window->release();
-                throw;
-            }
-        };
-        context.printDeclaration = [&shell](
-                                       int frmid, const QString& typ, const QString& wer, const QString& settings) {
-            DeclarationWindow* window = declarationWindow(shell, typ, wer);
-            bool printed = false;
-            try {
-                printed = window->printForm(frmid, settings);
-            } catch (...) {
-                window->release();
-                throw;
-            }
-            window->release();
-            return printed;
-        };
-        context.storeDeclarationFile = [&shell](const QString& file) {
-            DeclarationWindows* windows = shell.declarations();
-            if (!windows)
-                throw Error(QStringLiteral("Formularz nie jest zarejestrowany."));
-            return storeThroughWindow(*windows, shell.supplied(), file);
-        };
-        context.showDeclarations = [&shell](const QString& firid, const QString& okres, int frmid) {
-            auto& panel = dynamic_cast<PanDeklaracje&>(shell.showPanel(QStringLiteral("panDeklaracje")));
-            if (frmid == 0)
-                panel.requery();
-            else
-                panel.requery(
-                    firid, QStringLiteral("*"), okres.isEmpty() ? std::nullopt : std::optional<QString>(okres), frmid);
-            return true;
+} // namespace
+
+SendingServices::SendingServices(Shell& shell)
+    : dialogs(shell.window())
+    , context{shell.store(), efiling::EfilingSettings::load(), shell.supplied()}
+{
+    context.certificateDialogs = &dialogs;
+    context.pins = &dialogs;
+    context.releaseMode = ui::releaseMode();
+    if (auto* main = qobject_cast<MainWindow*>(shell.window())) {
+        context.gate = main->mfGate() == u"T" ? u'T' : u'P';
+        context.certificateHash = main->mfCertHash();
+        const QPointer<MainWindow> kept(main);
+        context.storedCertificate = [kept] { return kept ? kept->mfCertHash() : QString(); };
+        context.keepCertificate = [kept](const QString& thumbprint) {
+            if (kept)
+                kept->setMfCertHash(thumbprint);
         };
     }
+    context.showDeclaration = [&shell](int frmid, const QString& typ, const QString& wer) {
+        DeclarationWindow* window = declarationWindow(shell, typ, wer);
+        try {
+            // A window that could not show the declaration has said why; it is of no further use.
+            if (!window->requery(frmid))
+                window->release();
+        } catch (...) {
+            window->release();
+            throw;
+        }
+    };
+    context.printDeclaration = [&shell](int frmid, const QString& typ, const QString& wer, const QString& settings) {
+        DeclarationWindow* window = declarationWindow(shell, typ, wer);
+        bool printed = false;
+        try {
+            printed = window->printForm(frmid, settings);
+        } catch (...) {
+            window->release();
+            throw;
+        }
+        window->release();
+        return printed;
+    };
+    context.storeDeclarationFile = [&shell](const QString& file) {
+        DeclarationWindows* windows = shell.declarations();
+        if (!windows)
+            throw Error(QStringLiteral("Formularz nie jest zarejestrowany."));
+        return storeThroughWindow(*windows, shell.supplied(), file);
+    };
+    context.showDeclarations = [&shell](const QString& firid, const QString& okres, int frmid) {
+        auto& panel = dynamic_cast<PanDeklaracje&>(shell.showPanel(QStringLiteral("panDeklaracje")));
+        if (frmid == 0)
+            panel.requery();
+        else
+            panel.requery(
+                firid, QStringLiteral("*"), okres.isEmpty() ? std::nullopt : std::optional<QString>(okres), frmid);
+        return true;
+    };
+}
 
-    CertificateDialogs dialogs;
-    EfilingContext context;
-};
+namespace {
 
+/// Made before the panel, so that the panel's reference to the context is good for the panel's whole life.
 class ShellPanWysylka : private SendingServices, public PanWysylka {
 public:
     explicit ShellPanWysylka(Shell& shell)

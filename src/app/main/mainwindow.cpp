@@ -2,6 +2,7 @@
 
 #include "app/data/app_pictures.h"
 #include "app/data/kept_data_source.h"
+#include "app/efiling/sending_panel.h"
 #include "app/main/dlgabout.h"
 #include "app/main/identity.h"
 #include "app/main/mnumain.h"
@@ -90,6 +91,7 @@ MainWindow::~MainWindow()
 {
     // The panels read the store until they go.
     panels_.close();
+    sending_.reset();
 }
 
 std::unique_ptr<ui::Pan> MainWindow::makePanel(const QString& name)
@@ -293,7 +295,15 @@ bool MainWindow::event(QEvent* event)
 void MainWindow::dataClose()
 {
     panels_.close();
+    sending_.reset();
     store_.reset();
+}
+
+EfilingContext* MainWindow::efiling()
+{
+    if (!sending_)
+        sending_ = std::make_unique<SendingServices>(*this);
+    return &sending_->context;
 }
 
 QString MainWindow::appInstallId() const

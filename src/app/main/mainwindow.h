@@ -21,6 +21,8 @@
 
 namespace tarvo::app {
 
+struct SendingServices;
+
 /// What the main window works with besides itself, so that tests can put stand-ins in their place.
 struct MainWindowServices {
     /// Keeps the SQL Server login's password between runs.
@@ -63,6 +65,7 @@ public:
     QWidget* window() override { return this; }
     DeclarationWindows* declarations() override { return &forms_; }
     void setCompanyPreset(std::optional<int> firid) override { pFirid_ = firid; }
+    EfilingContext* efiling() override;
 
     /// `p_firid`: the company that the declarations panel's filter names last, none when it names no single one.
     std::optional<int> pFirid() const { return pFirid_; }
@@ -167,6 +170,8 @@ private:
     QStackedWidget* stack_;
     PanelManager panels_;
     std::unique_ptr<store::Store> store_;
+    /// Over the store: let go before it.
+    std::unique_ptr<SendingServices> sending_;
     QString dataSource_;
     bool started_ = false;
 

@@ -5,6 +5,7 @@
 #include "app/data/dlgopendata.h"
 #include "app/data/file_pickers.h"
 #include "app/data/long_work.h"
+#include "app/efiling/sending_panel.h"
 #include "app/main/mainwindow.h"
 #include "core/error.h"
 #include "core/qsshell.h"
@@ -43,6 +44,7 @@ std::optional<QString> MainWindow::askLocation()
 void MainWindow::dropStore()
 {
     panels_.close();
+    sending_.reset();
     store_.reset();
 }
 

@@ -14,6 +14,7 @@
 namespace tarvo::app {
 
 class DeclarationWindows;
+struct EfilingContext;
 
 /// The main window as its panels see it. A panel lives only while a store is open: every replacement of the store
 /// and the main window's closing release all panels first, so a panel may keep the store's reference for its life.
@@ -38,6 +39,9 @@ public:
     virtual QWidget* window() = 0;
     /// Where the panels get their declaration windows; none where no form windows are wanted.
     virtual DeclarationWindows* declarations() { return nullptr; }
+    /// What the windows of declarations sent or to be sent share: made on first use, it lasts as long as the store;
+    /// none where no such windows are wanted.
+    virtual EfilingContext* efiling() { return nullptr; }
     /// Told the company that the declarations panel's filter names, none when it names no single company.
     virtual void setCompanyPreset(std::optional<int> firid) { (void)firid; }
 };

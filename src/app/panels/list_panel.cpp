@@ -16,7 +16,7 @@ ListPanel::ListPanel(const QString& name, Workspace workspace, QWidget* parent)
     : Pan(name, parent)
     , workspace_(std::move(workspace))
     , grid_(new ui::QsGrid)
-    , filterBar_(new QHBoxLayout)
+    , filterBar_(new ui::FlowLayout)
     , tasks_(new QVBoxLayout)
 {
     grid_->setObjectName(QStringLiteral("grdMain"));
@@ -56,6 +56,17 @@ ListPanel::ListPanel(const QString& name, Workspace workspace, QWidget* parent)
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     setCentralWidget(scroll);
+}
+
+void ListPanel::addFilter(QWidget* label, std::initializer_list<QWidget*> controls)
+{
+    auto* filter = new QWidget;
+    auto* layout = new QHBoxLayout(filter);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(label);
+    for (QWidget* control : controls)
+        layout->addWidget(control);
+    filterBar_->addWidget(filter);
 }
 
 void ListPanel::setList(QAbstractItemModel* rows, QList<ui::GridColumn> columns)

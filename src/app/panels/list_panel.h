@@ -4,6 +4,7 @@
 
 #include "app/panels/workspace.h"
 #include "ui/app_windows.h"
+#include "ui/flow_layout.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -43,7 +44,9 @@ protected:
     void addTaskPane(const QString& title);
     /// A link that first puts the focus on the list, then runs the action.
     void addTask(const QString& name, const QString& caption, const QString& picture, std::function<void()> action);
-    QHBoxLayout* filterBar() const { return filterBar_; }
+    /// A filter of the bar above the list: its label and its controls, which stay together where the bar wraps onto
+    /// further rows.
+    void addFilter(QWidget* label, std::initializer_list<QWidget*> controls);
     /// Shows the model's rows under the columns: name, field.
     void setList(QAbstractItemModel* rows, QList<ui::GridColumn> columns);
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -52,7 +55,7 @@ protected:
 
 private:
     ui::QsGrid* grid_;
-    QHBoxLayout* filterBar_;
+    ui::FlowLayout* filterBar_;
     QVBoxLayout* tasks_;
 };
 

@@ -14,8 +14,10 @@ PanelFactory factory()
         const Workspace workspace{shell.store(), shell.supplied(), shell.declarations()};
         auto* panel = ui::QsForm::create<Panel>(workspace);
         panel->showPanel = [&shell](const QString& name) { return &shell.showPanel(name); };
-        if constexpr (std::is_same_v<Panel, PanDeklaracje>)
+        if constexpr (std::is_same_v<Panel, PanDeklaracje>) {
             panel->companyChosen = [&shell](std::optional<int> firid) { shell.setCompanyPreset(firid); };
+            panel->efiling = [&shell] { return shell.efiling(); };
+        }
         return std::unique_ptr<ui::Pan>(panel);
     };
 }

@@ -1,6 +1,8 @@
 #include "app/panels/pandeklaracje.h"
 
 #include "app/declaration/choice_dialogs.h"
+#include "app/efiling/frmdeklaracja.h"
+#include "app/efiling/frmupo.h"
 #include "app/panels/dlgformnew.h"
 #include "app/panels/file_choice.h"
 #include "app/panels/new_declaration.h"
@@ -9,11 +11,13 @@
 #include "core/error.h"
 #include "declaration/recogniser/qsformfactory.h"
 #include "declaration/recogniser/storetables.h"
+#include "efiling/sendroad.h"
 #include "store/rules.h"
 #include "ui/combo_box.h"
 #include "ui/simple_controls.h"
 
 #include <QFileInfo>
+#include <QPointer>
 
 namespace tarvo::app {
 namespace {
@@ -81,17 +85,10 @@ PanDeklaracje::PanDeklaracje(const Workspace& workspace, QWidget* parent)
         addItem(monthItems_, QString::fromUtf8(months[month - 1]), QString::number(month).rightJustified(2, u'0'));
     fillCompanies();
 
-    filterBar()->addWidget(ui::QsLabel::forControl(QStringLiteral("&Firma:"), cboFirma_));
-    filterBar()->addWidget(cboFirma_);
-    filterBar()->addSpacing(12);
-    filterBar()->addWidget(ui::QsLabel::forControl(QStringLiteral("&Grupa formularzy:"), cboGrupa_));
-    filterBar()->addWidget(cboGrupa_);
-    filterBar()->addSpacing(12);
-    filterBar()->addWidget(ui::QsLabel::forControl(QStringLiteral("&Okres:"), cboRok_));
-    filterBar()->addWidget(cboRok_);
-    filterBar()->addWidget(cboMies_);
+    addFilter(ui::QsLabel::forControl(QStringLiteral("&Firma:"), cboFirma_), {cboFirma_});
+    addFilter(ui::QsLabel::forControl(QStringLiteral("&Grupa formularzy:"), cboGrupa_), {cboGrupa_});
+    addFilter(ui::QsLabel::forControl(QStringLiteral("&Okres:"), cboRok_), {cboRok_, cboMies_});
     cboMies_->setAccessibleName(QStringLiteral("Miesiąc"));
-    filterBar()->addStretch();
     for (ui::QsComboBox* box : {cboFirma_, cboGrupa_, cboRok_, cboMies_})
         connect(box, &QComboBox::activated, this, [this, box] { chosen(box); });
 
@@ -108,8 +105,11 @@ PanDeklaracje::PanDeklaracje(const Workspace& workspace, QWidget* parent)
 
     addTaskPane(QStringLiteral("Wybierz zadanie"));
     addTask("tskDodaj", QStringLiteral("Utwórz nową deklarację"), "declarations", [this] { addDeclaration(); });
-    addTask("tskEdytuj", QStringLiteral("Otwórz wybraną deklarację"), "details", [this] { editDeclaration(); });
-    addTask("tskUsun", QStringLiteral("Usuń deklarację"), "declarations", [this] { deleteDeclaration(); });
+    addTask("tskEdytuj", QStringLiteral("Otwórz wybraną deklarację"), "edit", [this] { editDeclaration(); });
+    addTask("tskUsun", QStringLiteral("Usuń deklarację"), "delete", [this] { deleteDeclaration(); });
+    addTask("tskEdytujOpis", QStringLiteral("Wyświetl informacje o wybranej deklaracji"), "properties",
+        [this] { editProperties(); });
+    addTask("tskDispUpo", QStringLiteral("Wyświetl potwierdzenie"), "receipt", [this] { displayUpo(); });
     addTask("tskClone", QStringLiteral("Utwórz kopię lub korektę wybranej deklaracji"), "copy",
         [this] { cloneDeclaration(); });
     addTask("tskImport", QStringLiteral("Wczytaj nową deklarację z pliku"), "copy", [this] { addFile(); });
@@ -411,6 +411,58 @@ bool PanDeklaracje::printForm()
     }
 }
 
+/// The sending windows' context, or an error where it is not at hand.
+EfilingContext& PanDeklaracje::efilingContext()
+{
+    EfilingContext* context = efiling ? efiling() : nullptr;
+    if (!context)
+        throw Error(QStringLiteral("Okno nie jest dostępne w tej wersji programu."));
+    return *context;
+}
+
+bool PanDeklaracje::editProperties()
+{
+    const std::optional<store::DeclarationListRow> row = current();
+    if (!row)
+        return false;
+    QPointer<FrmDeklaracja> window;
+    bool shown = false;
+    try {
+        window = ui::QsForm::create<FrmDeklaracja>(efilingContext());
+        if (window->edit(row->frmid)) {
+            ui::bindChanges(*window, *this);
+            shown = true;
+        }
+    } catch (const Error& error) {
+        errorBox(QStringLiteral("Wystąpił błąd podczas edycji danych deklaracji."), {}, error.message());
+    }
+    if (!shown && window)
+        window->release();
+    return shown;
+}
+
+bool PanDeklaracje::displayUpo()
+{
+    const std::optional<store::DeclarationListRow> row = current();
+    if (!row)
+        return false;
+    if (row->sendstat.value_or(0) != efiling::sendstat::accepted) {
+        messageBox(QStringLiteral("Ta deklaracja nie ma potwierdzenia"));
+        return false;
+    }
+    QPointer<FrmUpo> viewer;
+    bool shown = false;
+    try {
+        viewer = ui::QsForm::create<FrmUpo>(efilingContext());
+        shown = viewer->requery(row->frmid);
+    } catch (const Error& error) {
+        errorBox(QStringLiteral("Wystąpił błąd podczas wyświetlania potwierdzenia."), {}, error.message());
+    }
+    if (!shown && viewer)
+        viewer->release();
+    return shown;
+}
+
 bool PanDeklaracje::deleteDeclaration()
 {
     const std::optional<store::DeclarationListRow> row = current();
@@ -584,6 +636,18 @@ std::unique_ptr<RowSource> PanDeklaracje::exportPrepareCursor()
             row.opis, validationText(row.valid), sendStateText(row.sendstat, row.sigtype),
             row.recvdate ? QVariant(*row.recvdate) : QVariant()});
     return rows;
+}
+
+void PanDeklaracje::print()
+{
+    // The heading names the filters that the list shows.
+    QString period = cboRok_->currentText();
+    if (cboMies_->isEnabled())
+        period += u' ' + cboMies_->currentText();
+    const QString filters = QStringLiteral("Firma: ") + cboFirma_->currentText() + QStringLiteral(", grupa: ")
+        + cboGrupa_->currentText() + QStringLiteral(", okres: ") + period;
+    printList(*this, QStringLiteral("rptDeklaracje"), QStringLiteral("Lista deklaracji"),
+        {{QStringLiteral("filtr"), filters}});
 }
 
 } // namespace tarvo::app

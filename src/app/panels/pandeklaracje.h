@@ -4,6 +4,7 @@
 
 #include "app/panels/list_models.h"
 #include "app/panels/list_panel.h"
+#include "app/panels/list_print.h"
 
 #include <QStandardItemModel>
 
@@ -16,11 +17,15 @@ class QsComboBox;
 
 namespace tarvo::app {
 
-class PanDeklaracje : public ListPanel {
+struct EfilingContext;
+
+class PanDeklaracje : public ListPanel, public PrintablePanel {
     Q_OBJECT
 
 public:
     explicit PanDeklaracje(const Workspace& workspace, QWidget* parent = nullptr);
+    /// Prints the list as it shows.
+    void print() override;
 
     // The filter keys, in which "*" means all.
     QString pFirid() const { return firid_; }
@@ -54,6 +59,12 @@ public:
     bool validateMf();
     /// Prints the current declaration with its stored print settings, without showing it.
     bool printForm();
+    /// The properties window of the current declaration.
+    bool editProperties();
+    /// The receipt of the current declaration, once it has one.
+    bool displayUpo();
+    /// What the properties window and the receipt viewer work with; none where they are not at hand.
+    std::function<EfilingContext*()> efiling;
     /// The schema check of the current declaration's Ministry XML; true without errors. Raises.
     bool xmlValidate(int& errorCount, QString& errors);
 
@@ -81,6 +92,7 @@ protected:
     void refresh() override;
 
 private:
+    EfilingContext& efilingContext();
     void fillCompanies();
     void showFilters();
     void chosen(ui::QsComboBox* box);

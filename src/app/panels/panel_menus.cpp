@@ -49,6 +49,8 @@ void registerPanelMenus()
             item(menu, QStringLiteral("&Otwórz"), QStringLiteral("Return"), [panel] { panel->editDeclaration(); }));
         item(menu, QStringLiteral("&Usuń"), QStringLiteral("Del"), [panel] { panel->deleteDeclaration(); });
         menu.addSeparator();
+        item(menu, QStringLiteral("Wł&aściwości"), {}, [panel] { panel->editProperties(); });
+        item(menu, QStringLiteral("&Potwierdzenie"), {}, [panel] { panel->displayUpo(); });
         item(menu, QStringLiteral("Utwórz &kopię..."), {}, [panel] { panel->cloneDeclaration(); });
         item(menu, QStringLiteral("Wczytaj z p&liku"), {}, [panel] { panel->addFile(); });
         item(menu, QStringLiteral("Drukuj"), {}, [panel] { panel->printForm(); });

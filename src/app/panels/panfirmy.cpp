@@ -35,9 +35,7 @@ PanFirmy::PanFirmy(const Workspace& workspace, QWidget* parent)
     cboGrupa_->setModel(&groups_);
     cboGrupa_->setBoundColumn(1);
     cboGrupa_->setMinimumContentsLength(16);
-    filterBar()->addWidget(ui::QsLabel::forControl(QStringLiteral("&Grupa:"), cboGrupa_));
-    filterBar()->addWidget(cboGrupa_);
-    filterBar()->addStretch();
+    addFilter(ui::QsLabel::forControl(QStringLiteral("&Grupa:"), cboGrupa_), {cboGrupa_});
     connect(cboGrupa_, &QComboBox::activated, this, [this] {
         if (!filling_ && cboGrupa_->value().toString() != grupa_)
             requery(cboGrupa_->value().toString());
@@ -54,8 +52,8 @@ PanFirmy::PanFirmy(const Workspace& workspace, QWidget* parent)
 
     addTaskPane(QStringLiteral(" Wybierz zadanie"));
     addTask("tskNowy", QStringLiteral("Zarejestruj nową firmę"), "companies", [this] { addCompany(); });
-    addTask("tskPopraw", QStringLiteral("Pokaż informacje o wybranej firmie"), "details", [this] { editCompany(); });
-    addTask("tskUsuń", QStringLiteral("Usuń firmę"), "companies", [this] { deleteCompany(); });
+    addTask("tskPopraw", QStringLiteral("Pokaż informacje o wybranej firmie"), "properties", [this] { editCompany(); });
+    addTask("tskUsuń", QStringLiteral("Usuń firmę"), "delete", [this] { deleteCompany(); });
     addTask("tskImport", QStringLiteral("Wczytaj nową firmę z pliku"), "copy", [this] { addFile(); });
     addTask("tskAddForm", QStringLiteral("Utwórz nową deklarację dla wybranej firmy"), "declarations",
         [this] { addForm(); });
@@ -317,6 +315,11 @@ std::unique_ptr<RowSource> PanFirmy::exportPrepareCursor()
         rows->append({rows_.rows()[size_t(row)].firma.trimmed(), rows_.rows()[size_t(row)].nazwa.trimmed(), nip, town});
     }
     return rows;
+}
+
+void PanFirmy::print()
+{
+    printList(*this, QStringLiteral("rptFirmy"), QStringLiteral("Lista firm"));
 }
 
 } // namespace tarvo::app

@@ -4,6 +4,7 @@
 
 #include "app/panels/list_models.h"
 #include "app/panels/list_panel.h"
+#include "app/panels/list_print.h"
 
 #include <QStandardItemModel>
 
@@ -15,11 +16,13 @@ namespace tarvo::app {
 
 class FrmFirma;
 
-class PanFirmy : public ListPanel {
+class PanFirmy : public ListPanel, public PrintablePanel {
     Q_OBJECT
 
 public:
     explicit PanFirmy(const Workspace& workspace, QWidget* parent = nullptr);
+    /// Prints the list as it shows.
+    void print() override;
 
     /// "*" all, "-" those without a group, else those whose group begins with it.
     QString pGrupa() const { return grupa_; }

@@ -156,12 +156,8 @@ PanFormularze::PanFormularze(const Workspace& workspace, QWidget* parent)
     opgWer_->setObjectName(QStringLiteral("opgWer"));
     opgWer_->addOption(QStringLiteral("Wszystkie"), 1);
     opgWer_->addOption(QStringLiteral("Tylko bieżące"), 2);
-    filterBar()->addWidget(ui::QsLabel::forControl(QStringLiteral("&Grupa formularzy:"), cboGrupa_));
-    filterBar()->addWidget(cboGrupa_);
-    filterBar()->addSpacing(12);
-    filterBar()->addWidget(ui::QsLabel::forControl(QStringLiteral("Wersje:"), opgWer_));
-    filterBar()->addWidget(opgWer_);
-    filterBar()->addStretch();
+    addFilter(ui::QsLabel::forControl(QStringLiteral("&Grupa formularzy:"), cboGrupa_), {cboGrupa_});
+    addFilter(ui::QsLabel::forControl(QStringLiteral("Wersje:"), opgWer_), {opgWer_});
     connect(cboGrupa_, &QComboBox::activated, this, [this] {
         if (!filling_)
             requery(wer_, cboGrupa_->value().toString());
@@ -178,7 +174,7 @@ PanFormularze::PanFormularze(const Workspace& workspace, QWidget* parent)
             {QStringLiteral("colOkresDo"), QStringLiteral("curTypy.okresdo")},
             {QStringLiteral("colWysylka"), QStringLiteral("curTypy.wysylka")}});
     addTaskPane(QStringLiteral(" Wybierz zadanie"));
-    addTask("tskWlasciwosci", QStringLiteral("Wyświetl informacje o wybranym formularzu"), "details",
+    addTask("tskWlasciwosci", QStringLiteral("Wyświetl informacje o wybranym formularzu"), "properties",
         [this] { editProperties(); });
     addTaskPane(QStringLiteral("Przejdź do"));
     addTask("tskDeklaracje", QStringLiteral("Lista deklaracji wybranego typu"), "declarations",
@@ -281,6 +277,11 @@ std::unique_ptr<RowSource> PanFormularze::exportPrepareCursor()
             type.okresdo.isValid() ? QVariant(type.okresdo) : QVariant(),
             type.mf ? QStringLiteral("tak") : QStringLiteral("nie")});
     return rows;
+}
+
+void PanFormularze::print()
+{
+    printList(*this, QStringLiteral("rptFormularze"), QStringLiteral("Lista formularzy"));
 }
 
 } // namespace tarvo::app

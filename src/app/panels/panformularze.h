@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/panels/list_panel.h"
+#include "app/panels/list_print.h"
 
 #include <QStandardItemModel>
 
@@ -40,11 +41,13 @@ private:
     ui::QsOptionGroup* mf_;
 };
 
-class PanFormularze : public ListPanel {
+class PanFormularze : public ListPanel, public PrintablePanel {
     Q_OBJECT
 
 public:
     explicit PanFormularze(const Workspace& workspace, QWidget* parent = nullptr);
+    /// Prints the list as it shows.
+    void print() override;
 
     /// 1 all versions, 2 only the current ones.
     int pWer() const { return wer_; }

@@ -4,6 +4,7 @@
 #include "core/error.h"
 #include "ui/boxes.h"
 #include "ui/combo_box.h"
+#include "ui/fitted_scroll.h"
 #include "ui/option_group.h"
 #include "ui/page_frame.h"
 #include "ui/simple_controls.h"
@@ -147,7 +148,7 @@ DlgPrint::DlgPrint(Kind kind, const printing::PrinterSystem& printers, QWidget* 
     connect(cancel, &QPushButton::clicked, this, [this] { this->cancel(); });
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(pages_);
+    layout->addWidget(new ui::FittedScroll(pages_));
     layout->addWidget(buttons);
 
     // The printer list, filled once: the papers and trays follow the printer chosen.
