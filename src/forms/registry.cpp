@@ -12,6 +12,7 @@
 #include "forms/cit8a/cit8a.h"
 #include "forms/cit8b/cit8b.h"
 #include "forms/cit8o/cit8o.h"
+#include "forms/cit9r/cit9r.h"
 #include "forms/citd/citd.h"
 #include "forms/dt1_03/dt1_03.h"
 #include "forms/ghd1/ghd1.h"
@@ -50,6 +51,7 @@ const declaration::Registry& registry()
         registry.add(cit6ar::version1());
         registry.add(cit10r::version1());
         registry.add(cit11r::version1());
+        registry.add(cit9r::version1());
         return registry;
     }();
     return forms;

@@ -1,6 +1,6 @@
-// The declaration window over the flat-rate declarations CIT-10R and CIT-11R: every tab builds with each input named
-// and fits the screen, the payer's boxes follow its kind, and the taxpayer's REGON takes all its digits. TARVO_SHOT_DIR
-// keeps a picture of each tab.
+// The declaration window over the flat-rate declarations CIT-10R, CIT-11R and CIT-9R: every tab builds with each input
+// named and fits the screen, the payer's boxes follow its kind, and the taxpayer's REGON takes all its digits.
+// TARVO_SHOT_DIR keeps a picture of each tab.
 #include "support/testing.h"
 
 #include "window_fixture.h"
@@ -45,7 +45,8 @@ TEST_F(FlatRateWindows, EveryTabBuildsNamedAndFits)
         QStringList tabs;
     };
     for (const Case& c : {Case{"CIT-10R", 1, "Deklaracja CIT-10R", {"A", "B", "C", "D, E"}},
-             Case{"CIT-11R", 1, "Deklaracja CIT-11R", {"A", "B", "C, D, E"}}}) {
+             Case{"CIT-11R", 1, "Deklaracja CIT-11R", {"A", "B", "C, D, E"}},
+             Case{"CIT-9R", 1, "Deklaracja CIT-9R", {"A", "B", "C, D", "E, F"}}}) {
         SCOPED_TRACE(c.type);
         FrmForm* window = openNew(c.type, c.version);
         EXPECT_EQ(window->windowTitle(), c.title);
