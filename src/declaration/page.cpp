@@ -16,6 +16,12 @@ Box& Box::labelled(const QString& label)
     return *this;
 }
 
+Box& Box::besideTick(const QString& caption)
+{
+    tickCaption_ = caption;
+    return *this;
+}
+
 Box& Box::help(const QString& title, const QString& text)
 {
     help_ = {title, text};

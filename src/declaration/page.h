@@ -53,6 +53,9 @@ public:
     Kind kind() const { return kind_; }
     const FieldExpr& field() const { return field_; }
     const QString& label() const { return label_; }
+    /// A check box's text beside its tick, where its label stands on the left as other boxes' do: "(37):" and
+    /// "Brak zameldowania". Without it the label is the tick's text.
+    const QString& tickCaption() const { return tickCaption_; }
     const Help& help() const { return help_; }
     /// What help on the box's label shows: its own where the form gives the label one, else the box's.
     const Help& labelHelp() const { return labelHelp_ ? *labelHelp_ : help_; }
@@ -75,6 +78,7 @@ public:
     const LeaveHandler& onLeave() const { return onLeave_; }
 
     Box& labelled(const QString& label);
+    Box& besideTick(const QString& caption);
     Box& help(const QString& title, const QString& text = {});
     /// Help of the label that differs from the box's: a label that names a whole line of boxes.
     Box& labelHelp(const QString& title, const QString& text = {});
@@ -100,6 +104,7 @@ private:
     Kind kind_;
     FieldExpr field_;
     QString label_;
+    QString tickCaption_;
     Help help_;
     std::optional<Help> labelHelp_;
     QString mask_;

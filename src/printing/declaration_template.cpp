@@ -33,7 +33,8 @@ std::pair<int, QString> numberAndCaption(const Box& box)
     static const QRegularExpression before(QStringLiteral(R"(^\s*\((\d+)\)\s*:?\s*(.*)$)"));
     const QString label = box.label().isEmpty() ? box.help().title : box.label();
     if (const QRegularExpressionMatch match = after.match(label); match.hasMatch())
-        return {match.captured(2).toInt(), match.captured(1).trimmed()};
+        return {match.captured(2).toInt(),
+            match.captured(1).trimmed().isEmpty() ? box.tickCaption() : match.captured(1).trimmed()};
     if (const QRegularExpressionMatch match = before.match(label); match.hasMatch())
         return {match.captured(1).toInt(), match.captured(2).trimmed()};
     QString caption = label.trimmed();

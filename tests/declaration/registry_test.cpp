@@ -87,9 +87,9 @@ TEST(Pages, ListTheirBoxesInTheOrderShown)
     QStringList fields;
     for (const Box* box : boxesOf(test::toyForm().page()))
         fields << box->field().name();
-    EXPECT_EQ(fields.join(u' '), "info_uskid info_okresod info_okresdo p1 p3 p5 p6 p7");
+    EXPECT_EQ(fields.join(u' '), "info_uskid info_okresod info_okresdo p1 p2 p3 p5 p6 p7");
     EXPECT_EQ(boxesOf(test::toyForm().page())[3]->label(), "Przychody (1):");
-    EXPECT_EQ(boxesOf(test::toyForm().page())[4]->access(), Box::Access::Computed);
+    EXPECT_EQ(boxesOf(test::toyForm().page())[5]->access(), Box::Access::Computed);
 }
 
 } // namespace

@@ -97,7 +97,8 @@ Page page()
         {tab("A", {section(" A. Dane", {Box(Box::Kind::Dictionary, f("info_uskid")).from("usk"), period})}),
             tab("B",
                 {box(1, "Przychody").mask("99,999,999,999.99").help("Przychody").labelHelp("Przychody razem"),
-                    box(3, "Razem").computed(), grid})}};
+                    Box(Box::Kind::Check, p(2)).labelled("(2):").besideTick("Ulga"), box(3, "Razem").computed(),
+                    grid})}};
 }
 
 Form makeForm()

@@ -124,7 +124,7 @@ QWidget* BoundControl::make(DictionaryLists& lists)
         return group;
     }
     case Box::Kind::Check:
-        return new ui::QsCheckBox(box_->label());
+        return new ui::QsCheckBox(box_->tickCaption().isEmpty() ? box_->label() : box_->tickCaption());
     case Box::Kind::List: {
         auto* list = new ui::QsComboBox(ui::QsComboBox::Style::DropDownList);
         auto* model = new QStandardItemModel(list);

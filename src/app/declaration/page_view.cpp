@@ -4,6 +4,7 @@
 #include "ui/simple_controls.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QScrollArea>
@@ -38,6 +39,8 @@ QString accessibleNameOf(const Box& box)
     QString name = box.label().trimmed();
     if (name.endsWith(u':'))
         name.chop(1);
+    if (!box.tickCaption().isEmpty())
+        name = (name + u' ' + box.tickCaption()).trimmed();
     if (name.isEmpty())
         name = box.help().title.trimmed();
     return name.isEmpty() ? box.field().name() : name;
@@ -150,7 +153,7 @@ void PageView::addItems(QVBoxLayout* into, const std::vector<Item>& items, TabSt
                     const int row = grid->rowCount();
                     BoundControl* control = bind(content, accessibleNameOf(content), tab);
                     Conditional conditional{.control = control};
-                    if (content.kind() == Box::Kind::Check) {
+                    if (content.kind() == Box::Kind::Check && content.tickCaption().isEmpty()) {
                         grid->addWidget(control->widget(), row, 1, 1, 2);
                     } else {
                         QLabel* label = boxLabel(content, control);
@@ -303,7 +306,11 @@ void PageView::refreshTab(TabState& tab)
                 dokid = dokid_;
             else if (ref.cursor != Document::mainCursor && !document.rows(ref.cursor).empty())
                 dokid = document.rows(ref.cursor).front().dokid();
-            if (ref.cursor == Document::mainCursor || document.find(dokid))
+            // The box being typed in keeps what is typed until it is left: another box's leaving, which the focus
+            // passes through while this one refuses to let it go, must not put the stored value back.
+            const bool editing =
+                control.holds(QApplication::focusWidget()) && control.protocol() && control.protocol()->isChanged();
+            if (!editing && (ref.cursor == Document::mainCursor || document.find(dokid)))
                 control.show(declaration.value(dokid, ref));
             control.setReadOnly(readOnly_ || (conditional.enabled && !holds(conditional.enabled)));
         }

@@ -61,12 +61,32 @@ bool PickList::resolveTypedText()
     }
     if (found >= 0)
         setCurrentIndex(found);
-    // The user confirms the row in the opened list, or clears the text.
+    // The user confirms the row in the opened list, or clears the text. Left by the keyboard, the box gets its focus
+    // back only after the focus has moved on, and opens the list then.
+    popupPending_ = true;
     QTimer::singleShot(0, this, [this] {
         if (hasFocus())
-            showPopup();
+            openPendingList();
     });
     return false;
+}
+
+void PickList::openPendingList()
+{
+    if (!popupPending_)
+        return;
+    popupPending_ = false;
+    showPopup();
+}
+
+void PickList::focusInEvent(QFocusEvent* event)
+{
+    QsComboBox::focusInEvent(event);
+    if (popupPending_)
+        QTimer::singleShot(0, this, [this] {
+            if (hasFocus())
+                openPendingList();
+        });
 }
 
 } // namespace tarvo::app

@@ -22,8 +22,14 @@ public:
     /// and refuses, so that the user confirms the row; false then.
     bool resolveTypedText();
 
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+
 private:
+    void openPendingList();
+
     Matching matching_;
+    bool popupPending_ = false;
 };
 
 } // namespace tarvo::app

@@ -102,5 +102,30 @@ TEST_F(KeyboardWalk, TypedAmountsLandInTheirBoxesAndRipple)
     EXPECT_TRUE(said_.empty()) << testing::PrintToString(said_);
 }
 
+TEST_F(KeyboardWalk, AnOfficeIsChosenFromItsListByTypingItsTown)
+{
+    FrmForm* window = openShown();
+    PageView& page = *window->shownPage();
+    BoundControl* office = page.controlFor(window->declaration().field("c_form.info_uskid"));
+    ASSERT_TRUE(office);
+    office->widget()->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    // The focus passes on and comes back, and the list opens, each at a later turn of the event loop.
+    const auto press = [](Qt::Key key) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        for (int turn = 0; turn < 3; ++turn)
+            QApplication::processEvents();
+    };
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Augus"));
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focusedInput(page), office->widget()) << "the box keeps the focus until its row is confirmed";
+    ASSERT_TRUE(QApplication::activePopupWidget()) << "the list opens on the town's first office";
+    press(Qt::Key_Return);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(window->declaration().value("c_form.info_uskid"), Value("2002"));
+    EXPECT_NE(focusedInput(page), office->widget()) << "a confirmed row lets the focus go";
+    EXPECT_TRUE(said_.empty()) << testing::PrintToString(said_);
+}
+
 } // namespace
 } // namespace tarvo::app::test

@@ -8,6 +8,7 @@
 #include "ui/text_box.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
@@ -73,6 +74,11 @@ TEST_F(DeclarationWindow, LabelsCarryTheHelpThatThePageGivesThem)
     EXPECT_EQ(helpOf("Przychody (1):"), "Przychody razem") << "a label may have help of its own";
     EXPECT_EQ(helpOf("Wiersz 1"), "Kwota 1") << "a grid row's caption";
     EXPECT_EQ(helpOf("Wiersz 2"), "");
+    EXPECT_EQ(helpOf("(2):"), "") << "a check box with a caption of its own has its label on the left";
+    auto* relief = qobject_cast<QCheckBox*>(control(*window, "c_form.p2"));
+    ASSERT_TRUE(relief);
+    EXPECT_EQ(relief->text(), "Ulga");
+    EXPECT_EQ(relief->accessibleName(), "(2) Ulga");
 }
 
 TEST_F(DeclarationWindow, SavesANewDeclarationUnderItsDescriptionAndThenByItsKey)
