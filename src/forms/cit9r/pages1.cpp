@@ -1,5 +1,5 @@
-// The four tabs of CIT-9R version 1: the place and purpose, the enterprise and its seat, the revenue and the tax,
-// and the maritime agency with the persons responsible.
+// The four tabs of CIT-9R version 1, and what version 2 shows alike: the place and purpose, the enterprise and its
+// seat, the revenue and the tax, and the maritime agency with the persons responsible.
 #include "forms/blocks/addressboxes.h"
 #include "forms/blocks/boxes.h"
 #include "forms/blocks/ordzu.h"
@@ -40,7 +40,9 @@ std::vector<Item> addressOf(const QString& prefix, int first, const QString& who
     });
 }
 
-Tab placeAndPurpose()
+} // namespace
+
+Tab placeAndPurpose(const QString& officeHelp)
 {
     return tab("A",
         {Label{" Deklaracja CIT-9R", {}, {}},
@@ -48,9 +50,7 @@ Tab placeAndPurpose()
                 {described(dateBox(f("info_okresod"), 4, "Za okres od").silent(), "Za okres od", dayMonthYear),
                     described(dateBox(f("info_okresdo"), 5, "do").silent(), "Za okres do", dayMonthYear),
                     described(dictionaryBox(f("info_uskid"), 6, "Urząd", "usk"),
-                        "Urząd skarbowy, do którego adresowana jest deklaracja",
-                        "Ilekroć jest mowa o urzędzie skarbowym - oznacza to urząd skarbowy, którym kieruje właściwy "
-                        "według siedziby Morskiej Agencji naczelnik urzędu skarbowego"),
+                        "Urząd skarbowy, do którego adresowana jest deklaracja", officeHelp),
                     described(
                         optionBox(f("info_cel"), 7, "Cel formularza", {"złożenie deklaracji", "korekta deklaracji"})
                             .onLeave(purposeAsksForOrdZu()),
@@ -59,6 +59,17 @@ Tab placeAndPurpose()
                         "złożenie deklaracji korygującej wraz z dołączonym pisemnym uzasadnieniem przyczyn "
                         "korekty.")})});
 }
+
+std::vector<Item> agencyBoxes(int nameBox)
+{
+    const QString agency = QStringLiteral("właściwej miejscowo morskiej agencji");
+    std::vector<Item> boxes{text("pod_nazwa", nameBox, "Nazwa pełna", 240, "Nazwa pełna " + agency).silent()};
+    for (Item& item : addressOf("pod_", nameBox + 1, agency))
+        boxes.push_back(std::move(item));
+    return boxes;
+}
+
+namespace {
 
 Tab enterprise()
 {
@@ -103,12 +114,8 @@ Tab revenueAndTax()
 
 Tab agencyAndPersons()
 {
-    const QString agency = QStringLiteral("właściwej miejscowo morskiej agencji");
-    std::vector<Item> boxes{text("pod_nazwa", 30, "Nazwa pełna", 240, "Nazwa pełna " + agency).silent()};
-    for (Item& item : addressOf("pod_", 31, agency))
-        boxes.push_back(std::move(item));
     return tab("E, F",
-        {section(" E. Nazwa i adres właściwej miejscowo morskiej agencji", boxes),
+        {section(" E. Nazwa i adres właściwej miejscowo morskiej agencji", agencyBoxes(30)),
             section(" F. Oświadczenie osób odpowiedzialnych za podanie danych oraz obliczenie podatku",
                 {text("info_nazwisko", 41, "Nazwisko", 81, "Nazwisko").silent(),
                     text("info_imie", 42, "Imię", 30, "Imię").silent(),
@@ -120,7 +127,10 @@ Tab agencyAndPersons()
 
 Page declarationPage1()
 {
-    return {"pagForm", {placeAndPurpose(), enterprise(), revenueAndTax(), agencyAndPersons()}};
+    return {"pagForm",
+        {placeAndPurpose("Ilekroć jest mowa o urzędzie skarbowym - oznacza to urząd skarbowy, którym kieruje właściwy "
+                         "według siedziby Morskiej Agencji naczelnik urzędu skarbowego"),
+            enterprise(), revenueAndTax(), agencyAndPersons()}};
 }
 
 } // namespace tarvo::forms::cit9r

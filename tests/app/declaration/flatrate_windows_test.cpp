@@ -1,6 +1,6 @@
-// The declaration window over the flat-rate declarations CIT-10R, CIT-11R and CIT-9R: every tab builds with each input
-// named and fits the screen, the payer's boxes follow its kind, and the taxpayer's REGON takes all its digits.
-// TARVO_SHOT_DIR keeps a picture of each tab.
+// The declaration window over the flat-rate declarations CIT-10R, CIT-11R and both versions of CIT-9R: every tab builds
+// with each input named and fits the screen, the payer's boxes follow its kind, and the taxpayer's REGON takes all its
+// digits. TARVO_SHOT_DIR keeps a picture of each tab.
 #include "support/testing.h"
 
 #include "window_fixture.h"
@@ -46,7 +46,8 @@ TEST_F(FlatRateWindows, EveryTabBuildsNamedAndFits)
     };
     for (const Case& c : {Case{"CIT-10R", 1, "Deklaracja CIT-10R", {"A", "B", "C", "D, E"}},
              Case{"CIT-11R", 1, "Deklaracja CIT-11R", {"A", "B", "C, D, E"}},
-             Case{"CIT-9R", 1, "Deklaracja CIT-9R", {"A", "B", "C, D", "E, F"}}}) {
+             Case{"CIT-9R", 1, "Deklaracja CIT-9R", {"A", "B", "C, D", "E, F"}},
+             Case{"CIT-9R", 2, "Deklaracja CIT-9R", {"A", "B", "C.1", "C.2 (1-12)", "C.2 (13-23)", "D, E, F"}}}) {
         SCOPED_TRACE(c.type);
         FrmForm* window = openNew(c.type, c.version);
         EXPECT_EQ(window->windowTitle(), c.title);
@@ -92,6 +93,16 @@ TEST_F(FlatRateWindows, TheCit10rPayersBoxesFollowItsKindAndTheTaxpayersRegonTak
     auto* regon = qobject_cast<QLineEdit*>(widgetOf(*window, "c_form.pod_regon"));
     ASSERT_NE(regon, nullptr);
     EXPECT_EQ(regon->maxLength(), 14);
+}
+
+TEST_F(FlatRateWindows, TheCit9rRateOfVersion2IsTypedToFourPlacesAndTheRevenueFollowsIt)
+{
+    FrmForm* window = openNew("CIT-9R", 2);
+    type(*window, "c_form.p19", "1000");
+    type(*window, "c_form.p22", "4,1234");
+    EXPECT_EQ(window->declaration().value("c_form.p22"), Value(Decimal::fromUnits(41234, 4)));
+    // Four places give 4123.4, two would have given 4120.
+    EXPECT_EQ(window->declaration().value("c_form.p23"), Value(Decimal(4123)));
 }
 
 TEST_F(FlatRateWindows, TheCit11rPersonOfTheTaxTakesFewerCharactersThanThePersonOfTheData)
