@@ -1,6 +1,8 @@
 #include "forms/registry.h"
 
+#include "forms/azo_01/azo_01.h"
 #include "forms/cfr1_03/cfr1_03.h"
+#include "forms/cfr2_02/cfr2_02.h"
 #include "forms/cit10r/cit10r.h"
 #include "forms/cit11r/cit11r.h"
 #include "forms/cit2_17/cit2_17.h"
@@ -19,6 +21,9 @@
 #include "forms/ift1/ift1.h"
 #include "forms/ift2/ift2.h"
 #include "forms/ift3/ift3.h"
+#include "forms/ike1_02/ike1_02.h"
+#include "forms/ike2_01/ike2_01.h"
+#include "forms/nip1_03/nip1_03.h"
 
 namespace tarvo::forms {
 
@@ -32,6 +37,11 @@ const declaration::Registry& registry()
         registry.add(cit2o_04::version4());
         registry.add(dt1_03::version3());
         registry.add(cfr1_03::version3());
+        registry.add(cfr2_02::version2());
+        registry.add(azo_01::version1());
+        registry.add(ike1_02::version2());
+        registry.add(ike2_01::version1());
+        registry.add(nip1_03::version3());
         registry.add(cit8a::version8());
         registry.add(cit8b::version7());
         registry.add(ift1::version7());

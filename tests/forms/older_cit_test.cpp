@@ -1,5 +1,5 @@
-// The older CIT windows of 2006, CIT-8 (20), CIT-2 (17) and CIT-2/O (4): their registry rows, the periods they propose,
-// what a company and a copy of the fixed parts give them, and their own documents.
+// The older windows, CIT-8 (20), CIT-2 (17) and CIT-2/O (4) of 2006, the AZ-O statement and NIP-1 (3): their registry
+// rows, the periods they propose, what a company and a copy of the fixed parts give them, and their own documents.
 #include "support/testing.h"
 
 #include "core/clock.h"
@@ -78,6 +78,52 @@ TEST(OlderCit, ACompanyFillsTheNarrowFieldsAndComputesNothing)
         for (const char* emptied : {"dane_krajid", "dane_kraj", "info_uskid", "info_us"})
             EXPECT_EQ(declaration.value(QStringLiteral("c_form.") + emptied), "") << type << emptied;
     }
+}
+
+TEST(OlderCit, TheStatementTakesTheNumberAndTheOwnerAndItsYearIsThePeriod)
+{
+    const FixedClock clock(QDateTime(QDate(2024, 5, 6), QTime(9, 0)));
+    Declaration statement = open("AZ-O", 1);
+    EXPECT_EQ(statement.value("c_form.info_okres"), "2023");
+    EXPECT_EQ(textsToStore(statement).period, "2023");
+    statement.enter("c_form.danem_pesel", "80010212345");
+    fillFromCompany(statement,
+        RegisterCompany{.info = "<FIRMA><DANE><NIP>1</NIP><NAZWA>Alfa</NAZWA></DANE>"
+                                "<OSOBA><NAZWISKO>Nowak</NAZWISKO><PESEL>75063012345</PESEL></OSOBA></FIRMA>"});
+    EXPECT_EQ(statement.value("c_form.dane_nip"), "1");
+    EXPECT_EQ(statement.value("c_form.dane_nazwisko"), "Nowak");
+    EXPECT_EQ(statement.value("c_form.dane_pesel"), "75063012345");
+    EXPECT_EQ(statement.value("c_form.danem_pesel"), "80010212345") << "the spouse is not the company's";
+    statement.enter("c_form.info_okres", "");
+    EXPECT_EQ(textsToStore(statement).period, "");
+}
+
+TEST(OlderCit, TheApplicationTakesTheCompanyAndItsOwnerAndACopyCountsNoAnnexes)
+{
+    const FixedClock clock(QDateTime(QDate(2005, 7, 8), QTime(9, 0)));
+    Declaration source = open("NIP-1", 3);
+    fillFromCompany(source,
+        RegisterCompany{.info = "<FIRMA><DANE><NIP>526-10-20-300</NIP><REGON>012345678</REGON>"
+                                "<KRAJ ID=\"PL\">Polska</KRAJ><ULICA>Długa</ULICA><US ID=\"1471\">US Śródmieście</US>"
+                                "</DANE><OSOBA><NAZWISKO>Nowak</NAZWISKO><PESEL>75063012345</PESEL></OSOBA></FIRMA>"});
+    const std::pair<const char*, Value> filled[] = {{"dane_nip", "526-10-20-300"}, {"dane_ulica", "Długa"},
+        {"info_uskid", "1471"}, {"info_us", "US Śródmieście"}, {"dane_nazwisko", "Nowak"},
+        {"dane_pesel", "75063012345"}, {"dzial_regon", ""}, {"dane_zam_krajid", "PL"}};
+    for (const auto& [field, expected] : filled)
+        EXPECT_EQ(source.value(QStringLiteral("c_form.") + field), expected) << field;
+
+    source.enter("c_form.info_nipa", 2);
+    source.enter("c_form.info_nipb", 1);
+    source.enter("c_form.info_data", QDate(2005, 1, 3));
+    source.enter("c_form.dzial_pkd", "5010Z");
+    EXPECT_EQ(textsToStore(source).period, "200501");
+    Declaration copy = open("NIP-1", 3);
+    fillFromDeclaration(copy, {}, textsToStore(source).own, true);
+    EXPECT_EQ(copy.value("c_form.info_nipa"), 0);
+    EXPECT_EQ(copy.value("c_form.info_nipb"), 0);
+    EXPECT_EQ(copy.value("c_form.info_data"), QDate(2005, 7, 8));
+    EXPECT_EQ(copy.value("c_form.dzial_pkd"), "5010Z");
+    EXPECT_EQ(copy.value("c_form.info_us"), "US Śródmieście");
 }
 
 TEST(OlderCit, TheInformationTakesOnlyTheNumberAndTheNameOfTheCompany)

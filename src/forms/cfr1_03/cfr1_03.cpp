@@ -26,7 +26,8 @@ FormInfo info()
         .validFrom = QDate(2009, 9, 1),
         .validTo = QDate(2012, 1, 17),
         .report = "cfr1_03",
-        .documentName = "Zaświadczenie"};
+        .documentName = "Zaświadczenie",
+        .print = {.title = "Zaświadczenie CFR-1", .duplex = 1}};
 }
 
 Layout mainRecord()

@@ -21,7 +21,8 @@ FormInfo info()
         .report = "cit2_17",
         .documentName = "Deklaracja",
         .reportsEveryExit = true,
-        .olderStyle = true};
+        .olderStyle = true,
+        .print = {.title = "Deklaracja podatkowa CIT-2", .duplex = 2}};
 }
 
 Form version17()

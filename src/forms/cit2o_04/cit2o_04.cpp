@@ -23,7 +23,8 @@ FormInfo info()
         .report = "cit2o_04",
         .documentName = "Informacja",
         .reportsEveryExit = true,
-        .olderStyle = true};
+        .olderStyle = true,
+        .print = {.title = "Informacja o odliczeniach CIT-2O", .duplex = 2}};
 }
 
 Layout mainRecord()

@@ -21,7 +21,8 @@ FormInfo info()
         .report = "cit8_20",
         .documentName = "Zeznanie",
         .reportsEveryExit = true,
-        .olderStyle = true};
+        .olderStyle = true,
+        .print = {.title = "Zeznanie podatkowe CIT-8", .duplex = 2}};
 }
 
 Form version20()

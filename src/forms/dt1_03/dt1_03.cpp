@@ -22,7 +22,8 @@ FormInfo info()
         .validFrom = QDate(2008, 1, 1),
         .validTo = QDate(2011, 12, 31),
         .report = "dt1_03",
-        .documentName = "Deklaracja"};
+        .documentName = "Deklaracja",
+        .print = {.duplex = 2}};
 }
 
 const Cursor annex("c_dt1a");

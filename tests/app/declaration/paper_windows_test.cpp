@@ -1,5 +1,5 @@
-// The DT-1 window: the declaration and a DT-1/A annex each build every tab with every input named and fit the
-// screen; TARVO_SHOT_DIR keeps a picture of each tab.
+// The newer paper windows, DT-1 with a DT-1/A annex, CFR-1, CFR-2, IKE-2 and IKE-1 with its sheets: each document
+// builds every tab with every input named and fits the screen; TARVO_SHOT_DIR keeps a picture of each tab.
 #include "support/testing.h"
 
 #include "window_fixture.h"
@@ -12,7 +12,7 @@
 namespace tarvo::app::test {
 namespace {
 
-using Dt1Window = WindowFixture;
+using PaperWindows = WindowFixture;
 
 void expectWhole(FrmForm& window, const QString& name)
 {
@@ -39,7 +39,7 @@ void expectWhole(FrmForm& window, const QString& name)
     }
 }
 
-TEST_F(Dt1Window, TheDeclarationAndAnAnnexBuildWholeAndFit)
+TEST_F(PaperWindows, TheDeclarationAndAnAnnexBuildWholeAndFit)
 {
     FrmForm* window = open(forms::registry().find("DT-1", 3));
     ASSERT_TRUE(window->addDeclaration());
@@ -50,6 +50,24 @@ TEST_F(Dt1Window, TheDeclarationAndAnAnnexBuildWholeAndFit)
     // The annex is a change, which closing asks to drop.
     answer("Tak");
     window->close();
+}
+
+TEST_F(PaperWindows, TheCertificatesAndTheRetirementInformationBuildWholeAndFit)
+{
+    for (const auto& [type, version, report] : {std::tuple{"CFR-1", 3, "cfr1_03"}, std::tuple{"CFR-2", 2, "cfr2_02"},
+             std::tuple{"IKE-2", 1, "ike2_01"}, std::tuple{"IKE-1", 2, "ike1_02"}}) {
+        FrmForm* window = open(forms::registry().find(type, version));
+        ASSERT_TRUE(window->addDeclaration()) << type;
+        expectWhole(*window, report);
+        // The sheets of IKE-1.
+        for (const auto& attachment : window->form().attachments()) {
+            ASSERT_TRUE(window->addZal(attachment.key())) << attachment.key().toStdString();
+            expectWhole(*window, attachment.report());
+        }
+        if (!window->form().attachments().empty())
+            answer("Tak");
+        window->close();
+    }
 }
 
 } // namespace
