@@ -92,7 +92,7 @@ Tab revenueAndTax()
         {section(" C. Dane dotyczące przychodu, zaliczki i podatku",
              {amount(21, "Przychód (w walucie)", "Przychód (w walucie)"),
                  text("p22", 22, "Rodzaj waluty", 240, "Rodzaj waluty").silent(),
-                 text("p23", 23, "Kod waluty", 3, "Kod waluty").silent(),
+                 text("p23", 23, "Kod waluty", 3, "Kod waluty").capitals().silent(),
                  amount(24, "Średni kurs ogłaszany przez NBP",
                      "Kurs średni ogłaszany przez NBP z ostatniego dnia roboczego poprzedzającego dzień uzyskania "
                      "przychodu"),

@@ -59,7 +59,7 @@ Tab revenue()
     return tab("C.1",
         {section(" C.1. Przychody, zaliczki i podatek w roku podatkowym",
             {amount(19, "Przychód (w walucie)"), text("p20", 20, "Nazwa waluty", 240, "Nazwa waluty").silent(),
-                text("p21", 21, "Kod waluty", 3, "Kod waluty").silent(),
+                text("p21", 21, "Kod waluty", 3, "Kod waluty").capitals().silent(),
                 // The rate takes the four places that the field holds, so that box 23 follows it.
                 described(numbered(p(22), 22, "Średni kurs ogłaszany przez NBP").mask("9,999.9999"),
                     "Kurs średni ogłaszany przez NBP z ostatniego dnia roboczego poprzedzającego dzień uzyskania "

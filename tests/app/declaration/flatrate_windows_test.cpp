@@ -105,6 +105,17 @@ TEST_F(FlatRateWindows, TheCit9rRateOfVersion2IsTypedToFourPlacesAndTheRevenueFo
     EXPECT_EQ(window->declaration().value("c_form.p23"), Value(Decimal(4123)));
 }
 
+TEST_F(FlatRateWindows, TheCit9rCurrencyCodeTakesThreeCharactersInCapitals)
+{
+    for (const auto& [version, key] : {std::pair{1, "c_form.p23"}, std::pair{2, "c_form.p21"}}) {
+        SCOPED_TRACE(version);
+        FrmForm* window = openNew("CIT-9R", version);
+        type(*window, key, "dkkx");
+        EXPECT_EQ(qobject_cast<QLineEdit*>(widgetOf(*window, key))->text(), "DKK");
+        EXPECT_EQ(window->declaration().value(key), Value("DKK"));
+    }
+}
+
 TEST_F(FlatRateWindows, TheCit11rPersonOfTheTaxTakesFewerCharactersThanThePersonOfTheData)
 {
     FrmForm* window = openNew("CIT-11R", 1);
