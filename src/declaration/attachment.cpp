@@ -47,9 +47,10 @@ Attachment& Attachment::copy(const QString& field, const Expr& value)
     return *this;
 }
 
-Attachment& Attachment::countInto(const QString& mainField)
+Attachment& Attachment::countInto(const QString& mainField, int more)
 {
     countField_ = mainField;
+    countedBeside_ = more;
     return *this;
 }
 

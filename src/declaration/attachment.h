@@ -54,6 +54,7 @@ public:
     const QString& report() const { return report_; }
     const std::vector<HeaderCopy>& copies() const { return copies_; }
     const QString& countField() const { return countField_; }
+    int countedBeside() const { return countedBeside_; }
     const QString& numberField() const { return numberField_; }
     int firstNumber() const { return firstNumber_; }
     const QString& totalField() const { return totalField_; }
@@ -64,8 +65,9 @@ public:
     Attachment& copy(const QStringList& fields);
     /// A value of the main document under another name, or made from several fields.
     Attachment& copy(const QString& field, const Expr& value);
-    /// The main field that holds the number of sheets; kinds that name the same field are counted together.
-    Attachment& countInto(const QString& mainField);
+    /// The main field that holds the number of sheets; kinds that name the same field are counted together. `more`
+    /// counts documents that are no sheet of the kind, as a main document that is the first of its copies.
+    Attachment& countInto(const QString& mainField, int more = 0);
     /// The field of each sheet that holds its place among the sheets of the kind.
     Attachment& numberInto(const QString& field, int first = 1);
     /// The field of each sheet that holds the number of sheets of the kind.
@@ -78,6 +80,7 @@ private:
     QString report_;
     std::vector<HeaderCopy> copies_;
     QString countField_;
+    int countedBeside_ = 0;
     QString numberField_;
     int firstNumber_ = 1;
     QString totalField_;

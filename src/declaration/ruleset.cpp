@@ -66,8 +66,12 @@ RuleSet::RuleSet(const Form& form)
                 counted[attachment.countField().toLower()].push_back(&attachment);
         for (const auto& [field, kinds] : counted) {
             std::optional<Expr> total;
-            for (const Attachment* attachment : kinds)
-                total = total ? *total + count(attachment->key()) : count(attachment->key());
+            for (const Attachment* attachment : kinds) {
+                Expr counted = count(attachment->key());
+                if (attachment->countedBeside() != 0)
+                    counted = counted + Expr(attachment->countedBeside());
+                total = total ? *total + counted : counted;
+            }
             add(CompiledRule::Origin::Sheets, f(field), *total, total->inputs(), nullptr);
         }
         for (const Attachment& attachment : attachments) {

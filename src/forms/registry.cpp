@@ -7,8 +7,10 @@
 #include "forms/cit11r/cit11r.h"
 #include "forms/cit2_17/cit2_17.h"
 #include "forms/cit2o_04/cit2o_04.h"
+#include "forms/cit5/cit5.h"
 #include "forms/cit6ar/cit6ar.h"
 #include "forms/cit6r/cit6r.h"
+#include "forms/cit7/cit7.h"
 #include "forms/cit8/cit8.h"
 #include "forms/cit8_20/cit8_20.h"
 #include "forms/cit8a/cit8a.h"
@@ -16,6 +18,7 @@
 #include "forms/cit8o/cit8o.h"
 #include "forms/cit9r/cit9r.h"
 #include "forms/citd/citd.h"
+#include "forms/citst/citst.h"
 #include "forms/dt1_03/dt1_03.h"
 #include "forms/ghd1/ghd1.h"
 #include "forms/ift1/ift1.h"
@@ -59,6 +62,10 @@ const declaration::Registry& registry()
         registry.add(cit6r::version2());
         registry.add(cit6r::version1());
         registry.add(cit6ar::version1());
+        registry.add(citst::version7());
+        registry.add(cit5::version9());
+        registry.add(cit7::version9());
+        registry.add(cit7::version8());
         registry.add(cit10r::version1());
         registry.add(cit11r::version1());
         registry.add(cit9r::version2());

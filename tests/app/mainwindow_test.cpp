@@ -9,6 +9,7 @@
 #include "app/efiling/panwysylka.h"
 #include "app/efiling/sending_panel.h"
 #include "app/panels/pandeklaracje.h"
+#include "app/wizards/wizarch.h"
 #include "app_fixture.h"
 #include "printing/printers.h"
 #include "store/data_store.h"
@@ -23,6 +24,7 @@
 #include <QFile>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPointer>
 
 namespace tarvo::test {
@@ -441,6 +443,66 @@ TEST_F(MainWindowTest, TheSendingPanelOpensItsDeclarationInTheWindowOfItsForm)
     EXPECT_EQ(shown->formId(), frmid);
     EXPECT_TRUE(shown->isReadOnly());
     shown->release();
+    window->close();
+}
+
+} // namespace
+} // namespace tarvo::test
+
+namespace tarvo::test {
+namespace {
+
+QAction* menuEntry(app::MainWindow& window, const QString& text)
+{
+    for (QAction* action : window.menuBar()->findChildren<QAction*>())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+TEST_F(MainWindowTest, TheDataMenuArchivesDeclarationsAndReadsThemBack)
+{
+    const QPointer<app::MainWindow> window = start();
+    store::Declaration declaration;
+    declaration.typ = "CIT-8";
+    declaration.wer = "21";
+    declaration.opis = "Do archiwum";
+    declaration.data = QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9));
+    declaration.sendstat = 1;
+    const int frmid = window->store().addDeclaration(declaration);
+    const QString zip = folder("archiwum.zip");
+    QAction* archive = menuEntry(*window, "Archiwizuj &deklaracje...");
+    QAction* restore = menuEntry(*window, "Odczytaj deklaracje z &archiwum...");
+    ASSERT_TRUE(archive && restore);
+    {
+        PresetAnswers answers;
+        answers.window([&zip](QWidget& shown) {
+            auto& wizard = dynamic_cast<app::WizArchExp&>(shown);
+            EXPECT_EQ(wizard.list().size(), 1);
+            wizard.fileBox()->setText(zip);
+            wizard.next();
+            wizard.next();
+            EXPECT_EQ(wizard.docDone(), 1);
+            wizard.cancel();
+        });
+        archive->trigger();
+    }
+    window->store().deleteDeclaration(window->store().declaration(frmid));
+    {
+        PresetAnswers answers;
+        answers.window([&zip](QWidget& shown) {
+            auto& wizard = dynamic_cast<app::WizArchImp&>(shown);
+            ASSERT_TRUE(wizard.openArchive(zip));
+            wizard.next();
+            wizard.next();
+            EXPECT_EQ(wizard.docDone(), 1);
+            wizard.cancel();
+        });
+        restore->trigger();
+    }
+    const auto rows = window->store().declarations({});
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].opis, "Do archiwum");
     window->close();
 }
 

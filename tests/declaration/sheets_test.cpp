@@ -31,6 +31,36 @@ TEST(Sheets, ANewSheetTakesItsHeaderCountAndNumber)
     EXPECT_EQ(declaration.value(second, total), 1);
 }
 
+TEST(Sheets, ACountMayTakeInTheMainDocument)
+{
+    // A form whose main document is the first of its copies: each copy knows how many there are in all.
+    Layout copies("c_copies");
+    copies.integer("info_zalno").integer("info_zalcount");
+    Layout main("c_form");
+    main.integer("info_zalcount", 1);
+    Form form({.type = "COPIES", .version = 1, .group = "TEST", .name = "Kopie"}, main);
+    form.attach(Attachment(std::make_shared<AttachmentKind>("COPY", copies, AttachmentKind::Sheets::Many), "Kopia")
+                    .copy({"info_zalcount"})
+                    .countInto("info_zalcount", 1)
+                    .numberInto("info_zalno", 2));
+    const RuleSet rules(form);
+    Declaration declaration(form, rules);
+    const FieldRef number = declaration.field("c_copies.info_zalno");
+    const FieldRef total = declaration.field("c_copies.info_zalcount");
+
+    const QString read = declaration.readSheet("COPY").dokid();
+    const QString added = declaration.addSheet("COPY");
+    EXPECT_EQ(declaration.value("c_form.info_zalcount"), 3);
+    EXPECT_EQ(declaration.value(read, number), 2);
+    EXPECT_EQ(declaration.value(added, number), 3);
+    EXPECT_EQ(declaration.value(read, total), 3) << "a sheet read before follows the count";
+
+    declaration.deleteSheet(read);
+    EXPECT_EQ(declaration.value("c_form.info_zalcount"), 2);
+    EXPECT_EQ(declaration.value(added, number), 2);
+    EXPECT_EQ(declaration.value(added, total), 2);
+}
+
 TEST(Sheets, AHeaderChangeReachesEverySheetOfTheKindsPresent)
 {
     Declaration declaration = toyDeclaration();

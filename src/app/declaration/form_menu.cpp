@@ -109,7 +109,7 @@ void fillMenu(QMenuBar& bar, ui::QsForm& base)
     fillHelpMenu(bar, window);
 }
 
-ui::QsToolButton* button(QToolBar* bar, FrmForm& window, const char* name, const QString& caption,
+ui::QsToolButton* button(QToolBar* bar, ui::QsForm& window, const char* name, const QString& caption,
     const QString& tooltip, const char* flag, std::function<void()> action)
 {
     auto* button = new ui::QsToolButton(bar);
@@ -133,7 +133,7 @@ void pictured(ui::QsToolButton* button, const QIcon& picture)
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 }
 
-void addHelpButton(QToolBar* bar, FrmForm& window)
+void addHelpButton(QToolBar* bar, ui::QsForm& window)
 {
     ui::QsToolButton* help =
         button(bar, window, "btnPomoc", {}, QStringLiteral("Pomoc"), nullptr, [] { QWhatsThis::enterWhatsThisMode(); });
@@ -142,18 +142,23 @@ void addHelpButton(QToolBar* bar, FrmForm& window)
 }
 
 /// Save, preview and print, which both toolbars carry.
-void addSaveAndPrintButtons(QToolBar* bar, FrmForm& window)
+void addSaveAndPrintButtons(QToolBar* bar, ui::QsForm& window, const OlderToolbarCommands& commands)
 {
-    pictured(button(bar, window, "btnZamknij", QStringLiteral("Zapisz"), QStringLiteral("Zapisz"), "cansave",
-                 [&window] { window.save(); }),
+    pictured(
+        button(bar, window, "btnZamknij", QStringLiteral("Zapisz"), QStringLiteral("Zapisz"), "cansave", commands.save),
         declarationPicture(QStringLiteral("save")));
     bar->addSeparator();
     pictured(button(bar, window, "btnPodglad", QStringLiteral("Podgląd"), QStringLiteral("Podgląd wydruku"), nullptr,
-                 [&window] { window.printPreview(); }),
+                 commands.preview),
         declarationPicture(QStringLiteral("preview")));
-    pictured(button(bar, window, "btnDrukuj", QStringLiteral("Drukuj"), QStringLiteral("Drukuj"), nullptr,
-                 [&window] { window.printReport(); }),
+    pictured(
+        button(bar, window, "btnDrukuj", QStringLiteral("Drukuj"), QStringLiteral("Drukuj"), nullptr, commands.print),
         printingPicture(QStringLiteral("print")));
+}
+
+OlderToolbarCommands commandsOf(FrmForm& window)
+{
+    return {[&window] { window.save(); }, [&window] { window.printPreview(); }, [&window] { window.printReport(); }};
 }
 
 ui::QsToolbar* emptyToolbar(const QString& name)
@@ -165,17 +170,16 @@ ui::QsToolbar* emptyToolbar(const QString& name)
     return bar;
 }
 
-/// "tbrForm_old": save, preview, print and help; the older windows have no attachments and nothing to check.
-QToolBar* makeOlderToolbar(FrmForm& window)
+} // namespace
+
+QToolBar* makeOlderToolbar(ui::QsForm& window, const OlderToolbarCommands& commands)
 {
     ui::QsToolbar* bar = emptyToolbar(QStringLiteral("tbrForm_old"));
-    addSaveAndPrintButtons(bar, window);
+    addSaveAndPrintButtons(bar, window, commands);
     bar->addSeparator();
     addHelpButton(bar, window);
     return bar;
 }
-
-} // namespace
 
 void registerDeclarationMenu()
 {
@@ -190,7 +194,7 @@ void registerDeclarationMenu()
 QToolBar* makeDeclarationToolbar(FrmForm& window)
 {
     if (window.form().info().olderStyle)
-        return makeOlderToolbar(window);
+        return makeOlderToolbar(window, commandsOf(window));
     ui::QsToolbar* bar = emptyToolbar(QStringLiteral("tbrForm"));
     pictured(button(bar, window, "btnHome", QStringLiteral("Deklaracja"), QStringLiteral("Wyświetl deklarację"),
                  nullptr, [&window] { window.showDok(); }),
@@ -203,7 +207,7 @@ QToolBar* makeDeclarationToolbar(FrmForm& window)
                  QStringLiteral("Zweryfikuj poprawność deklaracji"), "canvalidate", [&window] { window.validateMf(); }),
         declarationPicture(QStringLiteral("check")));
     bar->addSeparator();
-    addSaveAndPrintButtons(bar, window);
+    addSaveAndPrintButtons(bar, window, commandsOf(window));
     bar->addSeparator();
     addHelpButton(bar, window);
     return bar;

@@ -2,6 +2,7 @@
 // Ministry's namespace reads as fully as one without.
 #include "app/efiling/frmupo.h"
 
+#include "app/declaration/form_menu.h"
 #include "app/efiling/file_choice.h"
 #include "app/efiling/receipt_print.h"
 #include "app/efiling/upo_menu.h"
@@ -58,6 +59,10 @@ FrmUpo::FrmUpo(EfilingContext& context, QWidget* parent)
     setWindowTitle(QString::fromUtf8(formName));
     registerReceiptMenu();
     setMenuFileName(QStringLiteral("mnuForm_upo"));
+    // The older windows' toolbar; a receipt is never saved, so its "Zapisz" stays disabled.
+    setToolbarClass([this](ui::QsForm&) {
+        return makeOlderToolbar(*this, {[] {}, [this] { printPreview(); }, [this] { printReport(); }});
+    });
 
     auto* receipt =
         new QVBoxLayout(pages_->addPage(QStringLiteral("pagUpo"), QStringLiteral("Urzędowe poświadczenie odbioru")));

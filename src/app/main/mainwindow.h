@@ -134,6 +134,10 @@ public:
     bool sendMessage();
     /// The system's printer choice; the printer chosen serves all later output.
     bool printSetup();
+    /// The archive wizards over the open data: the import (the list then shown is read again) and the export of any
+    /// declaration. A failure to open them is shown and gives false.
+    bool archImp();
+    bool archExp();
 
     /// The number of declarations sent and waiting for their receipt.
     int dataCheckUpo();

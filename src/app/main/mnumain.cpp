@@ -37,6 +37,9 @@ void fill(QMenuBar& bar, ui::QsForm& form)
     item(data, QStringLiteral("Wykonaj &kopię zapasową danych..."), [window] { window->backup(); });
     item(data, QStringLiteral("&Przywróć dane z kopii zapasowej..."), [window] { window->restore(); });
     data->addSeparator();
+    item(data, QStringLiteral("Archiwizuj &deklaracje..."), [window] { window->archExp(); });
+    item(data, QStringLiteral("Odczytaj deklaracje z &archiwum..."), [window] { window->archImp(); });
+    data->addSeparator();
     item(data, QStringLiteral("Wybór d&rukarki..."), [window] { window->printSetup(); });
     data->addSeparator();
     item(

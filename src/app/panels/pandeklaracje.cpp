@@ -3,17 +3,22 @@
 #include "app/declaration/choice_dialogs.h"
 #include "app/efiling/frmdeklaracja.h"
 #include "app/efiling/frmupo.h"
+#include "app/panels/declaration_check.h"
 #include "app/panels/dlgformnew.h"
 #include "app/panels/file_choice.h"
 #include "app/panels/new_declaration.h"
 #include "app/panels/panel_menus.h"
+#include "app/wizards/frmwizdrukuj.h"
+#include "app/wizards/frmwizprzekaz.h"
 #include "core/clock.h"
 #include "core/error.h"
 #include "declaration/recogniser/qsformfactory.h"
 #include "declaration/recogniser/storetables.h"
 #include "efiling/sendroad.h"
 #include "store/rules.h"
+#include "ui/boxes.h"
 #include "ui/combo_box.h"
+#include "ui/modal.h"
 #include "ui/simple_controls.h"
 
 #include <QFileInfo>
@@ -113,9 +118,11 @@ PanDeklaracje::PanDeklaracje(const Workspace& workspace, QWidget* parent)
     addTask("tskClone", QStringLiteral("Utwórz kopię lub korektę wybranej deklaracji"), "copy",
         [this] { cloneDeclaration(); });
     addTask("tskImport", QStringLiteral("Wczytaj nową deklarację z pliku"), "copy", [this] { addFile(); });
+    addTask("tskDrukuj", QStringLiteral("Wydrukuj deklaracje lub potwierdzenia UPO"), "declarations",
+        [this] { printAll(); });
     addTaskPane(QStringLiteral("Wysyłka elektroniczna"));
-    addTask(
-        "tskSend", QStringLiteral("Zweryfikuj i przekaż wybraną deklarację do wysyłki"), "send", [this] { sendMf(); });
+    // The current declaration alone is handed over with F8 and from the list's menu.
+    addTask("tskSend", QStringLiteral("Zweryfikuj i przekaż deklaracje do wysyłki"), "send", [this] { sendMfAll(); });
 }
 
 void PanDeklaracje::setPFirid(const QString& key)
@@ -411,6 +418,46 @@ bool PanDeklaracje::printForm()
     }
 }
 
+namespace {
+
+/// Opens the wizard hidden over the panel's filter keys, shows it modally and releases it in every case.
+template <typename Wizard>
+bool runBatchWizard(PanDeklaracje& panel, const Workspace& workspace, const QString& failure, const QString& advice)
+{
+    QPointer<Wizard> wizard;
+    try {
+        wizard = ui::QsForm::create<Wizard>(workspace);
+        if (wizard->requery(panel.pFirid(), panel.pGrupa(), panel.pOkres()))
+            ui::modalRunner().runWindow(*wizard);
+    } catch (...) {
+        if (wizard)
+            wizard->release();
+        panel.errorBox(failure, advice, ui::currentErrorMessage());
+        return false;
+    }
+    if (wizard)
+        wizard->release();
+    return true;
+}
+
+} // namespace
+
+bool PanDeklaracje::printAll()
+{
+    return runBatchWizard<FrmWizDrukuj>(*this, workspace_,
+        QStringLiteral("Wystąpił błąd podczas uruchamiania kreatora drukowania."),
+        QStringLiteral("Spróbuj drukować deklaracje pojedynczo."));
+}
+
+bool PanDeklaracje::sendMfAll()
+{
+    const bool opened = runBatchWizard<FrmWizPrzekaz>(*this, workspace_,
+        QStringLiteral("Wystąpił błąd podczas uruchamiania kreatora przekazywania do wysyłki."),
+        QStringLiteral("Spróbuj przekazywać deklaracje pojedynczo."));
+    requery();
+    return opened;
+}
+
 /// The sending windows' context, or an error where it is not at hand.
 EfilingContext& PanDeklaracje::efilingContext()
 {
@@ -498,19 +545,15 @@ bool PanDeklaracje::deleteDeclaration()
 bool PanDeklaracje::xmlValidate(int& errorCount, QString& errors)
 {
     const std::optional<store::DeclarationListRow> row = current();
+    if (!row)
+        throw Error(QStringLiteral("xmlValidate(): Brak schemy"));
+    store::Declaration stored;
     try {
-        if (!row)
-            throw Error(QStringLiteral("Brak schemy"));
-        const store::Declaration stored = workspace_.store.declaration(row->frmid);
-        declaration::SuppliedFormTypes frt(workspace_.supplied);
-        declaration::SuppliedSchemas sch(workspace_.supplied);
-        declaration::QsFormFactory factory(frt, sch);
-        factory.loadXml(stored.formmf.value_or(QString()));
-        factory.validateXml(errorCount, errors);
+        stored = workspace_.store.declaration(row->frmid);
     } catch (const Error& error) {
         throw Error("xmlValidate(): " + error.message());
     }
-    return errorCount == 0;
+    return validateDeclarationXml(workspace_.supplied, stored, errorCount, errors);
 }
 
 void PanDeklaracje::offerErrors(const QString& question, const QString& description, int count, const QString& errors)

@@ -59,6 +59,10 @@ public:
     bool validateMf();
     /// Prints the current declaration with its stored print settings, without showing it.
     bool printForm();
+    /// The batch print and the batch hand-over: the wizard over the list's filters, shown modally; false when it
+    /// could not be opened, which the user was told.
+    bool printAll();
+    bool sendMfAll();
     /// The properties window of the current declaration.
     bool editProperties();
     /// The receipt of the current declaration, once it has one.

@@ -25,13 +25,23 @@ Kind citst()
         .choices("info_sposob", {{1, "w terminie wpłaty zaliczki na podatek"}, {2, "z zeznaniem CIT-8"}});
     layout.fields("dane_", taxpayer());
     layout.fields("dane_", address());
-    // The municipality's name follows its code in the dictionary `gmi`.
-    layout.integer("p22").slotFamily("zak{}_", {1, 18},
-        {Field("wojewodztwo", Type::text(36)), Field("powiat", Type::text(36)), Field("gmina", Type::text(36)),
-            Field("gminaid", Type::text(7)), Field("nazwa", Type::text(240)), Field("nip", Type::text(13)),
-            Field("regon", Type::text(14)), Field("ilosc", Type::integer())});
+    layout.integer("p22").slotFamily("zak{}_", {1, 18}, citstEstablishment());
     return std::make_shared<const AttachmentKind>(
         ownxml::citst(AttachmentKind("CIT-ST", std::move(layout), AttachmentKind::Sheets::Many)));
+}
+
+std::vector<Field> citstEstablishment()
+{
+    // The municipality's name follows its code in the dictionary `gmi`.
+    return {Field("wojewodztwo", Type::text(36)), Field("powiat", Type::text(36)), Field("gmina", Type::text(36)),
+        Field("gminaid", Type::text(7)), Field("nazwa", Type::text(240)), Field("nip", Type::text(13)),
+        Field("regon", Type::text(14)), Field("ilosc", Type::integer())};
+}
+
+Kind citstCopy(Layout layout)
+{
+    return std::make_shared<const AttachmentKind>(
+        ownxml::citstCopy(AttachmentKind("CIT-ST", std::move(layout), AttachmentKind::Sheets::Many)));
 }
 
 Kind citsta()

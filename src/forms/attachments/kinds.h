@@ -25,6 +25,12 @@ std::vector<declaration::Field> citdDonor(CitdHost host = CitdHost::Return);
 std::vector<declaration::Field> citdDonee(CitdHost host = CitdHost::Return);
 /// "CIT-ST", `c_citst`, many sheets: employees by establishment, eighteen establishments a sheet.
 Kind citst();
+/// The fields of one CIT-ST establishment, `zak{}_`: where it lies, with the municipality's name and code, its name,
+/// NIP, REGON and number of employees.
+std::vector<declaration::Field> citstEstablishment();
+/// "CIT-ST" of the information filed on its own: its further copies, each holding the fields of the layout given,
+/// of which only the establishments are stored; the rest is the copy of the first.
+Kind citstCopy(declaration::Layout layout);
 /// "CIT-ST/A", `c_citsta`, many sheets: the establishments' identification and address, five a sheet.
 Kind citsta();
 /// "SSE-R", `c_sser2`, one sheet: the settlement of aid in a special economic zone, version 2 of its form.

@@ -1,5 +1,5 @@
-// The four tabs of CIT-10R: the place and purpose, the payer, the foreign taxpayer, and the six rows of amounts paid
-// with the tax and the persons responsible for it.
+// The four tabs of CIT-10R: the place and purpose, the payer whose box 9 follows its kind, the taxpayer abroad, and
+// the tax of each kind of income with the statement of the persons responsible.
 #include "forms/blocks/addressboxes.h"
 #include "forms/blocks/boxes.h"
 #include "forms/blocks/ordzu.h"
@@ -12,29 +12,26 @@ using namespace declaration;
 namespace {
 
 const QString dayMonthYear = QStringLiteral("(dzień-miesiąc-rok)");
+const QString wholeZloty =
+    QStringLiteral("Kwoty wypłat i należnego podatku podaje się po zaokrągleniu do pełnych złotych.");
 
-Box described(Box box, const QString& title, const QString& text = {})
+Box stored(Box box)
 {
-    box.help(title, text);
-    return box;
+    return box.silent();
 }
 
-Box text(const QString& field, const BoxNumber& number, const QString& caption, int width, const QString& title,
-    const QString& help = {})
+Box text(
+    const QString& field, int number, const QString& caption, int width, const QString& title, const QString& help = {})
 {
-    return described(numbered(f(field), number, caption).maxLength(width), title, help);
+    return numbered(f(field), number, caption).maxLength(width).help(title, help);
 }
 
-/// The address boxes from the country on, helped as "Adres płatnika - Kraj"; only the country reports its change.
-std::vector<Item> addressOf(const QString& prefix, int first, const QString& whose)
+/// A seat of ten boxes titled "Adres płatnika - Kraj": only the country passes its change on, which names it.
+std::vector<Item> seat(const QString& prefix, int first, const QString& owner)
 {
     return eachBox(addressBoxes(formCursor, prefix, first, AddressEntry::Typed), [&](Box& box) {
-        static const QHash<QString, QString> names{{"krajid", "Kraj"}, {"wojewodztwo", "Województwo"},
-            {"powiat", "Powiat"}, {"gmina", "Gmina"}, {"ulica", "Ulica"}, {"nrdomu", "Nr domu"},
-            {"nrlokalu", "Nr lokalu"}, {"miejscowosc", "Miejscowość"}, {"kod", "Kod pocztowy"}, {"poczta", "Poczta"}};
-        const QString field = box.field().name().mid(prefix.size());
-        box.help("Adres " + whose + " - " + names.value(field), {});
-        if (field != u"krajid")
+        box.help(QStringLiteral("Adres %1 - %2").arg(owner, box.help().title.section(u'(', 0, 0).trimmed()));
+        if (box.kind() != Box::Kind::Dictionary)
             box.silent();
     });
 }
@@ -44,17 +41,15 @@ Tab placeAndPurpose()
     return tab("A",
         {Label{" Deklaracja CIT-10R", {}, {}},
             section(" A. Miejsce i cel składania formularza",
-                {described(dictionaryBox(f("info_uskid"), 6, "Urząd", "usk"),
-                     "Urząd skarbowy, do którego adresowana jest informacja"),
-                    described(dateBox(f("info_okresod"), 4, "Za okres od").silent(), "Za okres od", dayMonthYear),
-                    described(dateBox(f("info_okresdo"), 5, "do").silent(), "Za okres do", dayMonthYear),
-                    described(
-                        optionBox(f("info_cel"), 7, "Cel formularza", {"złożenie deklaracji", "korekta deklaracji"})
-                            .onLeave(purposeAsksForOrdZu()),
-                        "Cel złożenia formularza",
-                        "Zgodnie z art.81 ustawy - Ordynacja podatkowa płatnik może skorygować złożoną deklarację "
-                        "poprzez złożenie deklaracji korygującej wraz z dołączonym pisemnym uzasadnieniem przyczyn "
-                        "korekty.")})});
+                {dictionaryBox(f("info_uskid"), 6, "Urząd", "usk")
+                        .help("Urząd skarbowy, do którego adresowana jest informacja"),
+                    stored(dateBox(f("info_okresod"), 4, "Za okres od").help("Za okres od", dayMonthYear)),
+                    stored(dateBox(f("info_okresdo"), 5, "do").help("Za okres do", dayMonthYear)),
+                    optionBox(f("info_cel"), 7, "Cel formularza", {"złożenie deklaracji", "korekta deklaracji"})
+                        .help("Cel złożenia formularza",
+                            "Płatnik może skorygować złożoną deklarację, składając deklarację korygującą wraz z "
+                            "pisemnym uzasadnieniem przyczyn korekty (art. 81 Ordynacji podatkowej).")
+                        .onLeave(purposeAsksForOrdZu())})});
 }
 
 Tab payer()
@@ -63,50 +58,47 @@ Tab payer()
     const Expr naturalPerson = !legalPerson;
     const QString legal = QStringLiteral("płatnik niebędący osobą fizyczną");
     const QString natural = QStringLiteral("płatnik będący osobą fizyczną");
+    // The kind passes its change on: the justification copies it.
     Box kind(Box::Kind::Options, f("dane_rodzaj"));
     kind.labelled("Rodzaj płatnika (8):")
         .buttons({"płatnik niebędący osobą fizyczną", "osoba fizyczna"})
         .help("Rodzaj płatnika");
-    // Box 9 holds a name and REGON, or a natural person's four boxes; hidden boxes keep their values.
-    const std::vector<Item> identification{text("dane_nip", 1, "NIP", 13, "Numer Identyfikacji Podatkowej płatnika"),
-        kind, text("dane_nazwa", 9, "Nazwa pełna", 240, "Nazwa pełna płatnika", legal).visibleWhen(legalPerson),
-        text("dane_nazwisko", 9, "Nazwisko", 81, "Nazwisko płatnika", natural).visibleWhen(naturalPerson),
-        text("dane_imie", 9, "Imię", 30, "Pierwsze imię płatnika", natural).visibleWhen(naturalPerson),
-        text("dane_regon", 9, "REGON", 14, "REGON płatnika", legal).visibleWhen(legalPerson),
-        described(dateBox(f("dane_dataur"), 9, "Data urodzenia"), "Data urodzenia płatnika", natural)
-            .visibleWhen(naturalPerson),
-        text("dane_pesel", 9, "PESEL", 11, "PESEL płatnika", natural).visibleWhen(naturalPerson)};
     return tab("B",
-        {section(" B.1. Dane identyfikacyjne płatnika ", identification),
-            section(" B.2. Adres siedziby / zamieszkania płatnika", addressOf("dane_", 10, "płatnika"))});
+        {section(" B.1. Dane identyfikacyjne płatnika ",
+             {text("dane_nip", 1, "NIP", 13, "Numer Identyfikacji Podatkowej płatnika"), kind,
+                 text("dane_nazwa", 9, "Nazwa pełna", 240, "Nazwa pełna płatnika", legal).visibleWhen(legalPerson),
+                 text("dane_regon", 9, "REGON", 14, "REGON płatnika", legal).visibleWhen(legalPerson),
+                 text("dane_nazwisko", 9, "Nazwisko", 81, "Nazwisko płatnika", natural).visibleWhen(naturalPerson),
+                 text("dane_imie", 9, "Imię", 30, "Pierwsze imię płatnika", natural).visibleWhen(naturalPerson),
+                 dateBox(f("dane_dataur"), 9, "Data urodzenia")
+                     .help("Data urodzenia płatnika", natural)
+                     .visibleWhen(naturalPerson),
+                 text("dane_pesel", 9, "PESEL", 11, "PESEL płatnika", natural).visibleWhen(naturalPerson)}),
+            section(" B.2. Adres siedziby / zamieszkania płatnika", seat("dane_", 10, "płatnika"))});
 }
 
 Tab taxpayer()
 {
-    Box issuedBy(Box::Kind::Dictionary, f("pod_krajwydid"));
-    issuedBy.labelled("Kraj wydania:").from("krawyd");
-    std::vector<Item> seat = addressOf("pod_", 23, "podatnika");
-    seat.emplace_back(
-        text("pod_inne", 33, "Inne oznaczenia", 240, "Adres podatnika - Inne niezbędne oznaczenia").silent());
-    // The REGON takes all 14 digits that the field holds.
+    std::vector<Item> address = seat("pod_", 23, "podatnika");
+    address.emplace_back(
+        stored(text("pod_inne", 33, "Inne oznaczenia", 240, "Adres podatnika - Inne niezbędne oznaczenia")));
     return tab("C",
         {section(" C.1. Dane identyfikacyjne podatnika ",
-             {text("pod_nip", 20, "TIN", 30, "Numer Identyfikacji Podatkowej podatnika"), issuedBy,
+             {text("pod_nip", 20, "TIN", 30, "Numer Identyfikacji Podatkowej podatnika"),
+                 Box(Box::Kind::Dictionary, f("pod_krajwydid")).labelled("Kraj wydania:").from("kra"),
                  text("pod_nazwa", 21, "Nazwa pełna", 240, "Nazwa pełna podatnika"),
+                 // The whole REGON of 14 digits, as the field holds it.
                  text("pod_regon", 22, "REGON", 14, "REGON podatnika")}),
-            section(" C.2. Adres siedziby podatnika ", seat)});
+            section(" C.2. Adres siedziby podatnika ", std::move(address))});
 }
 
-struct Row {
-    QString caption;
-    QString title;
-};
-
-Tab taxAndPersons()
+Tab taxAndStatement()
 {
-    const std::vector<Row> rows{{"11 - Odsetki", "11 - Należność z tytułu odsetek - art.21 ust.1 pkt 1 ustawy"},
+    const std::pair<const char*, const char*> rows[] = {
+        {"11 - Odsetki", "11 - Należność z tytułu odsetek - art.21 ust.1 pkt 1 ustawy"},
         {"12 - Prawa autorskie",
-            "12 - Należność z tytułu praw autorskich i pozostałych tytułów wymienionych w art.21 ust.1 pkt 1 ustawy"},
+            "12 - Należność z tytułu praw autorskich i pozostałych tytułów wymienionych w art.21 ust.1 pkt 1 "
+            "ustawy"},
         {"17 - Działalność widowiskowa",
             "17 - Należność z tytułu działalności widowiskowej, rozrywkowej lub sportowej - art.21 ust.1 pkt 2 "
             "ustawy"},
@@ -118,51 +110,51 @@ Tab taxAndPersons()
             "8 - Należność z tytułu opłat za wywóz ładunków i pasażerów przyjętych do przewozu w portach polskich "
             "przez zagraniczne przedsiębiorstwa morskiej żeglugi handlowej - art.21 ust.1 pkt 3 ustawy"},
         {"8 - Żegluga powietrzna",
-            "8 - Należność z tytułu świadczeń w zakresie żeglugi powietrznej - art.21 ust.1 pkt 4 ustawy"}};
-    const QString wholeZloty =
-        QStringLiteral("Kwoty wypłat i należnego podatku podaje się po zaokrągleniu do pełnych złotych.");
-    Grid grid;
-    grid.columns << "Kwota wypłacona"
-                 << "Stawka"
-                 << "Podatek";
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const int first = rowBoxes[i];
-        Box amount(Box::Kind::Text, p(first));
-        amount.mask(masks::sheetAmount).help(rows[i].title + " - Kwota wypłacona", wholeZloty);
-        Box rate(Box::Kind::Text, p(first + 1));
-        rate.mask(masks::attachments).help(rows[i].title + " - Stawka podatku w %");
-        Box tax(Box::Kind::Text, p(first + 2));
-        tax.mask(masks::sheetAmount).computed().help(rows[i].title + " - Należny podatek", wholeZloty);
-        grid.rows.push_back({QStringLiteral("%1 (%2):").arg(rows[i].caption).arg(first), {amount, rate, tax},
-            {rows[i].title + " - Kwota wypłacona", wholeZloty}});
+            "8 - Należność z tytułu świadczeń w zakresie żeglugi powietrznej - art.21 ust.1 pkt 4 ustawy"},
+    };
+    Grid grid{{"Kwota wypłacona", "Stawka", "Podatek"}, {}};
+    for (size_t row = 0; row < std::size(rows); ++row) {
+        const int first = incomeRows[row];
+        const QString title = QString::fromUtf8(rows[row].second);
+        grid.rows.push_back({QStringLiteral("%1 (%2):").arg(QString::fromUtf8(rows[row].first)).arg(first),
+            {numbered(p(first), first, "Kwota wypłacona")
+                    .mask(masks::sheetAmount)
+                    .help(title + " - Kwota wypłacona", wholeZloty),
+                numbered(p(first + 1), first + 1, "Stawka")
+                    .mask(masks::attachments)
+                    .help(title + " - Stawka podatku w %"),
+                numbered(p(first + 2), first + 2, "Podatek")
+                    .mask(masks::sheetAmount)
+                    .computed()
+                    .help(title + " - Należny podatek", wholeZloty)}});
     }
-    const auto amount = [](int number, const QString& caption, const QString& title, const QString& help) {
-        return described(numbered(p(number), number, caption).mask(masks::sheetAmount), title, help);
+    const auto amount = [](int number, const QString& caption) {
+        return numbered(p(number), number, caption).mask(masks::sheetAmount);
     };
     return tab("D, E",
         {section(" D. Ustalenie wysokości zobowiązania podatkowego",
              {grid,
-                 amount(52, "Podatek należny", "Podatek należny", "Suma kwot z poz.36, 39, 42, 45, 48 i 51.")
-                     .computed(),
-                 amount(53, "Potrącone wynagrodzenie",
-                     "Kwota potrąconego wynagrodzenia z tytułu terminowego wpłacenia podatku z poz.52 - zgodnie z "
-                     "art.28 ustawy - Ordynacja podatkowa",
-                     "Jeżeli nie potrącono wynagrodzenia, należy wpisać 0."),
-                 amount(54, "Podatek do zapłaty", "Kwota podatku do zapłaty",
-                     "Od kwoty z poz.52 należy odjąć kwotę z poz.53.")
-                     .computed()}),
+                 amount(52, "Podatek należny")
+                     .computed()
+                     .help("Podatek należny", "Suma kwot z poz.36, 39, 42, 45, 48 i 51."),
+                 amount(53, "Potrącone wynagrodzenie")
+                     .help("Kwota potrąconego wynagrodzenia z tytułu terminowego wpłacenia podatku z poz.52 - "
+                           "zgodnie z art.28 ustawy - Ordynacja podatkowa",
+                         "Jeżeli nie potrącono wynagrodzenia, należy wpisać 0."),
+                 amount(54, "Podatek do zapłaty")
+                     .computed()
+                     .help("Kwota podatku do zapłaty", "Od kwoty z poz.52 należy odjąć kwotę z poz.53.")}),
             section(" E. Dane osób odpowiedzialnych za podanie danych oraz obliczenie podatku",
-                {text("info_nazwisko", 55, "Nazwisko", 81, "Nazwisko").silent(),
-                    text("info_imie", 56, "Imię", 30, "Imię").silent(),
-                    described(
-                        dateBox(f("info_data"), 57, "Data").silent(), "Data sporządzenia deklaracji", dayMonthYear)})});
+                {stored(text("info_nazwisko", 55, "Nazwisko", 81, "Nazwisko")),
+                    stored(text("info_imie", 56, "Imię", 30, "Imię")),
+                    stored(dateBox(f("info_data"), 57, "Data").help("Data sporządzenia deklaracji", dayMonthYear))})});
 }
 
 } // namespace
 
 Page declarationPage()
 {
-    return {"pagForm", {placeAndPurpose(), payer(), taxpayer(), taxAndPersons()}};
+    return {"pagForm", {placeAndPurpose(), payer(), taxpayer(), taxAndStatement()}};
 }
 
 } // namespace tarvo::forms::cit10r

@@ -5,12 +5,12 @@
 
 namespace tarvo::forms::cit10r {
 
+/// The first box of each of the six rows of income paid, rate and tax.
+inline constexpr int incomeRows[] = {34, 37, 40, 43, 46, 49};
+
 /// `pagForm`, tabs "A", "B", "C" and "D, E".
 declaration::Page declarationPage();
-/// One generation, without namespace, whatever the period.
+/// The one generation, without namespace.
 declaration::ministry::MinistryXml ministryXml();
-
-/// The first box of each of the six rows of section D: amount paid, rate in per cent, tax.
-inline constexpr int rowBoxes[] = {34, 37, 40, 43, 46, 49};
 
 } // namespace tarvo::forms::cit10r

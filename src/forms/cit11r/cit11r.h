@@ -1,5 +1,5 @@
-// The CIT-11R declaration of the tax on dividends and other shares in profits spent on other purposes than those
-// stated, version 1, for the periods 2007 to 2014.
+// The CIT-11R declaration of the tax on income from shares in profits spent on purposes other than those stated in
+// CIT-5 or CIT-6AR, version 1, for the periods 2007 to 2014.
 #pragma once
 
 #include "declaration/form.h"

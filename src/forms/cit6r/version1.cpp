@@ -78,8 +78,6 @@ const QString instruction = QStringLiteral(
     "W przypadku niewpłacenia w obowiązującym terminie kwoty z poz.42 lub wpłacenia jej w niepełnej wysokości "
     "niniejsza deklaracja stanowi podstawę do wystawienia tytułu wykonawczego zgodnie z przepisami ustawy z dnia 17 "
     "czerwca 1966 r. o postępowaniu egzekucyjnym w administracji (Dz.U. z 2005 r. Nr 229, poz.1954, ze zm.).");
-const QString payersStatement = QStringLiteral("Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o "
-                                               "odpowiedzialności za uchybienie obowiązkom płatnika.");
 
 /// The payer at a flat address, the taxpayer at a Polish or a foreign one.
 Node deklaracja()
@@ -97,7 +95,7 @@ Node deklaracja()
             flatSubject(Schema::Plain, "Podmiot1", "Płatnik", "dane_", true), taxpayer,
             element("PozycjeSzczegolowe",
                 {b.ifSet(32, 35), b.always(36), b.ifSet(37, 37), b.always(38, 40), b.ifSet(41, 41), b.always(42)}),
-            element("Pouczenie", Expr(instruction)), element("Oswiadczenie", Expr(payersStatement)),
+            element("Pouczenie", Expr(instruction)), element("Oswiadczenie", Expr(statementOfPayer())),
             element("Zalaczniki", {ordzu(Schema::Plain)}).when(count("ORD-ZU") > 0)});
 }
 

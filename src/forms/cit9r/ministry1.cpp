@@ -1,5 +1,5 @@
-// The Ministry document of CIT-9R version 1: `Deklaracja` without namespace, the enterprise with its seat abroad,
-// the revenue and the tax, of boxes 28 and 29 the one that holds the difference, and the maritime agency.
+// The Ministry document of CIT-9R version 1, without namespace: the enterprise at its address abroad, the revenue,
+// the tax due or the overpayment, and the maritime agency among the positions.
 #include "forms/attachments/ministry/attachments.h"
 #include "forms/cit9r/parts.h"
 
@@ -14,8 +14,8 @@ namespace {
 
 const QString instruction = QStringLiteral(
     "W przypadku niewpłacenia w obowiązującym terminie kwoty z poz.28 lub wpłacenia jej w niepełnej wysokości "
-    "niniejsza deklaracja stanowi podstawę do wystawienia tytułu wykonawczego zgodnie z art.26a ustawy z dnia "
-    "17 czerwca 1966 r. o postępowaniu egzekucyjnym w administracji (Dz.U. z 2005 r. Nr 229, poz.1954, ze zm.).");
+    "niniejsza deklaracja stanowi podstawę do wystawienia tytułu wykonawczego zgodnie z art.26a ustawy z dnia 17 "
+    "czerwca 1966 r. o postępowaniu egzekucyjnym w administracji (Dz.U. z 2005 r. Nr 229, poz.1954, ze zm.).");
 
 Node ifSet(const QString& name, const QString& field)
 {
@@ -24,27 +24,28 @@ Node ifSet(const QString& name, const QString& field)
 
 Node deklaracja()
 {
-    const Boxes b(formCursor);
     const FormCode code{"CIT-9R", "CIT-9R (1)", "1", {}, {{"kodPodatku", "CIT"}, {"rodzajZobowiazania", "Z"}}};
+    const Boxes b(formCursor);
+    const Node taxpayer = element("Podmiot1",
+        {legalPerson(Schema::Plain, formCursor, "dane_"),
+            element("AdresSiedziby",
+                {element("KodKraju", f("dane_krajid")), ifSet("KodPocztowy", "dane_kod"),
+                    element("Miejscowosc", f("dane_miejscowosc")), ifSet("Ulica", "dane_ulica"),
+                    ifSet("NrDomu", "dane_nrdomu"), ifSet("NrLokalu", "dane_nrlokalu")})})
+                              .attribute("rola", "Podatnik");
+    // Exactly one of the tax due and the overpayment: the overpayment, 0 too, when nothing is due.
+    std::vector<Node> positions{b.always(21, 27), b.always(28).when(p(28) != 0), b.always(29).when(p(28) == 0),
+        element("P_30", f("pod_nazwa")), element("P_31A", f("pod_krajid"))};
+    int box = 32;
+    for (const char* field : {"wojewodztwo", "powiat", "gmina", "ulica", "nrdomu", "nrlokalu"})
+        positions.push_back(ifSet(QStringLiteral("P_%1").arg(box++), "pod_" + QLatin1String(field)));
+    append(positions, {element("P_38", f("pod_miejscowosc")), ifSet("P_39", "pod_kod"), ifSet("P_40", "pod_poczta")});
     return element("Deklaracja",
         {header(Schema::Plain, code,
              {element("CelZlozenia", f("info_cel")).attribute("poz", "P_7"), period(formCursor),
                  element("KodUrzedu", f("info_uskid"))}),
-            element("Podmiot1",
-                {legalPerson(Schema::Plain, formCursor, "dane_"),
-                    element("AdresSiedziby",
-                        {element("KodKraju", f("dane_krajid")), ifSet("KodPocztowy", "dane_kod"),
-                            element("Miejscowosc", f("dane_miejscowosc")), ifSet("Ulica", "dane_ulica"),
-                            ifSet("NrDomu", "dane_nrdomu"), ifSet("NrLokalu", "dane_nrlokalu")})})
-                .attribute("rola", "Podatnik"),
-            // With both boxes at 0 the overpayment stands, as 0.00.
-            element("PozycjeSzczegolowe",
-                {b.always(21, 27), b.always(28).when(p(28) != 0), b.always(29).when(p(28) == 0),
-                    element("P_30", f("pod_nazwa")), element("P_31A", f("pod_krajid")),
-                    ifSet("P_32", "pod_wojewodztwo"), ifSet("P_33", "pod_powiat"), ifSet("P_34", "pod_gmina"),
-                    ifSet("P_35", "pod_ulica"), ifSet("P_36", "pod_nrdomu"), ifSet("P_37", "pod_nrlokalu"),
-                    element("P_38", f("pod_miejscowosc")), ifSet("P_39", "pod_kod"), ifSet("P_40", "pod_poczta")}),
-            element("Pouczenie", Expr(instruction)), element("Oswiadczenie", Expr(statementOfFalseData())),
+            taxpayer, element("PozycjeSzczegolowe", std::move(positions)), element("Pouczenie", Expr(instruction)),
+            element("Oswiadczenie", Expr(statementOfFalseData())),
             element("Zalaczniki", {ordzu(Schema::Plain)}).when(count("ORD-ZU") > 0)});
 }
 
@@ -62,10 +63,10 @@ std::vector<Read> readDeklaracja()
         id("Podmiot1/AdresSiedziby/KodPocztowy", "dane_kod"), id("PozycjeSzczegolowe/P_30", "pod_nazwa"),
         id("PozycjeSzczegolowe/P_31A", "pod_krajid"),
         Read::set("pod_kraj", countryName(f("pod_krajid"))).identification()};
-    const QStringList agency{"pod_wojewodztwo", "pod_powiat", "pod_gmina", "pod_ulica", "pod_nrdomu", "pod_nrlokalu",
-        "pod_miejscowosc", "pod_kod", "pod_poczta"};
-    for (qsizetype i = 0; i < agency.size(); ++i)
-        steps.push_back(id(QStringLiteral("PozycjeSzczegolowe/P_%1").arg(32 + i), agency[i]));
+    int box = 32;
+    for (const char* field :
+        {"wojewodztwo", "powiat", "gmina", "ulica", "nrdomu", "nrlokalu", "miejscowosc", "kod", "poczta"})
+        steps.push_back(id(QStringLiteral("PozycjeSzczegolowe/P_%1").arg(box++), "pod_" + QLatin1String(field)));
     append(steps,
         {Read::field("Naglowek/CelZlozenia", "info_cel"), Read::field("Naglowek/OkresOd", "info_okresod"),
             Read::field("Naglowek/OkresDo", "info_okresdo")});

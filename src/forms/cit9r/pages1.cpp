@@ -1,5 +1,5 @@
-// The four tabs of CIT-9R version 1, and what version 2 shows alike: the place and purpose, the enterprise and its
-// seat, the revenue and the tax, and the maritime agency with the persons responsible.
+// The four tabs of CIT-9R version 1: the place and purpose, the enterprise abroad, the revenue and the tax, and the
+// maritime agency with the statement of the persons responsible.
 #include "forms/blocks/addressboxes.h"
 #include "forms/blocks/boxes.h"
 #include "forms/blocks/ordzu.h"
@@ -15,84 +15,67 @@ const QString dayMonthYear = QStringLiteral("(dzień-miesiąc-rok)");
 const QString wholeZloty =
     QStringLiteral("Kwoty przychodu, zaliczki i należnego podatku podaje się po zaokrągleniu do pełnych złotych.");
 
-Box described(Box box, const QString& title, const QString& text = {})
+Box stored(Box box)
 {
-    box.help(title, text);
-    return box;
+    return box.silent();
 }
 
 Box text(const QString& field, int number, const QString& caption, int width, const QString& title)
 {
-    return described(numbered(f(field), number, caption).maxLength(width), title);
+    return numbered(f(field), number, caption).maxLength(width).help(title);
 }
 
-/// The address boxes helped as "Kraj podatnika"; only the country passes its change on.
-std::vector<Item> addressOf(const QString& prefix, int first, const QString& whose)
+/// A seat of ten boxes titled by its owner: only the country passes its change on, which names it.
+std::vector<Item> seat(const QString& prefix, int first, const QString& owner)
 {
     return eachBox(addressBoxes(formCursor, prefix, first, AddressEntry::Typed), [&](Box& box) {
-        static const QHash<QString, QString> names{{"krajid", "Kraj"}, {"wojewodztwo", "Województwo"},
-            {"powiat", "Powiat"}, {"gmina", "Gmina"}, {"ulica", "Ulica"}, {"nrdomu", "Nr domu"},
-            {"nrlokalu", "Nr lokalu"}, {"miejscowosc", "Miejscowość"}, {"kod", "Kod pocztowy"}, {"poczta", "Poczta"}};
-        const QString field = box.field().name().mid(prefix.size());
-        box.help(names.value(field) + u' ' + whose, {});
-        if (field != u"krajid")
+        box.help(box.help().title.section(u'(', 0, 0).trimmed() + u' ' + owner);
+        if (box.kind() != Box::Kind::Dictionary)
             box.silent();
     });
 }
 
-} // namespace
-
-Tab placeAndPurpose(const QString& officeHelp)
+Tab placeAndPurpose()
 {
     return tab("A",
         {Label{" Deklaracja CIT-9R", {}, {}},
             section(" A. Miejsce i cel składania deklaracji",
-                {described(dateBox(f("info_okresod"), 4, "Za okres od").silent(), "Za okres od", dayMonthYear),
-                    described(dateBox(f("info_okresdo"), 5, "do").silent(), "Za okres do", dayMonthYear),
-                    described(dictionaryBox(f("info_uskid"), 6, "Urząd", "usk"),
-                        "Urząd skarbowy, do którego adresowana jest deklaracja", officeHelp),
-                    described(
-                        optionBox(f("info_cel"), 7, "Cel formularza", {"złożenie deklaracji", "korekta deklaracji"})
-                            .onLeave(purposeAsksForOrdZu()),
-                        "Cel złożenia formularza",
-                        "Zgodnie z art.81 Ordynacji podatkowej podatnik może skorygować złożoną deklarację poprzez "
-                        "złożenie deklaracji korygującej wraz z dołączonym pisemnym uzasadnieniem przyczyn "
-                        "korekty.")})});
+                {stored(dateBox(f("info_okresod"), 4, "Za okres od").help("Za okres od", dayMonthYear)),
+                    stored(dateBox(f("info_okresdo"), 5, "do").help("Za okres do", dayMonthYear)),
+                    dictionaryBox(f("info_uskid"), 6, "Urząd", "usk")
+                        .help("Urząd skarbowy, do którego adresowana jest deklaracja",
+                            "Ilekroć jest mowa o urzędzie skarbowym - oznacza to urząd skarbowy, którym kieruje "
+                            "właściwy według siedziby Morskiej Agencji naczelnik urzędu skarbowego"),
+                    optionBox(f("info_cel"), 7, "Cel formularza", {"złożenie deklaracji", "korekta deklaracji"})
+                        .help("Cel złożenia formularza",
+                            "Zgodnie z art.81 Ordynacji podatkowej podatnik może skorygować złożoną deklarację "
+                            "poprzez złożenie deklaracji korygującej wraz z dołączonym pisemnym uzasadnieniem "
+                            "przyczyn korekty.")
+                        .onLeave(purposeAsksForOrdZu())})});
 }
 
-std::vector<Item> agencyBoxes(int nameBox)
+Tab taxpayer()
 {
-    const QString agency = QStringLiteral("właściwej miejscowo morskiej agencji");
-    std::vector<Item> boxes{text("pod_nazwa", nameBox, "Nazwa pełna", 240, "Nazwa pełna " + agency).silent()};
-    for (Item& item : addressOf("pod_", nameBox + 1, agency))
-        boxes.push_back(std::move(item));
-    return boxes;
-}
-
-namespace {
-
-Tab enterprise()
-{
-    std::vector<Item> seat = addressOf("dane_", 10, "podatnika");
-    seat.emplace_back(text("dane_inne", 20, "Inne oznaczenia", 240, "Inne niezbędne oznaczenia podatnika").silent());
+    std::vector<Item> address = seat("dane_", 10, "podatnika");
+    address.emplace_back(stored(text("dane_inne", 20, "Inne oznaczenia", 240, "Inne niezbędne oznaczenia podatnika")));
     return tab("B",
         {section(" B.1. Dane identyfikacyjne podatnika ",
              {text("dane_nip", 1, "NIP", 13, "Numer Identyfikacji Podatkowej"),
                  text("dane_nazwa", 8, "Nazwa pełna", 240, "Nazwa pełna podatnika"),
                  text("dane_regon", 9, "REGON", 14, "REGON podatnika")}),
-            section(" B.2. Adres siedziby podatnika ", seat)});
+            section(" B.2. Adres siedziby podatnika ", std::move(address))});
 }
 
 Tab revenueAndTax()
 {
     const auto amount = [](int number, const QString& caption, const QString& title, const QString& help = {}) {
-        return described(numbered(p(number), number, caption).mask(masks::sheetAmount), title, help);
+        return numbered(p(number), number, caption).mask(masks::sheetAmount).help(title, help);
     };
     return tab("C, D",
         {section(" C. Dane dotyczące przychodu, zaliczki i podatku",
              {amount(21, "Przychód (w walucie)", "Przychód (w walucie)"),
-                 text("p22", 22, "Rodzaj waluty", 240, "Rodzaj waluty").silent(),
-                 text("p23", 23, "Kod waluty", 3, "Kod waluty").capitals().silent(),
+                 stored(text("p22", 22, "Rodzaj waluty", 240, "Rodzaj waluty")),
+                 stored(numbered(p(23), 23, "Kod waluty").maxLength(3).capitals().help("Kod waluty")),
                  amount(24, "Średni kurs ogłaszany przez NBP",
                      "Kurs średni ogłaszany przez NBP z ostatniego dnia roboczego poprzedzającego dzień uzyskania "
                      "przychodu"),
@@ -112,25 +95,25 @@ Tab revenueAndTax()
                         .computed()})});
 }
 
-Tab agencyAndPersons()
+Tab agencyAndStatement()
 {
+    const QString agency = QStringLiteral("właściwej miejscowo morskiej agencji");
+    std::vector<Item> boxes{stored(text("pod_nazwa", 30, "Nazwa pełna", 240, "Nazwa pełna " + agency))};
+    for (Item& box : seat("pod_", 31, agency))
+        boxes.push_back(std::move(box));
     return tab("E, F",
-        {section(" E. Nazwa i adres właściwej miejscowo morskiej agencji", agencyBoxes(30)),
+        {section(" E. Nazwa i adres właściwej miejscowo morskiej agencji", std::move(boxes)),
             section(" F. Oświadczenie osób odpowiedzialnych za podanie danych oraz obliczenie podatku",
-                {text("info_nazwisko", 41, "Nazwisko", 81, "Nazwisko").silent(),
-                    text("info_imie", 42, "Imię", 30, "Imię").silent(),
-                    described(
-                        dateBox(f("info_data"), 43, "Data").silent(), "Data sporządzenia deklaracji", dayMonthYear)})});
+                {stored(text("info_nazwisko", 41, "Nazwisko", 81, "Nazwisko")),
+                    stored(text("info_imie", 42, "Imię", 30, "Imię")),
+                    stored(dateBox(f("info_data"), 43, "Data").help("Data sporządzenia deklaracji", dayMonthYear))})});
 }
 
 } // namespace
 
 Page declarationPage1()
 {
-    return {"pagForm",
-        {placeAndPurpose("Ilekroć jest mowa o urzędzie skarbowym - oznacza to urząd skarbowy, którym kieruje właściwy "
-                         "według siedziby Morskiej Agencji naczelnik urzędu skarbowego"),
-            enterprise(), revenueAndTax(), agencyAndPersons()}};
+    return {"pagForm", {placeAndPurpose(), taxpayer(), revenueAndTax(), agencyAndStatement()}};
 }
 
 } // namespace tarvo::forms::cit9r

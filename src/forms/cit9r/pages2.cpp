@@ -1,7 +1,9 @@
 // The six tabs of CIT-9R version 2: the place and purpose, the enterprise with its number issued abroad and its
 // seat, the tax year's revenue, its months in two tabs, and the months' count, the maritime agency and the persons
 // responsible.
+#include "forms/blocks/addressboxes.h"
 #include "forms/blocks/boxes.h"
+#include "forms/blocks/ordzu.h"
 #include "forms/cit9r/parts.h"
 
 #include <array>
@@ -24,6 +26,43 @@ Box text(
     const QString& field, int number, const QString& caption, int width, const QString& title, const QString& help = {})
 {
     return described(numbered(f(field), number, caption).maxLength(width), title, help);
+}
+
+const QString dayMonthYear = QStringLiteral("(dzień-miesiąc-rok)");
+
+Tab placeAndPurpose()
+{
+    return tab("A",
+        {Label{" Deklaracja CIT-9R", {}, {}},
+            section(" A. Miejsce i cel składania deklaracji",
+                {described(dateBox(f("info_okresod"), 4, "Za okres od").silent(), "Za okres od", dayMonthYear),
+                    described(dateBox(f("info_okresdo"), 5, "do").silent(), "Za okres do", dayMonthYear),
+                    described(dictionaryBox(f("info_uskid"), 6, "Urząd", "usk"),
+                        "Urząd skarbowy, do którego adresowana jest deklaracja",
+                        "Ilekroć jest mowa o urzędzie skarbowym - oznacza to urząd skarbowy, którym kieruje właściwy "
+                        "według siedziby Morskiej Agencji naczelnik urzędu skarbowego."),
+                    described(
+                        optionBox(f("info_cel"), 7, "Cel formularza", {"złożenie deklaracji", "korekta deklaracji"})
+                            .onLeave(purposeAsksForOrdZu()),
+                        "Cel złożenia formularza",
+                        "Zgodnie z art.81 Ordynacji podatkowej podatnik może skorygować złożoną deklarację poprzez "
+                        "złożenie deklaracji korygującej wraz z dołączonym pisemnym uzasadnieniem przyczyn "
+                        "korekty.")})});
+}
+
+/// The agency's full name, then its address, each titled by what it is of the agency; only the country passes its
+/// change on.
+std::vector<Item> agencyBoxes()
+{
+    const QString agency = QStringLiteral("właściwej miejscowo morskiej agencji");
+    std::vector<Item> boxes{text("pod_nazwa", 147, "Nazwa pełna", 240, "Nazwa pełna " + agency).silent()};
+    for (Item& item : eachBox(addressBoxes(formCursor, "pod_", 148, AddressEntry::Typed), [&](Box& box) {
+             box.help(box.help().title.section(u'(', 0, 0).trimmed() + u' ' + agency);
+             if (box.kind() != Box::Kind::Dictionary)
+                 box.silent();
+         }))
+        boxes.push_back(std::move(item));
+    return boxes;
 }
 
 Tab enterprise()
@@ -121,7 +160,6 @@ Tab months(int from, int to, bool withTotals)
 
 Tab agencyAndPersons()
 {
-    const QString dayMonthYear = QStringLiteral("(dzień-miesiąc-rok)");
     return tab("D, E, F",
         {section(" D. Informacje uzupełniające",
              {described(numbered(p(145), 145, "Liczba miesięcy").mask(masks::sheet).silent(),
@@ -130,7 +168,7 @@ Tab agencyAndPersons()
                   "miesiące"),
                  text("pod_nip", 146, "NIP", 13,
                      "Numer Identyfikacji Podatkowej właściwej miejscowo morskiej agencji")}),
-            section(" E. Nazwa i adres właściwej miejscowo morskiej agencji", agencyBoxes(147)),
+            section(" E. Nazwa i adres właściwej miejscowo morskiej agencji", agencyBoxes()),
             section(" F. Oświadczenie osób odpowiedzialnych za podanie danych oraz obliczenie podatku",
                 {text("info_nazwisko", 158, "Nazwisko", 81, "Nazwisko").silent(),
                     text("info_imie", 159, "Imię", 30, "Imię").silent(),
@@ -143,9 +181,7 @@ Tab agencyAndPersons()
 Page declarationPage2()
 {
     return {"pagForm",
-        {placeAndPurpose("Ilekroć jest mowa o urzędzie skarbowym - oznacza to urząd skarbowy, którym kieruje właściwy "
-                         "według siedziby Morskiej Agencji naczelnik urzędu skarbowego."),
-            enterprise(), revenue(), months(1, 12, false), months(13, 23, true), agencyAndPersons()}};
+        {placeAndPurpose(), enterprise(), revenue(), months(1, 12, false), months(13, 23, true), agencyAndPersons()}};
 }
 
 } // namespace tarvo::forms::cit9r

@@ -1,4 +1,4 @@
-// The pieces of the CIT-9R definitions that stand in files of their own.
+// The pieces of the CIT-9R definition that stand in files of their own.
 #pragma once
 
 #include "declaration/form.h"
@@ -8,17 +8,12 @@ namespace tarvo::forms::cit9r {
 
 /// `pagForm` of version 1, tabs "A", "B", "C, D" and "E, F".
 declaration::Page declarationPage1();
-/// Version 1's one generation, without namespace, whatever the period.
+/// The one generation of version 1, without namespace.
 declaration::ministry::MinistryXml ministryXml1();
-
-/// Tab "A" of both versions, with the office's help as the version gives it.
-declaration::Tab placeAndPurpose(const QString& officeHelp);
-/// The maritime agency's full name, then its address from the next box on.
-std::vector<declaration::Item> agencyBoxes(int nameBox);
 
 /// `pagForm` of version 2, tabs "A", "B", "C.1", "C.2 (1-12)", "C.2 (13-23)" and "D, E, F".
 declaration::Page declarationPage2();
-/// Version 2's one generation, without namespace, whatever the period.
+/// The one generation of version 2, without namespace.
 declaration::ministry::MinistryXml ministryXml2();
 
 /// Version 2's months: the revenue, the advance and the flat-rate tax typed, the tax to pay and the overpayment

@@ -1,10 +1,9 @@
-// CIT-9R of version 1: the foreign shipping enterprise, its revenue in its currency turned into zloty at the NBP
-// rate, the tax typed against the advance paid, and the maritime agency; with ORD-ZU, the own document and the
-// company fill.
+// CIT-9R of version 1: the foreign enterprise and the maritime agency, the revenue in its currency and in zloty at the
+// rate typed, and the tax due less the advance, or the overpayment; with ORD-ZU, the own document and the company
+// fill.
 #include "forms/attachments/ownxml/elements.h"
 #include "forms/blocks/address.h"
 #include "forms/blocks/ordzu.h"
-#include "forms/blocks/subject.h"
 #include "forms/cit9r/cit9r.h"
 #include "forms/cit9r/parts.h"
 
@@ -12,6 +11,7 @@ namespace tarvo::forms::cit9r {
 
 using namespace declaration;
 using namespace attachments::ownxml;
+using Type = FieldType;
 
 namespace {
 
@@ -30,8 +30,7 @@ FormInfo info()
         .validTo = QDate(2009, 12, 31),
         .filedElectronically = true,
         .report = "cit9r_01",
-        .documentName = "Deklaracja",
-        .print = {.duplex = 2}};
+        .documentName = "Deklaracja"};
 }
 
 Layout mainRecord()
@@ -46,21 +45,21 @@ Layout mainRecord()
         .text("info_imie", 30)               // 42
         .date("info_data", Default::today()) // 43
         .choices("info_cel", {{1, "złożenie deklaracji"}, {2, "korekta deklaracji"}});
-    // The enterprise's seat is abroad: no country is proposed.
-    form.fields("dane_", taxpayer()).fields("dane_", addressWithCode()).text("dane_inne", 240); // 1 and 8 to 20
-    form.text("pod_nazwa", 240).fields("pod_", addressWithCode()); // the maritime agency, 30 to 40
-    form.amounts(21, 29)
-        .except(22, FieldType::text(240)) // the currency's name
-        .except(23, FieldType::text(3));  // its code
+    // The enterprise abroad, 1 and 8 to 20, then the maritime agency, 30 to 40.
+    form.text("dane_nip", 13).text("dane_nazwa", 240).text("dane_regon", 14);
+    form.fields("dane_", addressWithCode()).text("dane_inne", 240);
+    form.text("pod_nazwa", 240).fields("pod_", addressWithCode());
+    form.currency("p21").text("p22", 240).text("p23", 3).amounts(24, 29);
     return form;
 }
 
 std::vector<Rule> rules()
 {
-    // The tax is typed: the form holds no rate. Only one of boxes 28 and 29 holds the difference.
     return {f("info_us") = taxOfficeName(f("info_uskid")), f("dane_kraj") = countryName(f("dane_krajid")),
-        f("pod_kraj") = countryName(f("pod_krajid")), p(25) = rounded(p(21) * p(24)), p(28) = positive(p(27) - p(26)),
-        p(29) = positive(p(26) - p(27)), purposeFollowsOrdZu()};
+        f("pod_kraj") = countryName(f("pod_krajid")),
+        // In whole zloty; the typed tax less the advance, or what was paid above it.
+        p(25) = rounded(p(21) * p(24)), p(28) = positive(p(27) - p(26)), p(29) = positive(p(26) - p(27)),
+        purposeFollowsOrdZu()};
 }
 
 OwnXml ownXml()
@@ -82,8 +81,7 @@ OwnXml ownXml()
 Form version1()
 {
     Form form(info(), mainRecord());
-    form.attach(ordZu("ordzu_02", {.withIds = false, .kind = 1, .secondKind = 1})
-                    .copy({"dane_nip", "dane_nazwa", "dane_regon"}));
+    form.attach(ordZu("ordzu_02", {.withIds = false, .secondKind = 1}).copy({"dane_nip", "dane_nazwa", "dane_regon"}));
     form.rules(rules());
     form.page(declarationPage1());
     form.ownXml(ownXml()).companyMapping(XmlMapping(companyTaxpayer()));

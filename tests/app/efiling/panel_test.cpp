@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QPointer>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 
 namespace tarvo::app {
 namespace {
@@ -133,6 +135,14 @@ TEST(SendingPanel, ShowsTheSendingInformationOfADeclarationWithoutSignatureOrRec
         EXPECT_THAT(details.toStdString(), ::testing::HasSubstr("Brak dokumentu UPO"));
     }
     EXPECT_FALSE(viewer->isVisible());
+    // The older windows' toolbar, on which a receipt cannot be saved.
+    viewer->toolbarShow();
+    QStringList buttons;
+    for (const QToolButton* button : viewer->toolbar()->findChildren<QToolButton*>())
+        if (button->objectName().startsWith(u"btn"))
+            buttons << button->objectName() + (button->isEnabled() ? "" : " (wyłączony)");
+    EXPECT_EQ(viewer->toolbar()->objectName(), "tbrForm_old");
+    EXPECT_EQ(buttons, QStringList({"btnZamknij (wyłączony)", "btnPodglad", "btnDrukuj", "btnPomoc"}));
     viewer->release();
     panel->release();
 }

@@ -30,9 +30,16 @@ Node citst(Schema schema, const QString& nameSpace);
 /// Packs the establishments again into sheets of 18 and the nested CIT-ST/A into sheets of 5.
 std::vector<Read> readCitst(Schema schema, const QString& nameSpace);
 
+/// What a CIT-ST/A element says of itself: the CIT returns name it otherwise than the information filed on its own.
+struct CitstaCode {
+    QString system = QStringLiteral("CTSTAR (5)");
+    QString nameSpace = templates("xml/schematy/dziedzinowe/mf/2012/01/19/eD/CITSTA/");
+};
+/// The code of CIT-ST/A attached to the CIT-ST information filed on its own.
+CitstaCode citstaOfInformation();
 /// "Zalacznik_CIT-ST_A": the establishments of every sheet as one list of five a sheet.
-Node citsta(Schema schema);
-std::vector<Read> readCitsta(Schema schema);
+Node citsta(Schema schema, const CitstaCode& code = {});
+std::vector<Read> readCitsta(Schema schema, const CitstaCode& code = {});
 
 /// "Zalacznik_SSE-R": version 4 from the first "SSE-R4" sheet in a template, version 2 from the first "SSE-R"
 /// sheet without namespace, each holding every SSE/A and SSE-R/A sheet.

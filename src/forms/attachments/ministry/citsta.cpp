@@ -12,11 +12,6 @@ namespace {
 const Cursor sheet("c_citsta");
 constexpr int establishmentsASheet = 5;
 
-QString nameSpace()
-{
-    return templates("xml/schematy/dziedzinowe/mf/2012/01/19/eD/CITSTA/");
-}
-
 /// A child of "P_B1", the suffix of its slot's field and whether it is written also when empty.
 struct Child {
     const char* element;
@@ -35,7 +30,12 @@ QString slotField(const char* suffix)
 
 } // namespace
 
-Node citsta(Schema schema)
+CitstaCode citstaOfInformation()
+{
+    return {"CITSTA (5)", templates("xml/schematy/dziedzinowe/mf/2012/01/19/eD/CITSTAM/")};
+}
+
+Node citsta(Schema schema, const CitstaCode& code)
 {
     std::vector<Node> children;
     QStringList decisive;
@@ -49,15 +49,15 @@ Node citsta(Schema schema)
             decisive << slotField(child.field);
     }
     Node root = element("Zalacznik_CIT-ST_A",
-        {header(schema, {"CIT-ST/A", "CTSTAR (5)", "5", "1-0E"}),
+        {header(schema, {"CIT-ST/A", code.system, "5", "1-0E"}),
             element("PozycjeSzczegolowe",
                 {element("P_2A", Expr(1)),
                     Node::flattened("CIT-ST/A", Numbers(1, establishmentsASheet), anySet(sheet, decisive),
                         {element("P_B1", std::move(children)).attribute("typ", "G")})})});
-    return schema == Schema::Template ? root.in(nameSpace()) : root;
+    return schema == Schema::Template ? root.in(code.nameSpace) : root;
 }
 
-std::vector<Read> readCitsta(Schema schema)
+std::vector<Read> readCitsta(Schema schema, const CitstaCode& code)
 {
     std::vector<Read> slot;
     for (const Child& child : establishment) {
@@ -71,7 +71,7 @@ std::vector<Read> readCitsta(Schema schema)
         Read::sheets("CIT-ST/A", "Zalacznik_CIT-ST_A[not(PozycjeSzczegolowe/P_B1)]", Sheets::Each, {})};
     if (schema == Schema::Template)
         for (Read& step : steps)
-            step = step.in(nameSpace());
+            step = step.in(code.nameSpace);
     return steps;
 }
 

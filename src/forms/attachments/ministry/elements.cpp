@@ -169,6 +169,12 @@ QString statementOfFalseData()
                           "podanie danych niezgodnych z rzeczywistością i przez to narażenie na uszczuplenie podatku.");
 }
 
+QString statementOfPayer()
+{
+    return QStringLiteral("Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności za "
+                          "uchybienie obowiązkom płatnika.");
+}
+
 Node address(Schema schema, const Cursor& cursor, const QString& prefix)
 {
     const auto field = [&](const char* name) { return cursor[prefix + QLatin1String(name)]; };

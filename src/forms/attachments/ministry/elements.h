@@ -79,6 +79,8 @@ std::vector<Read> readFlatAddress(const Cursor& cursor, const QString& prefix);
 
 /// The statement of the person signing that the penalties for false data are known to them.
 QString statementOfFalseData();
+/// A payer's statement that the penalties for failing its duties are known to it.
+QString statementOfPayer();
 
 /// `AdresPol` when the country's code krajid is "PL", otherwise `AdresZagr`, from the address under the prefix.
 Node address(Schema schema, const Cursor& cursor, const QString& prefix);

@@ -5,15 +5,24 @@ namespace tarvo::forms::attachments::ownxml {
 
 using namespace declaration;
 
-AttachmentKind citst(AttachmentKind kind)
+XmlEntry citstEstablishments()
 {
     // The municipality's code is its `ID`; its name is kept as stored, not looked up again.
     const std::vector<XmlEntry> establishment{value("WOJEWODZTWO", "wojewodztwo"), value("POWIAT", "powiat"),
         named("GMINA", "gmina", "gminaid"), value("NAZWA", "nazwa"), value("NIP", "nip"), value("REGON", "regon"),
         value("ILOSC", "ilosc")};
+    return slotted("ZAKLADY", "ZAKLAD", {1, 18}, "zak{}_", establishment);
+}
+
+AttachmentKind citst(AttachmentKind kind)
+{
     return std::move(kind.ownXml("7",
-        {group("INFO", {value("DATA", "info_data")}), group("POLA", {value("P22", "p22")}),
-            slotted("ZAKLADY", "ZAKLAD", {1, 18}, "zak{}_", establishment)}));
+        {group("INFO", {value("DATA", "info_data")}), group("POLA", {value("P22", "p22")}), citstEstablishments()}));
+}
+
+AttachmentKind citstCopy(AttachmentKind kind)
+{
+    return std::move(kind.ownXml("7", {citstEstablishments()}));
 }
 
 } // namespace tarvo::forms::attachments::ownxml

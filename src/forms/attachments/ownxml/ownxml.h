@@ -22,6 +22,10 @@ declaration::XmlEntry citdDonees();
 declaration::XmlEntry citdBoxes();
 /// "CIT-ST", "7": the date, the box P22 and eighteen establishments.
 declaration::AttachmentKind citst(declaration::AttachmentKind kind);
+/// "CIT-ST", "7", a further copy of the information filed on its own: its eighteen establishments alone.
+declaration::AttachmentKind citstCopy(declaration::AttachmentKind kind);
+/// `ZAKLADY` with the eighteen establishments of a CIT-ST sheet, each with its municipality's code as `ID`.
+declaration::XmlEntry citstEstablishments();
 /// "CIT-ST/A", "5": five establishments with their addresses.
 declaration::AttachmentKind citsta(declaration::AttachmentKind kind);
 /// "SSE-R", "2": the counts of lists, two partnerships and the boxes P6a to P77.
