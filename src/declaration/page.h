@@ -62,6 +62,7 @@ public:
     const Help& labelHelp() const { return labelHelp_ ? *labelHelp_ : help_; }
     const QString& mask() const { return mask_; }
     int maxLength() const { return maxLength_; }
+    bool capitals() const { return capitals_; }
     /// Read-only boxes keep their Tab stop; computed ones are skipped by Tab.
     Access access() const { return access_; }
     /// Whether a person can change it: editable, and not an option group whose every button is disabled, which shows
@@ -86,6 +87,8 @@ public:
     /// "99,999,999,999.99": a 9 a digit, the comma and point shown, not stored.
     Box& mask(const QString& mask);
     Box& maxLength(int characters);
+    /// What is typed turns into capitals as it is typed: a currency's code.
+    Box& capitals();
     Box& readOnly();
     Box& computed();
     /// Stores without reporting: no rule follows from it.
@@ -110,6 +113,7 @@ private:
     std::optional<Help> labelHelp_;
     QString mask_;
     int maxLength_ = 0;
+    bool capitals_ = false;
     Access access_ = Access::Editable;
     bool reports_ = true;
     QStringList captions_;

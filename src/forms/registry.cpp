@@ -72,6 +72,7 @@ const declaration::Registry& registry()
         registry.add(cit7::version8());
         registry.add(cit10r::version1());
         registry.add(cit11r::version1());
+        registry.add(cit9r::version2());
         registry.add(cit9r::version1());
         return registry;
     }();

@@ -28,6 +28,17 @@ void markComputed(QWidget* widget)
     widget->setProperty("computed", true);
 }
 
+/// Takes any text and turns it into capitals as it is typed.
+class CapitalsValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override
+    {
+        input = input.toUpper();
+        return Acceptable;
+    }
+};
+
 /// The digits that the mask allows before its point.
 int wholeDigits(const QString& mask)
 {
@@ -155,6 +166,8 @@ QWidget* BoundControl::make(DictionaryLists& lists)
         if (!box_->mask().isEmpty())
             text->setValidator(new QRegularExpressionValidator(
                 QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(box_->mask().count(u'9'))), text));
+        else if (box_->capitals())
+            text->setValidator(new CapitalsValidator(text));
         hintWidth(text, width > 0 ? width : 40);
     }
     return text;
