@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QXmlStreamReader>
 
+#include <map>
+
 namespace tarvo::forms::test {
 namespace {
 
@@ -129,6 +131,21 @@ TEST(RegisteredSchemas, ADocumentOfAGenerationOnlyReadFindsItsSchemaByItsVersion
     QString summary;
     EXPECT_TRUE(factory.validateXml(errors, summary)) << summary.toStdString();
     EXPECT_EQ(errors, 0);
+}
+
+TEST(RegisteredSchemas, EveryTemplateOfTheReturnsHasARowUnderItsSchemaVersion)
+{
+    // The recogniser finds a document's schema by its system code and schema version, also for templates only read;
+    // the document without namespace names no version.
+    const std::map<QString, QStringList> expected{{"CIT-8 (21)", {"", "3-0E", "3-1E", "3-2E"}},
+        {"CIT-8A (8)", {"", "2-0E", "2-1E", "2-2E"}}, {"CIT-8B (7)", {"", "2-0E", "2-1E", "2-2E"}}};
+    std::map<QString, QStringList> found;
+    for (const SchemaDocument& document : suppliedSchemas(registry()))
+        if (document.root && expected.contains(document.kod))
+            found[document.kod].append(document.wers);
+    for (auto& [code, versions] : found)
+        versions.sort();
+    EXPECT_EQ(found, expected);
 }
 
 TEST(RegisteredSchemas, TheRecogniserFindsAndChecksAReturnThroughTheSuppliedRows)

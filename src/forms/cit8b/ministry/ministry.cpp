@@ -5,13 +5,13 @@
 
 #include "forms/attachments/ministry/attachments.h"
 #include "forms/cit8a/ministry/deklaracja.h"
+#include "forms/cit8a/ministry/ministry.h"
 
 namespace tarvo::forms::cit8b {
 
 using namespace declaration;
 using namespace forms::ministry;
 using declaration::ministry::element;
-using declaration::ministry::Generation;
 using declaration::ministry::MinistryXml;
 
 namespace {
@@ -85,35 +85,16 @@ std::vector<Read> readDeklaracja(Schema schema, const QString& citst)
     return steps;
 }
 
-Generation inTemplate(const QString& name, const QString& path, const QString& citst)
-{
-    return {.name = name,
-        .nameSpace = templates(QStringLiteral("wzor/") + path),
-        .rootElement = "Deklaracja",
-        .prefixes = {{"etd", types()}},
-        .reader = readDeklaracja(Schema::Template, citst)};
-}
-
 } // namespace
 
 MinistryXml ministryXml()
 {
-    // A return for a tax year begun before November 2009 or ended before the end of September 2011 goes without
-    // namespace; an empty date counts as earlier than any.
-    const Expr older = f("info_okresod") < QDate(2009, 11, 1) || f("info_okresdo") < QDate(2011, 9, 30);
-    Generation current = inTemplate("wzór 1448", "2014/01/02/1448/", citstNamespace2014());
-    current.schemaLocation = templates("wzor/2014/01/02/1448/schemat.xsd");
-    current.writer = deklaracja(Schema::Template);
-    return MinistryXml()
-        .generation({.name = "bez przestrzeni nazw",
-            .rootElement = "Deklaracja",
-            .schemaLocation = eFilingPortal("documents/766655/1198615/CIT-8B(7)_v1-0.xsd"),
-            .writtenWhen = older,
-            .writer = deklaracja(Schema::Plain),
-            .reader = readDeklaracja(Schema::Plain, {})})
-        .generation(inTemplate("wzór 766", "2012/01/24/766/", citstNamespace2012()))
-        .generation(inTemplate("wzór 1081", "2013/01/17/1081/", citstNamespace2013()))
-        .generation(std::move(current));
+    return cit8a::groupReturnMinistryXml({.systemCode = "CIT-8B (7)",
+                                             .plainSchema = "documents/766655/1198615/CIT-8B(7)_v1-0.xsd",
+                                             .of2012 = "2012/01/24/766/",
+                                             .of2013 = "2013/01/17/1081/",
+                                             .of2014 = "2014/01/02/1448/"},
+        deklaracja, readDeklaracja);
 }
 
 } // namespace tarvo::forms::cit8b
