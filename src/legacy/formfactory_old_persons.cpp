@@ -12,24 +12,90 @@ namespace {
 constexpr const char* dokumentNatural = "/Dokument/TrescDokumentu/Wartosc/Podmiot1/OsobaFizyczna";
 constexpr const char* dokumentOther = "/Dokument/TrescDokumentu/Wartosc/Podmiot1/OsobaNiefizyczna";
 
-// clang-format off
-const Person plainNatural = {.element = "/*/Podmiot1/OsobaFizyczna", .rodzaj = "2", .nip = "NIP", .imie = "ImiePierwsze", .nazwisko = "Nazwisko", .dataUr = "DataUrodzenia", .pesel = "PESEL", .imieOjca = "ImieOjca", .imieMatki = "ImieMatki", .miejsceUr = "MiejsceUrodzenia"};
-const Person plainOther = {.element = "/*/Podmiot1/OsobaNiefizyczna", .rodzaj = "1", .nip = "NIP", .nazwa = "PelnaNazwa", .regon = "REGON"};
-const Person etdNaturalInPlain = {.element = "/*/Podmiot1/OsobaFizyczna", .rodzaj = "2", .nip = "etd:NIP", .imie = "etd:ImiePierwsze", .nazwisko = "etd:Nazwisko", .dataUr = "etd:DataUrodzenia", .pesel = "etd:PESEL", .imieOjca = "etd:ImieOjca", .imieMatki = "etd:ImieMatki", .miejsceUr = "etd:MiejsceUrodzenia"};
-const Person etdOtherInPlain = {.element = "/*/Podmiot1/OsobaNiefizyczna", .rodzaj = "1", .nip = "etd:NIP", .nazwa = "etd:PelnaNazwa", .regon = "etd:REGON"};
-const Person registeredNatural = {.element = "/*/Podmiot1/OsobaFizyczna", .rodzaj = "2", .imie = "ImiePierwsze", .nazwisko = "Nazwisko", .imieOjca = "ImieOjca", .imieMatki = "ImieMatki", .miejsceUr = "MiejsceUrodzenia", .registration = true};
+const Person plainNatural = {.element = "/*/Podmiot1/OsobaFizyczna",
+    .rodzaj = "2",
+    .nip = "NIP",
+    .imie = "ImiePierwsze",
+    .nazwisko = "Nazwisko",
+    .dataUr = "DataUrodzenia",
+    .pesel = "PESEL",
+    .imieOjca = "ImieOjca",
+    .imieMatki = "ImieMatki",
+    .miejsceUr = "MiejsceUrodzenia"};
+const Person plainOther = {
+    .element = "/*/Podmiot1/OsobaNiefizyczna", .rodzaj = "1", .nip = "NIP", .nazwa = "PelnaNazwa", .regon = "REGON"};
+const Person etdNaturalInPlain = {.element = "/*/Podmiot1/OsobaFizyczna",
+    .rodzaj = "2",
+    .nip = "etd:NIP",
+    .imie = "etd:ImiePierwsze",
+    .nazwisko = "etd:Nazwisko",
+    .dataUr = "etd:DataUrodzenia",
+    .pesel = "etd:PESEL",
+    .imieOjca = "etd:ImieOjca",
+    .imieMatki = "etd:ImieMatki",
+    .miejsceUr = "etd:MiejsceUrodzenia"};
+const Person etdOtherInPlain = {.element = "/*/Podmiot1/OsobaNiefizyczna",
+    .rodzaj = "1",
+    .nip = "etd:NIP",
+    .nazwa = "etd:PelnaNazwa",
+    .regon = "etd:REGON"};
+const Person registeredNatural = {.element = "/*/Podmiot1/OsobaFizyczna",
+    .rodzaj = "2",
+    .imie = "ImiePierwsze",
+    .nazwisko = "Nazwisko",
+    .imieOjca = "ImieOjca",
+    .imieMatki = "ImieMatki",
+    .miejsceUr = "MiejsceUrodzenia",
+    .registration = true};
 const Person nameOnlyOther = {.element = "/*/Podmiot1/OsobaNiefizyczna", .rodzaj = "1", .nazwa = "PelnaNazwa"};
-const Person etdNatural = {.element = "/*/Podmiot1/etd:OsobaFizyczna", .rodzaj = "2", .nip = "etd:NIP", .imie = "etd:ImiePierwsze", .nazwisko = "etd:Nazwisko", .dataUr = "etd:DataUrodzenia", .pesel = "etd:PESEL", .imieOjca = "etd:ImieOjca", .imieMatki = "etd:ImieMatki", .miejsceUr = "etd:MiejsceUrodzenia"};
-const Person etdOther = {.element = "/*/Podmiot1/etd:OsobaNiefizyczna", .rodzaj = "1", .nip = "etd:NIP", .nazwa = "etd:PelnaNazwa", .regon = "etd:REGON"};
-const Person documentNatural = {.element = dokumentNatural, .rodzaj = "2", .nip = "NIP", .imie = "oso:Imie", .nazwisko = "oso:Nazwisko", .dataUr = "DataUrodzenia", .pesel = "oso:PESEL"};
-const Person documentOther = {.element = dokumentOther, .rodzaj = "1", .nip = "NIP", .nazwa = "NazwaPelna", .regon = "inst:REGON"};
+const Person etdNatural = {.element = "/*/Podmiot1/etd:OsobaFizyczna",
+    .rodzaj = "2",
+    .nip = "etd:NIP",
+    .imie = "etd:ImiePierwsze",
+    .nazwisko = "etd:Nazwisko",
+    .dataUr = "etd:DataUrodzenia",
+    .pesel = "etd:PESEL",
+    .imieOjca = "etd:ImieOjca",
+    .imieMatki = "etd:ImieMatki",
+    .miejsceUr = "etd:MiejsceUrodzenia"};
+const Person etdOther = {.element = "/*/Podmiot1/etd:OsobaNiefizyczna",
+    .rodzaj = "1",
+    .nip = "etd:NIP",
+    .nazwa = "etd:PelnaNazwa",
+    .regon = "etd:REGON"};
+const Person documentNatural = {.element = dokumentNatural,
+    .rodzaj = "2",
+    .nip = "NIP",
+    .imie = "oso:Imie",
+    .nazwisko = "oso:Nazwisko",
+    .dataUr = "DataUrodzenia",
+    .pesel = "oso:PESEL"};
+const Person documentOther = {
+    .element = dokumentOther, .rodzaj = "1", .nip = "NIP", .nazwa = "NazwaPelna", .regon = "inst:REGON"};
 /// A natural person trading under a firm's name, by which it is named.
-const Person applicant = {.element = "/Dokument/TrescDokumentu/Wartosc/Wnioskodawca/DaneWnioskodawcy", .rodzaj = "2", .nip = "Identyfikatory/NIP", .imie = "Imie", .nazwisko = "Nazwisko", .dataUr = "DataUrodzenia/meta:Czas", .pesel = "Identyfikatory/PESEL", .imieOjca = "ImieOjca", .imieMatki = "ImieMatki", .miejsceUr = "MiejsceUrodzenia", .nazwa = "/Dokument/TrescDokumentu/Wartosc/WpisDoEwidencji/EwidencjaGospodarcza/FirmaPrzedsiebiorcy", .regon = "Identyfikatory/REGON"};
+const Person applicant = {.element = "/Dokument/TrescDokumentu/Wartosc/Wnioskodawca/DaneWnioskodawcy",
+    .rodzaj = "2",
+    .nip = "Identyfikatory/NIP",
+    .imie = "Imie",
+    .nazwisko = "Nazwisko",
+    .dataUr = "DataUrodzenia/meta:Czas",
+    .pesel = "Identyfikatory/PESEL",
+    .imieOjca = "ImieOjca",
+    .imieMatki = "ImieMatki",
+    .miejsceUr = "MiejsceUrodzenia",
+    .nazwa = "/Dokument/TrescDokumentu/Wartosc/WpisDoEwidencji/EwidencjaGospodarcza/FirmaPrzedsiebiorcy",
+    .regon = "Identyfikatory/REGON"};
 
-const Person payerNatural = {.element = "/*/Podatnik/OsobaFizyczna", .rodzaj = "2", .nip = "NIP", .imie = "ImiePierwsze", .nazwisko = "Nazwisko", .dataUr = "DataUrodzenia", .pesel = "PESEL"};
+const Person payerNatural = {.element = "/*/Podatnik/OsobaFizyczna",
+    .rodzaj = "2",
+    .nip = "NIP",
+    .imie = "ImiePierwsze",
+    .nazwisko = "Nazwisko",
+    .dataUr = "DataUrodzenia",
+    .pesel = "PESEL"};
 const Person payerLegal = {.element = "/*/Podatnik/OsobaPrawna", .rodzaj = "1", .nip = "NIP", .nazwa = "PelnaNazwa"};
-const Person payerUnit = {.element = "/*/Podatnik/JednostkaOrganizacyjna", .rodzaj = "1", .nip = "NIP", .nazwa = "PelnaNazwa"};
-// clang-format on
+const Person payerUnit = {
+    .element = "/*/Podatnik/JednostkaOrganizacyjna", .rodzaj = "1", .nip = "NIP", .nazwa = "PelnaNazwa"};
 
 bool isForm(const FormKey& form, const char* typ, std::initializer_list<const char*> wersje)
 {
@@ -110,19 +176,39 @@ std::vector<Person> companySubjectsInNamespace(const FormKey& form)
 
 const std::vector<Person>& secondSubjects(bool inNamespace)
 {
-    // clang-format off
-    static const std::vector<Person> plain = {
-        {.element = "/*/Podmiot2/OsobaFizyczna", .rodzaj = "2", .nip = "NIP", .imie = "ImiePierwsze",
-            .nazwisko = "Nazwisko", .dataUr = "DataUrodzenia", .pesel = "PESEL"},
-        {.element = "/*/Podmiot2/OsobaNiefizyczna", .rodzaj = "1", .nip = "NIP", .nazwa = "PelnaNazwa",
+    static const std::vector<Person> plain = {{.element = "/*/Podmiot2/OsobaFizyczna",
+                                                  .rodzaj = "2",
+                                                  .nip = "NIP",
+                                                  .imie = "ImiePierwsze",
+                                                  .nazwisko = "Nazwisko",
+                                                  .dataUr = "DataUrodzenia",
+                                                  .pesel = "PESEL"},
+        {.element = "/*/Podmiot2/OsobaNiefizyczna",
+            .rodzaj = "1",
+            .nip = "NIP",
+            .nazwa = "PelnaNazwa",
             .regon = "REGON"},
-        {.element = "/*/Podmiot2/OsobaFizZagr", .rodzaj = "2", .imie = "ImiePierwsze", .nazwisko = "Nazwisko",
+        {.element = "/*/Podmiot2/OsobaFizZagr",
+            .rodzaj = "2",
+            .imie = "ImiePierwsze",
+            .nazwisko = "Nazwisko",
             .dataUr = "DataUrodzenia"},
         {.element = "/*/Podmiot2/OsobaNieFizZagr", .rodzaj = "1", .nazwa = "PelnaNazwa"}};
     static const std::vector<Person> namespaced = [] {
-        const Person natural = {.element = nullptr, .rodzaj = "2", .nip = "etd:NIP", .imie = "etd:ImiePierwsze", .nazwisko = "etd:Nazwisko", .dataUr = "etd:DataUrodzenia", .pesel = "etd:PESEL"};
-        const Person other = {.element = nullptr, .rodzaj = "1", .nip = "etd:NIP", .nazwa = "etd:PelnaNazwa", .regon = "etd:REGON"};
-        const Person foreignNatural = {.element = nullptr, .rodzaj = "2", .imie = "etd:ImiePierwsze", .nazwisko = "etd:Nazwisko", .dataUr = "etd:DataUrodzenia"};
+        const Person natural = {.element = nullptr,
+            .rodzaj = "2",
+            .nip = "etd:NIP",
+            .imie = "etd:ImiePierwsze",
+            .nazwisko = "etd:Nazwisko",
+            .dataUr = "etd:DataUrodzenia",
+            .pesel = "etd:PESEL"};
+        const Person other = {
+            .element = nullptr, .rodzaj = "1", .nip = "etd:NIP", .nazwa = "etd:PelnaNazwa", .regon = "etd:REGON"};
+        const Person foreignNatural = {.element = nullptr,
+            .rodzaj = "2",
+            .imie = "etd:ImiePierwsze",
+            .nazwisko = "etd:Nazwisko",
+            .dataUr = "etd:DataUrodzenia"};
         const Person foreignOther = {.element = nullptr, .rodzaj = "1", .nazwa = "etd:PelnaNazwa"};
         const std::pair<const char*, Person> elements[] = {{"/*/Podmiot2/OsobaFizyczna", natural},
             {"/*/Podmiot2/OsobaNiefizyczna", other}, {"/*/Podmiot2/etd:OsobaFizyczna", natural},
@@ -136,7 +222,6 @@ const std::vector<Person>& secondSubjects(bool inNamespace)
         }
         return persons;
     }();
-    // clang-format on
     return inNamespace ? namespaced : plain;
 }
 
