@@ -26,21 +26,22 @@ struct Document {
     const declaration::Page& page;
 };
 
-/// "Przychody (27):" and "(60): Działalność charytatywna" give the number and the caption apart.
-std::pair<int, QString> numberAndCaption(const Box& box)
+/// "Przychody (27):", "Rodzaj podatku (6a):" and "(60): Działalność charytatywna" give the number, as the page
+/// prints it, and the caption apart.
+std::pair<QString, QString> numberAndCaption(const Box& box)
 {
-    static const QRegularExpression after(QStringLiteral(R"(^(.*?)\s*\((\d+)\)\s*:?\s*$)"));
-    static const QRegularExpression before(QStringLiteral(R"(^\s*\((\d+)\)\s*:?\s*(.*)$)"));
+    static const QRegularExpression after(QStringLiteral(R"(^(.*?)\s*\((\d+[a-z]*)\)\s*:?\s*$)"));
+    static const QRegularExpression before(QStringLiteral(R"(^\s*\((\d+[a-z]*)\)\s*:?\s*(.*)$)"));
     const QString label = box.label().isEmpty() ? box.help().title : box.label();
     if (const QRegularExpressionMatch match = after.match(label); match.hasMatch())
-        return {match.captured(2).toInt(),
-            match.captured(1).trimmed().isEmpty() ? box.tickCaption() : match.captured(1).trimmed()};
+        return {
+            match.captured(2), match.captured(1).trimmed().isEmpty() ? box.tickCaption() : match.captured(1).trimmed()};
     if (const QRegularExpressionMatch match = before.match(label); match.hasMatch())
-        return {match.captured(1).toInt(), match.captured(2).trimmed()};
+        return {match.captured(1), match.captured(2).trimmed()};
     QString caption = label.trimmed();
     if (caption.endsWith(u':'))
         caption.chop(1);
-    return {0, caption};
+    return {QString(), caption};
 }
 
 const declaration::Field& fieldOf(const declaration::Form& form, const declaration::FieldExpr& expr)

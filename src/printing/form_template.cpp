@@ -57,9 +57,9 @@ int captionLines(const QString& text, double width, double size = captionSize)
 
 QString captionOf(const FormBox& box)
 {
-    if (box.number == 0)
+    if (box.number.isEmpty())
         return box.caption;
-    return box.caption.isEmpty() ? QString("%1.").arg(box.number) : QString("%1. %2").arg(box.number).arg(box.caption);
+    return box.caption.isEmpty() ? box.number + u'.' : QString("%1. %2").arg(box.number, box.caption);
 }
 
 HorizontalAlign alignOf(FieldFormat format)
@@ -538,9 +538,9 @@ void FormTemplateBuilder::grid(const QStringList& columns, const QList<FormGridR
                 template_.records.back() = cell;
             } else {
                 const FormBox& box = *row.cells[at];
-                if (box.number != 0)
+                if (!box.number.isEmpty())
                     label(top + padding / 2, left + padding, widths[index] - 2 * padding, captionLine,
-                        QString("%1.").arg(box.number), int(captionSize));
+                        box.number + u'.', int(captionSize));
                 if (!box.field.isEmpty()) {
                     if (box.format == FieldFormat::tick) {
                         const double y = top + captionLine;

@@ -10,8 +10,8 @@ namespace tarvo::printing {
 /// A numbered box of the paper form: its border and small caption belong to the blank form ("T"), its value
 /// does not, so that an overprint puts the value where the complete print does.
 struct FormBox {
-    /// 0 for a box that the paper form does not number.
-    int number = 0;
+    /// The number as the paper form prints it, "27" or "6a"; empty for a box that it does not number.
+    QString number;
     QString caption;
     /// The cursor field; empty for a box that the form leaves to be filled by hand.
     QString field;

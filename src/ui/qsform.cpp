@@ -201,12 +201,14 @@ bool QsForm::menuHide()
         return false;
     const HeightKeeper height(*this);
     QMenuBar* bar = menuBar();
+    // Later, not now: the window may be closing from an item of one of these menus, which still handles its click
+    // when the item's handler returns.
     for (QAction* action : menuStack_.back()) {
         bar->removeAction(action);
         if (QMenu* menu = action->menu())
-            delete menu;
+            menu->deleteLater();
         else if (action->parent() == bar)
-            delete action;
+            action->deleteLater();
     }
     menuStack_.pop_back();
     if (menuStack_.empty())

@@ -9,6 +9,7 @@
 #include "printing/declaration_template.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace tarvo::printing {
@@ -260,6 +261,34 @@ TEST_F(DeclarationPrintTest, TheMainDocumentComesFirstThenTheSheetsByKindAndKey)
     EXPECT_ERROR(printDeclaration(engine_, declaration, {}, {}, false, "_NOSUCH123",
                      [&](const QString&, const QString&) -> QsReportListener& { return held[QString()]; }),
         "Brak dokumentu.");
+}
+
+TEST(DeclarationTemplate, ABoxNumberedWithALetterPrintsItsNumberAsThePageGivesIt)
+{
+    // "Rodzaj podatku (6a):" of a sheet: its number is no whole number, and neither lost nor printed as 0.
+    static const QRegularExpression lettered(QStringLiteral(R"(\((\d+[a-z]+)\)\s*:?\s*$)"));
+    int seen = 0;
+    for (const declaration::RegisteredForm& registered : forms::registry().forms()) {
+        const auto check = [&](const Template& printed, const declaration::Page& page) {
+            QStringList labels;
+            for (const Record& record : printed.records)
+                if (record.kind == RecordKind::label)
+                    labels.append(record.expression);
+            EXPECT_FALSE(labels.contains(QStringLiteral("0."))) << printed.name().toStdString();
+            for (const Box* box : declaration::boxesOf(page))
+                if (const QRegularExpressionMatch match = lettered.match(box->label()); match.hasMatch()) {
+                    ++seen;
+                    const QString number = match.captured(1) + u'.';
+                    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
+                        [&](const QString& label) { return label == number || label.startsWith(number + u' '); }))
+                        << printed.name().toStdString() << " " << number.toStdString();
+                }
+        };
+        check(formTemplate(*registered.form), registered.form->page());
+        for (const declaration::Attachment& attachment : registered.form->attachments())
+            check(attachmentTemplate(*registered.form, attachment), attachment.page());
+    }
+    EXPECT_GT(seen, 0) << "a registered form with a lettered box";
 }
 
 } // namespace

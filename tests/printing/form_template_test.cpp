@@ -31,11 +31,11 @@ protected:
         FormTemplateBuilder form("test_01", "Deklaracja testowa");
         form.heading("TEST-1", "DEKLARACJA O WYSOKOŚCI PRZYCHODÓW");
         form.section("A. DANE PODATNIKA");
-        form.boxes({{1, "Nazwa pełna", "c_form.nazwa", FieldFormat::text, 0, 3},
-            {2, "Korekta", "korekta", FieldFormat::tick}});
+        form.boxes({{"1", "Nazwa pełna", "c_form.nazwa", FieldFormat::text, 0, 3},
+            {"2", "Korekta", "korekta", FieldFormat::tick}});
         form.section("B. PRZYCHODY");
-        form.boxes({{27, "Przychody", "p27", FieldFormat::amount, 2}, {28, "Koszty", "p28", FieldFormat::amount, 2},
-            {29, "Podpis", ""}});
+        form.boxes({{"27", "Przychody", "p27", FieldFormat::amount, 2}, {"28", "Koszty", "p28", FieldFormat::amount, 2},
+            {"29", "Podpis", ""}});
         form.table({{"Kraj", 3}, {"Kwota", 2, FieldFormat::amount, 2}}, rows);
         // As a generator would write the template and the program read it.
         template_ = Template::parse(form.result().toText(), "test_01");
@@ -133,13 +133,13 @@ TEST(FormTemplateBuilder, HeadingsGoToTheNextPageWithTheFirstBoxesUnderThem)
         FormTemplateBuilder builder("test_01", "Deklaracja testowa", "TEST-1 (1)");
         builder.heading("TEST-1 (1)", "DEKLARACJA");
         for (int row = 1; row <= rows; ++row)
-            builder.boxes({{row, "Kwota", QString("p%1").arg(row), FieldFormat::amount, 2}});
+            builder.boxes({{QString::number(row), "Kwota", QString("p%1").arg(row), FieldFormat::amount, 2}});
         for (int note = 1; note <= notes; ++note)
             builder.note(QString("Uwaga %1").arg(note));
         if (sections) {
             builder.section("A. DANE");
             builder.subsection("A.1. Dane szczegółowe");
-            builder.boxes({{999, "Ostatnia", "p999", FieldFormat::amount, 2}});
+            builder.boxes({{"999", "Ostatnia", "p999", FieldFormat::amount, 2}});
         }
         return builder.result();
     };
@@ -175,16 +175,17 @@ TEST(FormTemplateBuilder, ATableTooWideForThePageIsTurnedOntoItWhenTheWindowAsks
         months << QString("Miesiąc %1").arg(month);
         fields << QString("m%1").arg(month);
         values << QString("%1.00").arg(10 + month);
-        row.cells.append(FormBox{100 + month, {}, QString("c_form.m%1").arg(month), FieldFormat::amount, 2});
+        row.cells.append(
+            FormBox{QString::number(100 + month), {}, QString("c_form.m%1").arg(month), FieldFormat::amount, 2});
     }
     const auto form = [&](bool turns) {
         FormTemplateBuilder builder("test_01", "Deklaracja testowa", "TEST-1 (1)");
         builder.setTurnsWideTables(turns);
         builder.heading("TEST-1 (1)", "DEKLARACJA");
-        builder.boxes({{1, "Kwota", "c_form.p1", FieldFormat::amount, 2}});
+        builder.boxes({{"1", "Kwota", "c_form.p1", FieldFormat::amount, 2}});
         builder.section("G. ZALICZKI");
         builder.grid(months, {row});
-        builder.boxes({{200, "Po tabeli", "c_form.p1", FieldFormat::amount, 2}});
+        builder.boxes({{"200", "Po tabeli", "c_form.p1", FieldFormat::amount, 2}});
         return Template::parse(builder.result().toText(), "test_01");
     };
     const auto marked = [](const Template& report) {

@@ -151,6 +151,28 @@ TEST(QsForm, StacksItsMenuBars)
     settle();
 }
 
+TEST(QsForm, ClosedFromItsOwnMenuKeepsThatMenuUntilTheMenuHasDoneWithTheClick)
+{
+    // The menu whose item closes the window still finishes handling the click after the item's handler returns.
+    QPointer<QMenu> menu;
+    bool menuLivedOn = false;
+    registerMenuDefinition("mnuZamykane", [&](QMenuBar& bar, QsForm& window) {
+        menu = bar.addMenu("Formularz");
+        QObject::connect(menu->addAction("Zamknij"), &QAction::triggered, &window, [&] {
+            window.release();
+            menuLivedOn = !menu.isNull();
+        });
+    });
+    QStringList steps;
+    QPointer<RecordWindow> window = QsForm::create<RecordWindow>(steps);
+    ASSERT_TRUE(window->menuShow("mnuZamykane"));
+    menu->actions().front()->trigger();
+    EXPECT_TRUE(menuLivedOn);
+    settle();
+    EXPECT_TRUE(window.isNull());
+    EXPECT_TRUE(menu.isNull());
+}
+
 TEST(QsForm, MakesItsToolbarOnceAndEnablesItsButtonsByItsFlags)
 {
     QStringList steps;

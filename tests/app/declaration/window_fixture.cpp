@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QSettings>
 #include <QTest>
 
 namespace tarvo::app::test {
@@ -24,12 +25,25 @@ declaration::RegisteredForm toyRegisteredForm()
         std::shared_ptr<const declaration::RuleSet>(&declaration::test::toyRules(), [](const auto*) {})};
 }
 
+namespace {
+
+void setSettingsFolder(const QString& folder)
+{
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, folder);
+}
+
+} // namespace
+
 WindowFixture::WindowFixture()
 {
     const QString data = folder_.filePath("data");
     const QString dane = folder_.filePath("dane");
     QDir().mkpath(data);
     QDir().mkpath(dane);
+    // Each test keeps its options, a window's print settings among them, apart, so that none reads what an earlier
+    // one stored.
+    setSettingsFolder(folder_.filePath("options"));
     store::createStore("NATIVE;" + data);
     store_ = store::openStore("NATIVE;" + data);
     dictionaries::writeSuppliedTables(dane);
@@ -46,6 +60,7 @@ WindowFixture::~WindowFixture()
         QApplication::processEvents();
     }
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    setSettingsFolder(qEnvironmentVariable("XDG_CONFIG_HOME"));
 }
 
 void WindowFixture::toySchema(bool acceptsAnything)
