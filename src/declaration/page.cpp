@@ -46,6 +46,12 @@ Box& Box::maxLength(int characters)
     return *this;
 }
 
+Box& Box::capitals()
+{
+    capitals_ = true;
+    return *this;
+}
+
 bool Box::takesInput() const
 {
     if (access_ != Access::Editable)

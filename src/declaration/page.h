@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <variant>
@@ -61,6 +62,7 @@ public:
     const Help& labelHelp() const { return labelHelp_ ? *labelHelp_ : help_; }
     const QString& mask() const { return mask_; }
     int maxLength() const { return maxLength_; }
+    bool capitals() const { return capitals_; }
     /// Read-only boxes keep their Tab stop; computed ones are skipped by Tab.
     Access access() const { return access_; }
     /// Whether a person can change it: editable, and not an option group whose every button is disabled, which shows
@@ -85,6 +87,8 @@ public:
     /// "99,999,999,999.99": a 9 a digit, the comma and point shown, not stored.
     Box& mask(const QString& mask);
     Box& maxLength(int characters);
+    /// What is typed turns into capitals as it is typed: a currency's code.
+    Box& capitals();
     Box& readOnly();
     Box& computed();
     /// Stores without reporting: no rule follows from it.
@@ -109,6 +113,7 @@ private:
     std::optional<Help> labelHelp_;
     QString mask_;
     int maxLength_ = 0;
+    bool capitals_ = false;
     Access access_ = Access::Editable;
     bool reports_ = true;
     QStringList captions_;
@@ -144,9 +149,13 @@ struct Grid {
         std::vector<std::optional<Box>> cells;
         /// What help on the row's caption shows; often that of the row's first box.
         Help help;
+        /// A value that the paper form prints in a cell without a box, by column from 0: a fixed rate, "25%".
+        std::map<size_t, QString> texts;
     };
     QStringList columns;
     std::vector<Row> rows;
+    /// What help on each column heading shows, by column; a heading beyond the list has none.
+    std::vector<Help> columnHelp;
 };
 
 /// Two boxes under one label: "Nr domu / Nr lokalu (15):". The label carries the help of the first box's label; a

@@ -163,13 +163,16 @@ void XmlMapping::write(QsXml& xml, const Row& row, const std::vector<XmlEntry>& 
             xml.closeElement();
             break;
         case XmlEntry::Kind::Slots:
-            xml.addElement(entry.element_);
+            // Slots without a group element lie among their parent's other children.
+            if (!entry.element_.isEmpty())
+                xml.addElement(entry.element_);
             for (const int number : entry.numbers_) {
                 xml.addElement(entry.slotElement_);
                 write(xml, row, ofSlot(entry.children_, number), prefix + numbered(entry.prefix_, number));
                 xml.closeElement();
             }
-            xml.closeElement();
+            if (!entry.element_.isEmpty())
+                xml.closeElement();
             break;
         }
 }
@@ -188,7 +191,7 @@ void XmlMapping::read(const QsXml& xml, const QString& path, Row& row, const std
         row.set(field, fromXml(xml, at, layout.field(field)));
     };
     for (const XmlEntry& entry : entries) {
-        const QString at = path + u'/' + entry.element_;
+        const QString at = entry.element_.isEmpty() ? path : path + u'/' + entry.element_;
         switch (entry.kind_) {
         case XmlEntry::Kind::Value:
             if (!identificationOnly || entry.identification_)

@@ -27,6 +27,7 @@ public:
     static XmlEntry group(const QString& element, std::vector<XmlEntry> children);
     /// <DARCZYNCY><DARCZYNCA>…</DARCZYNCA>×3</DARCZYNCY> from dar1_*, dar2_*, dar3_*: the k-th element is slot k. A
     /// child's field with "{}" takes the slot's number there, for slots numbered inside their names: p1{}, p5{}a.
+    /// With an empty group the slots lie directly in the parent, after and among its other children.
     static XmlEntry slotted(const QString& group, const QString& element, const Numbers& numbers, const QString& prefix,
         std::vector<XmlEntry> children);
 

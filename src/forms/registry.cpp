@@ -25,9 +25,11 @@
 #include "forms/ift1/ift1.h"
 #include "forms/ift2/ift2.h"
 #include "forms/ift3/ift3.h"
+#include "forms/ifta/ifta.h"
 #include "forms/ike1_02/ike1_02.h"
 #include "forms/ike2_01/ike2_01.h"
 #include "forms/nip1_03/nip1_03.h"
+#include "forms/nip1_04/nip1_04.h"
 
 namespace tarvo::forms {
 
@@ -46,6 +48,7 @@ const declaration::Registry& registry()
         registry.add(ike1_02::version2());
         registry.add(ike2_01::version1());
         registry.add(nip1_03::version3());
+        registry.add(nip1_04::version4());
         registry.add(cit8a::version8());
         registry.add(cit8b::version7());
         registry.add(ift1::version7());
@@ -56,6 +59,7 @@ const declaration::Registry& registry()
         registry.add(ift2::annualVersion5());
         registry.add(ift3::version4());
         registry.add(ift3::annualVersion4());
+        registry.add(ifta::version2());
         registry.add(ghd1::version1());
         registry.add(cit8o::version8());
         registry.add(cit8o::version7());
@@ -70,6 +74,7 @@ const declaration::Registry& registry()
         registry.add(cit10r::version1());
         registry.add(cit10z::version1());
         registry.add(cit11r::version1());
+        registry.add(cit9r::version2());
         registry.add(cit9r::version1());
         return registry;
     }();

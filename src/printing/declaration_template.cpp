@@ -242,7 +242,9 @@ private:
         flush();
         QList<FormGridRow> rows;
         for (const declaration::Grid::Row& row : grid.rows) {
-            FormGridRow printedRow{row.caption, {}};
+            FormGridRow printedRow{row.caption, {}, {}};
+            for (const auto& [column, text] : row.texts)
+                printedRow.texts.emplace(qsizetype(column), text);
             for (const std::optional<Box>& cell : row.cells)
                 printedRow.cells.append(
                     cell ? std::optional(printed(document_.form, *cell, document_.cursor)) : std::nullopt);

@@ -531,7 +531,12 @@ void FormTemplateBuilder::grid(const QStringList& columns, const QList<FormGridR
         for (qsizetype index = 1; index < widths.size(); ++index) {
             Record cell = frame(top, left, widths[index], rowHeight);
             const qsizetype at = index - 1;
-            if (at >= row.cells.size() || !row.cells[at]) {
+            if (const auto fixed = row.texts.find(at);
+                fixed != row.texts.end() && (at >= row.cells.size() || !row.cells[at])) {
+                Record& text = label(top, left + padding, widths[index] - 2 * padding, rowHeight, fixed->second, 9);
+                text.align = HorizontalAlign::center;
+                text.verticalAlign = VerticalAlign::middle;
+            } else if (at >= row.cells.size() || !row.cells[at]) {
                 // A hole of the paper form is shaded.
                 cell.fill = grey;
                 cell.comment = QStringLiteral("TZ");

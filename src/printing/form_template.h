@@ -3,6 +3,7 @@
 
 #include "printing/template.h"
 
+#include <map>
 #include <optional>
 
 namespace tarvo::printing {
@@ -38,6 +39,8 @@ struct FormTableColumn {
 struct FormGridRow {
     QString caption;
     QList<std::optional<FormBox>> cells;
+    /// What the paper form prints in a cell without a box, by column from 0; such a cell is not shaded.
+    std::map<qsizetype, QString> texts;
 };
 
 class FormTemplateBuilder {

@@ -134,6 +134,30 @@ TEST(OwnXml, SlotsNumberedInsideTheirFieldNames)
     EXPECT_EQ(read.at(layout.require("p41")), "");
 }
 
+// Slots without a group of their own stand among the parent's other children and are read by position.
+TEST(OwnXml, SlotsWithoutAGroupLieInTheirParent)
+{
+    Layout layout("c_banks");
+    layout.text("refund", 10).text("bank2", 10).text("bank3", 10);
+    const XmlMapping mapping({group("BANKI",
+        {group("ZWROT", {value("NAZWA", "refund")}), slotted({}, "BANK", {2, 3}, {}, {value("NAZWA", "bank{}")})})});
+    Row row(layout, {});
+    row.set("refund", "Zwrot");
+    row.set("bank3", "Trzeci");
+    QsXml xml;
+    xml.createDocument("FORM");
+    mapping.write(xml, row);
+    QsXml back;
+    back.loadXml(xml.getXml());
+    EXPECT_EQ(back.getNodeText("/FORM/BANKI/BANK[2]/NAZWA").text(), "Trzeci") << xml.getXml().toStdString();
+    EXPECT_EQ(back.getNodeText("/FORM/BANKI/ZWROT/NAZWA").text(), "Zwrot");
+    Row read(layout, {});
+    mapping.read(back, "/FORM", read, false);
+    EXPECT_EQ(read.at(layout.require("bank3")), "Trzeci");
+    EXPECT_EQ(read.at(layout.require("bank2")), "");
+    EXPECT_EQ(read.at(layout.require("refund")), "Zwrot");
+}
+
 TEST(OwnXml, AValueThatIsNoDateStopsTheReading)
 {
     EXPECT_ERROR(read("<FORM TYP=\"TOY\" WARIANT=\"1\"><INFO><OKRESOD>2014-02-30</OKRESOD></INFO></FORM>"),

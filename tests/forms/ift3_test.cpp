@@ -1,6 +1,6 @@
 // What IFT-3 and IFT-2 read and write that no typing shows: the order of the attachments in the Ministry document,
-// IFT/A elements without a second account or with two kinds of number, and a duplicate of IFT-2 into its newer
-// version.
+// IFT/A elements without a second account or with two kinds of number, a duplicate of IFT-2 into its newer
+// version, and the paper form that IFT-2 of version 5 prints over.
 #include "support/testing.h"
 
 #include "declaration/ministry.h"
@@ -89,6 +89,23 @@ TEST(Ift2Versions, ADuplicateIntoVersion5TakesTheOfficeThePreparerAndThePayerOfV
     EXPECT_EQ(newer.value("c_form.dane_nazwa"), "Płatnik S.A.");
     EXPECT_EQ(newer.value("c_form.pod_nazwa"), "");
     EXPECT_EQ(newer.value("c_form.p39"), 0);
+}
+
+TEST(Ift2Versions, Version5PrintsOverThePaperFormOfThePeriodsFirstDay)
+{
+    struct Case {
+        const char* type;
+        QDate from;
+        const char* report;
+    };
+    for (const Case& c : {Case{"IFT-2", QDate(2011, 12, 31), "ift2_05"}, Case{"IFT-2", QDate(2012, 1, 1), "ift2_05_1"},
+             Case{"IFT-2", QDate(), "ift2_05"}, Case{"IFT-2R", QDate(2011, 12, 31), "ift2r_05"},
+             Case{"IFT-2R", QDate(2012, 1, 1), "ift2r_05_1"}}) {
+        Declaration declaration = newDeclaration(c.type, 5);
+        declaration.enter("c_form.info_okresod", Value(c.from));
+        EXPECT_EQ(declaration.form().reportFor(declaration.document().main()), c.report)
+            << c.type << " " << c.from.toString(Qt::ISODate).toStdString();
+    }
 }
 
 } // namespace

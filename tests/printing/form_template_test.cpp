@@ -163,6 +163,30 @@ TEST(FormTemplateBuilder, HeadingsGoToTheNextPageWithTheFirstBoxesUnderThem)
         }
 }
 
+/// A rate that the paper form prints in a cell without a box stands in that cell, which is not shaded as a hole is.
+TEST(FormTemplateBuilder, AFixedValueOfTheFormStandsInItsGridCellUnshaded)
+{
+    FormGridRow row{"Gry liczbowe (21):",
+        {FormBox{21, {}, "c_form.p21", FieldFormat::amount, 2}, std::nullopt,
+            FormBox{23, {}, "c_form.p23", FieldFormat::amount, 2}, std::nullopt},
+        {{1, "25%"}}};
+    FormTemplateBuilder builder("test_01", "Deklaracja testowa", "TEST-1 (1)");
+    builder.heading("TEST-1 (1)", "DEKLARACJA");
+    builder.grid({"Podstawa", "Stawka", "Dopłaty", "Uwagi"}, {row});
+    const Template report = Template::parse(builder.result().toText(), "test_01");
+    const Record& rate = labelled(report, "25%");
+    const Record& base = labelled(report, "21.");
+    const Record& surcharge = labelled(report, "23.");
+    EXPECT_GT(rate.left, base.left + base.width);
+    EXPECT_LT(rate.left + rate.width, surcharge.left);
+    QList<double> shaded;
+    for (const Record& record : report.records)
+        if (record.comment == "TZ" && qAbs(record.top - surcharge.top) < surcharge.height + 2)
+            shaded.append(record.left);
+    ASSERT_EQ(shaded.size(), 1) << "the last column of the row alone is a hole";
+    EXPECT_GT(shaded.front(), surcharge.left);
+}
+
 /// A grid of twelve months is too wide for an upright page: a window that asks for rotation gets it on a page of its
 /// own, turned onto the paper with its heading, and every value of it on the paper; any other narrows it.
 TEST(FormTemplateBuilder, ATableTooWideForThePageIsTurnedOntoItWhenTheWindowAsksForRotation)

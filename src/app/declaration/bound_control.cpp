@@ -28,6 +28,17 @@ void markComputed(QWidget* widget)
     widget->setProperty("computed", true);
 }
 
+/// Takes any text and turns it into capitals as it is typed.
+class CapitalsValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override
+    {
+        input = input.toUpper();
+        return Acceptable;
+    }
+};
+
 /// The digits that the mask allows before its point.
 int wholeDigits(const QString& mask)
 {
@@ -155,6 +166,8 @@ QWidget* BoundControl::make(DictionaryLists& lists)
         if (!box_->mask().isEmpty())
             text->setValidator(new QRegularExpressionValidator(
                 QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(box_->mask().count(u'9'))), text));
+        else if (box_->capitals())
+            text->setValidator(new CapitalsValidator(text));
         hintWidth(text, width > 0 ? width : 40);
     }
     return text;
@@ -243,10 +256,12 @@ Value BoundControl::value() const
     return type.empty();
 }
 
-void BoundControl::setReadOnly(bool readOnly)
+void BoundControl::setReadOnly(bool readOnly, bool disabled)
 {
-    readOnly = readOnly || !box_->takesInput();
+    readOnly = readOnly || disabled || !box_->takesInput();
     readOnly_ = readOnly;
+    // Text and option boxes show a read-only value as such; only a disabled one is greyed and passed over.
+    bool showsReadOnly = true;
     if (auto* text = qobject_cast<ui::QsTextBox*>(widget_))
         text->setReadOnly(readOnly);
     else if (auto* memo = qobject_cast<ui::QsEditBox*>(widget_))
@@ -254,7 +269,8 @@ void BoundControl::setReadOnly(bool readOnly)
     else if (auto* group = qobject_cast<ui::QsOptionGroup*>(widget_))
         group->setReadOnly(readOnly);
     else
-        widget_->setEnabled(!readOnly);
+        showsReadOnly = false;
+    widget_->setEnabled(showsReadOnly ? !disabled : !readOnly);
 }
 
 bool BoundControl::isReadOnly() const

@@ -29,8 +29,9 @@ public:
     /// number larger than the box's mask allows.
     declaration::Value value() const;
 
-    /// Read-only by the box, the window's mode or a condition; a computed box is always read-only.
-    void setReadOnly(bool readOnly);
+    /// Read-only by the box, the window's mode or a condition; a computed box is always read-only. A box that its
+    /// condition disables is greyed besides, and takes no focus.
+    void setReadOnly(bool readOnly, bool disabled = false);
     bool isReadOnly() const;
 
     /// For a dictionary list: typed text resolved to a row; true when the control may be left.

@@ -234,13 +234,21 @@ void PageView::addItems(QVBoxLayout* into, const std::vector<Item>& items, TabSt
                 } else if constexpr (std::is_same_v<Kind, Grid>) {
                     tab.grid = nullptr;
                     auto* table = new QGridLayout;
-                    for (qsizetype column = 0; column < content.columns.size(); ++column)
-                        table->addWidget(new QLabel(content.columns[column]), 0, int(column) + 1, Qt::AlignCenter);
+                    for (qsizetype column = 0; column < content.columns.size(); ++column) {
+                        auto* heading = new ui::QsLabel(content.columns[column]);
+                        if (size_t(column) < content.columnHelp.size())
+                            heading->setInfo(
+                                content.columnHelp[size_t(column)].title, content.columnHelp[size_t(column)].text);
+                        table->addWidget(heading, 0, int(column) + 1, Qt::AlignCenter);
+                    }
                     for (size_t row = 0; row < content.rows.size(); ++row) {
                         const Grid::Row& line = content.rows[row];
                         auto* caption = new ui::QsLabel(line.caption);
                         caption->setInfo(line.help.title, line.help.text);
                         table->addWidget(caption, int(row) + 1, 0);
+                        for (const auto& [column, text] : line.texts)
+                            if (column >= line.cells.size() || !line.cells[column])
+                                table->addWidget(new QLabel(text), int(row) + 1, int(column) + 1, Qt::AlignCenter);
                         for (size_t column = 0; column < line.cells.size(); ++column) {
                             if (!line.cells[column])
                                 continue;
@@ -312,7 +320,9 @@ void PageView::refreshTab(TabState& tab)
                 control.holds(QApplication::focusWidget()) && control.protocol() && control.protocol()->isChanged();
             if (!editing && (ref.cursor == Document::mainCursor || document.find(dokid)))
                 control.show(declaration.value(dokid, ref));
-            control.setReadOnly(readOnly_ || (conditional.enabled && !holds(conditional.enabled)));
+            // A box that its condition disables is greyed and passed over; the read-only window only shows values.
+            const bool enabled = !conditional.enabled || holds(conditional.enabled);
+            control.setReadOnly(readOnly_ || !enabled, !enabled);
         }
         if (conditional.label) {
             QString caption = conditional.caption;

@@ -2,6 +2,10 @@
 // it, and its tabs are hidden, since only the buttons lead from page to page.
 #include "app/efiling/batch_wizard.h"
 
+#include "app/efiling/dlgtxtpreview.h"
+#include "core/clock.h"
+#include "core/error.h"
+#include "ui/boxes.h"
 #include "ui/task_links.h"
 
 #include <QApplication>
@@ -128,12 +132,102 @@ QLabel* BatchWizard::addCount(QGridLayout& grid, const QString& caption)
     return value;
 }
 
+QList<QLabel*> BatchWizard::addCounts(QVBoxLayout& page, const QStringList& captions)
+{
+    auto* grid = new QGridLayout;
+    QList<QLabel*> counts;
+    for (const QString& caption : captions)
+        counts.append(addCount(*grid, caption));
+    grid->setColumnStretch(2, 1);
+    page.addLayout(grid);
+    return counts;
+}
+
+void BatchWizard::addReportButton(QVBoxLayout& page)
+{
+    auto* report = new ui::QsButton(QStringLiteral("Wyświetl &raport"));
+    connect(report, &QPushButton::clicked, this, [this] { genReport(); });
+    auto* row = new QHBoxLayout;
+    row->addWidget(report);
+    row->addStretch();
+    page.addLayout(row);
+}
+
+void BatchWizard::genReport()
+{
+    DlgTxtPreview viewer(this);
+    viewer.displayTxt(report());
+    viewer.showModal();
+}
+
+bool BatchWizard::listDeclarations(const store::DeclarationQuery& query, int frmid)
+{
+    try {
+        std::vector<store::DeclarationListRow> rows;
+        try {
+            rows = context_.store.declarations(query);
+        } catch (const Error& error) {
+            throw Error(QStringLiteral("DataRequery(): Błąd przy odczycie danych.\n") + error.message());
+        }
+        if (frmid != 0)
+            std::erase_if(rows, [frmid](const store::DeclarationListRow& row) { return row.frmid != frmid; });
+        list().setRows(rows);
+    } catch (...) {
+        errorBox(QStringLiteral("Nie można odczytać danych."), {}, ui::currentErrorMessage());
+        return false;
+    }
+    return true;
+}
+
+void BatchWizard::eachChosen(
+    int total, const QString& failure, const QString& question, const std::function<void(RunListRow& row)>& step)
+{
+    int n = 0;
+    for (int row : list().chosenRows()) {
+        if (isCanceled())
+            break;
+        ++n;
+        progressUpdate(QStringLiteral("Deklaracja %1 z %2").arg(n).arg(total), total > 0 ? 100 * n / total : 100);
+        RunListRow& shown = list().at(row);
+        try {
+            step(shown);
+        } catch (...) {
+            const QString message = ui::currentErrorMessage();
+            shown.log = {now(), -1, (QStringLiteral("Błąd: ") + message).left(254)};
+            if (!ignoreErrors()) {
+                errorBox(failure, {}, message);
+                askToGoOn(question);
+            }
+        }
+        if (isCanceled())
+            break;
+    }
+}
+
+void BatchWizard::askToGoOn(const QString& question)
+{
+    if (questionBox(question, QStringLiteral("Ewentualne kolejne błędy będą ignorowane.")))
+        setIgnoreErrors(true);
+    else
+        setCanceled(true);
+}
+
 void BatchWizard::setButtons(bool prev, bool next, const QString& nextCaption, const QString& cancelCaption)
 {
     prev_->setEnabled(prev);
     next_->setEnabled(next);
     next_->setText(nextCaption);
     cancel_->setText(cancelCaption);
+}
+
+void BatchWizard::showRunPage(int page, const QString& action)
+{
+    if (page == 1)
+        setButtons(false, true, QStringLiteral("&Dalej"), QStringLiteral("Anuluj"));
+    else
+        setButtons(page == 2, page == 2, action, page <= 3 ? QStringLiteral("Anuluj") : QStringLiteral("Zamknij"));
+    pages()->setCurrentIndex(page - 1);
+    refresh();
 }
 
 bool BatchWizard::askToStop()

@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <map>
 
 namespace tarvo::app {
@@ -39,6 +40,15 @@ public:
 
     /// Sets the buttons: whether "Wstecz" and the next button are enabled, and the two captions.
     void setButtons(bool prev, bool next, const QString& nextCaption, const QString& cancelCaption);
+    /// Shows a page of a run of four: the list ("Dalej"), the start page that begins the run with the action's
+    /// button, the progress page with no way on, and the summary that only closes.
+    void showRunPage(int page, const QString& action);
+
+    /// The run's report, a declaration or file a block, lines ending with CR LF; a wizard whose summary has no
+    /// report button keeps none.
+    virtual QString report() const { return {}; }
+    /// Shows the report in the text viewer.
+    void genReport();
 
 protected:
     /// A page with its heading; the first one holds the list with its two links.
@@ -51,6 +61,20 @@ protected:
     bool onProgressPage() const;
     /// A read-only box of a count, with its label, in the grid layout.
     static QLabel* addCount(QGridLayout& grid, const QString& caption);
+    /// A block of counts on the page, one under the other, in the order of their captions.
+    static QList<QLabel*> addCounts(QVBoxLayout& page, const QStringList& captions);
+    /// The button "Wyświetl raport" on the page, which shows the run's report.
+    void addReportButton(QVBoxLayout& page);
+    /// Lists the declarations that the query finds, only the one of `frmid` when that is not 0; false, after saying
+    /// so, when they cannot be read, the list then left as it was.
+    bool listDeclarations(const store::DeclarationQuery& query, int frmid);
+    /// Runs the step for each declaration chosen, with its progress "Deklaracja n z total", until the run is stopped.
+    /// A step that fails writes its error in the row's log and, unless errors are ignored, says it under `failure`
+    /// and asks `question` whether to go on.
+    void eachChosen(
+        int total, const QString& failure, const QString& question, const std::function<void(RunListRow& row)>& step);
+    /// After a failure: asks whether to go on with the rest, ignoring further errors, or to stop the run.
+    void askToGoOn(const QString& question);
 
     void closeEvent(QCloseEvent* event) override;
 

@@ -99,24 +99,11 @@ bool FrmWizAnuluj::selectDoc()
 
 void FrmWizAnuluj::showPage(int page)
 {
-    switch (page) {
-    case 1:
-        setButtons(false, true, QStringLiteral("&Dalej"), QStringLiteral("Anuluj"));
-        break;
-    case 2:
-        setButtons(true, true, QStringLiteral("&Usuń z listy"), QStringLiteral("Anuluj"));
-        break;
-    case 3:
-        setButtons(false, false, QStringLiteral("&Usuń z listy"), QStringLiteral("Anuluj"));
-        break;
-    default:
-        setButtons(false, false, QStringLiteral("&Usuń z listy"), QStringLiteral("Zamknij"));
+    if (page >= 4) {
         summarySelected_->setText(groupedCount(docSelected_));
         summaryWithdrawn_->setText(groupedCount(docWithdrawn_));
-        break;
     }
-    pages()->setCurrentIndex(page - 1);
-    refresh();
+    showRunPage(page, QStringLiteral("&Usuń z listy"));
 }
 
 void FrmWizAnuluj::next()

@@ -2,7 +2,6 @@
 // that everything the run stores can be sent as it stands; each file is stored and handed over before the next.
 #include "app/efiling/frmwizimport.h"
 
-#include "app/efiling/dlgtxtpreview.h"
 #include "app/efiling/file_choice.h"
 #include "core/clock.h"
 #include "core/error.h"
@@ -57,28 +56,20 @@ FrmWizImport::FrmWizImport(EfilingContext& context, QWidget* parent)
     choice->addLayout(buttons);
 
     QVBoxLayout* start = addPage(QStringLiteral("pagStart"), QStringLiteral("Wczytywanie deklaracji"));
-    auto* counts = new QGridLayout;
-    toImport_ = addCount(*counts, QStringLiteral("Liczba plików do wczytania:"));
-    counts->setColumnStretch(2, 1);
-    start->addLayout(counts);
+    toImport_ = addCounts(*start, {QStringLiteral("Liczba plików do wczytania:")}).front();
     start->addStretch();
 
     addProgressPage(QStringLiteral("Wczytywanie deklaracji"));
 
     QVBoxLayout* summary =
         addPage(QStringLiteral("pagRaport"), QStringLiteral("Wczytywanie deklaracji - podsumowanie"));
-    auto* totals = new QGridLayout;
-    summarySelected_ = addCount(*totals, QStringLiteral("Liczba wybranych plików:"));
-    summaryImported_ = addCount(*totals, QStringLiteral("Liczba deklaracji przekazanych do wysyłki:"));
-    summaryErrors_ = addCount(*totals, QStringLiteral("Liczba błędów:"));
-    totals->setColumnStretch(2, 1);
-    summary->addLayout(totals);
-    auto* report = new ui::QsButton(QStringLiteral("Wyświetl &raport"));
-    connect(report, &QPushButton::clicked, this, [this] { genReport(); });
-    auto* reportRow = new QHBoxLayout;
-    reportRow->addWidget(report);
-    reportRow->addStretch();
-    summary->addLayout(reportRow);
+    const QList<QLabel*> totals = addCounts(*summary,
+        {QStringLiteral("Liczba wybranych plików:"), QStringLiteral("Liczba deklaracji przekazanych do wysyłki:"),
+            QStringLiteral("Liczba błędów:")});
+    summarySelected_ = totals[0];
+    summaryImported_ = totals[1];
+    summaryErrors_ = totals[2];
+    addReportButton(*summary);
     summary->addStretch();
     showPage(1);
 }
@@ -115,25 +106,12 @@ QStringList FrmWizImport::files() const
 
 void FrmWizImport::showPage(int page)
 {
-    switch (page) {
-    case 1:
-        setButtons(false, true, QStringLiteral("&Dalej"), QStringLiteral("Anuluj"));
-        break;
-    case 2:
-        setButtons(true, true, QStringLiteral("&Wczytaj"), QStringLiteral("Anuluj"));
-        break;
-    case 3:
-        setButtons(false, false, QStringLiteral("&Wczytaj"), QStringLiteral("Anuluj"));
-        break;
-    default:
-        setButtons(false, false, QStringLiteral("&Wczytaj"), QStringLiteral("Zamknij"));
+    if (page >= 4) {
         summarySelected_->setText(groupedCount(docSelected_));
         summaryImported_->setText(groupedCount(docImported_));
         summaryErrors_->setText(groupedCount(docError_));
-        break;
     }
-    pages()->setCurrentIndex(page - 1);
-    refresh();
+    showRunPage(page, QStringLiteral("&Wczytaj"));
 }
 
 void FrmWizImport::next()
@@ -213,11 +191,7 @@ void FrmWizImport::importAll()
             ++docError_;
             if (!ignoreErrors()) {
                 errorBox(QStringLiteral("Wystąpił błąd podczas wczytywania deklaracji."), {}, message);
-                if (questionBox(QStringLiteral("Chcesz kontynuować wczytywanie pozostałych deklaracji?"),
-                        QStringLiteral("Ewentualne kolejne błędy będą ignorowane.")))
-                    setIgnoreErrors(true);
-                else
-                    setCanceled(true);
+                askToGoOn(QStringLiteral("Chcesz kontynuować wczytywanie pozostałych deklaracji?"));
             }
         }
         outcomes_.append(row);
@@ -228,13 +202,6 @@ void FrmWizImport::importAll()
 QString FrmWizImport::report() const
 {
     return efiling::importReport(outcomes_, docSelected_, docImported_, now());
-}
-
-void FrmWizImport::genReport()
-{
-    DlgTxtPreview viewer(this);
-    viewer.displayTxt(report());
-    viewer.showModal();
 }
 
 } // namespace tarvo::app

@@ -24,9 +24,8 @@ public:
     void showPage(int page) override;
     void next() override;
     void prev() override;
-    void genReport();
     /// The run's report, a file a block, lines ending with CR LF.
-    QString report() const;
+    QString report() const override;
 
     int docSelected() const { return docSelected_; }
     /// Stored and handed over for sending.

@@ -1,7 +1,6 @@
 // The receipt wizard's pages and its run; each answer is stored before the next declaration is asked about.
 #include "app/efiling/frmwizodbior.h"
 
-#include "app/efiling/dlgtxtpreview.h"
 #include "app/efiling/frmupo.h"
 #include "app/efiling/receipt_print.h"
 #include "core/clock.h"
@@ -32,28 +31,20 @@ FrmWizOdbior::FrmWizOdbior(EfilingContext& context, QWidget* parent)
     addListPage(QStringLiteral("Wybierz deklaracje do potwierdzenia"));
 
     QVBoxLayout* start = addPage(QStringLiteral("pagStart"), QStringLiteral("Pobieranie potwierdzeń"));
-    auto* counts = new QGridLayout;
-    toFetch_ = addCount(*counts, QStringLiteral("Liczba potwierdzeń do pobrania:"));
-    counts->setColumnStretch(2, 1);
-    start->addLayout(counts);
+    toFetch_ = addCounts(*start, {QStringLiteral("Liczba potwierdzeń do pobrania:")}).front();
     start->addStretch();
 
     addProgressPage(QStringLiteral("Pobieranie potwierdzeń"));
 
     QVBoxLayout* summary =
         addPage(QStringLiteral("pagRaport"), QStringLiteral("Pobieranie potwierdzeń - podsumowanie"));
-    auto* totals = new QGridLayout;
-    summarySelected_ = addCount(*totals, QStringLiteral("Liczba wybranych deklaracji:"));
-    summaryFetched_ = addCount(*totals, QStringLiteral("Liczba pobranych potwierdzeń:"));
-    summaryErrors_ = addCount(*totals, QStringLiteral("Liczba deklaracji błędnych i odrzuconych:"));
-    totals->setColumnStretch(2, 1);
-    summary->addLayout(totals);
-    auto* report = new ui::QsButton(QStringLiteral("Wyświetl &raport"));
-    connect(report, &QPushButton::clicked, this, [this] { genReport(); });
-    auto* reportRow = new QHBoxLayout;
-    reportRow->addWidget(report);
-    reportRow->addStretch();
-    summary->addLayout(reportRow);
+    const QList<QLabel*> totals = addCounts(*summary,
+        {QStringLiteral("Liczba wybranych deklaracji:"), QStringLiteral("Liczba pobranych potwierdzeń:"),
+            QStringLiteral("Liczba deklaracji błędnych i odrzuconych:")});
+    summarySelected_ = totals[0];
+    summaryFetched_ = totals[1];
+    summaryErrors_ = totals[2];
+    addReportButton(*summary);
     auto* printing = new ui::LblTitle(QStringLiteral(" Ustawienia drukowania"));
     summary->addWidget(printing);
     auto* scopes = new QVBoxLayout;
@@ -79,12 +70,12 @@ FrmWizOdbior::FrmWizOdbior(EfilingContext& context, QWidget* parent)
 
     QVBoxLayout* finish =
         addPage(QStringLiteral("pagFinish"), QStringLiteral("Drukowanie deklaracji i potwierdzeń - podsumowanie"));
-    auto* printed = new QGridLayout;
-    finishSelected_ = addCount(*printed, QStringLiteral("Liczba wybranych deklaracji:"));
-    finishFetched_ = addCount(*printed, QStringLiteral("Liczba pobranych potwierdzeń:"));
-    finishPrinted_ = addCount(*printed, QStringLiteral("Liczba wydrukowanych dokumentów:"));
-    printed->setColumnStretch(2, 1);
-    finish->addLayout(printed);
+    const QList<QLabel*> printed = addCounts(*finish,
+        {QStringLiteral("Liczba wybranych deklaracji:"), QStringLiteral("Liczba pobranych potwierdzeń:"),
+            QStringLiteral("Liczba wydrukowanych dokumentów:")});
+    finishSelected_ = printed[0];
+    finishFetched_ = printed[1];
+    finishPrinted_ = printed[2];
     finish->addStretch();
     setPrintScope(1);
     showPage(1);
@@ -190,11 +181,7 @@ void FrmWizOdbior::printFailed(const QString& error)
         return;
     if (!error.isEmpty())
         errorBox(QStringLiteral("Wystąpił bład podczas drukowania deklaracji."), {}, error);
-    if (questionBox(QStringLiteral("Chcesz kontynuować drukowanie pozostałych deklaracji?"),
-            QStringLiteral("Ewentualne kolejne błędy będą ignorowane.")))
-        setIgnoreErrors(true);
-    else
-        setCanceled(true);
+    askToGoOn(QStringLiteral("Chcesz kontynuować drukowanie pozostałych deklaracji?"));
 }
 
 void FrmWizOdbior::docPrintAll()
@@ -246,24 +233,12 @@ bool FrmWizOdbior::requery(int frmid)
 {
     if (frmid < 0)
         frmid = frmid_;
-    try {
-        store::DeclarationQuery query;
-        query.sendstats = frmid == 0 ? QList<int>{efiling::sendstat::sent}
-                                     : QList<int>{efiling::sendstat::sent, efiling::sendstat::accepted};
-        query.order = {{store::DeclarationColumn::frmid, store::SortOrder::descending}};
-        std::vector<store::DeclarationListRow> rows;
-        try {
-            rows = context_.store.declarations(query);
-        } catch (const Error& error) {
-            throw Error(QStringLiteral("DataRequery(): Błąd przy odczycie danych.\n") + error.message());
-        }
-        if (frmid != 0)
-            std::erase_if(rows, [frmid](const store::DeclarationListRow& row) { return row.frmid != frmid; });
-        list().setRows(rows);
-    } catch (...) {
-        errorBox(QStringLiteral("Nie można odczytać danych."), {}, ui::currentErrorMessage());
+    store::DeclarationQuery query;
+    query.sendstats = frmid == 0 ? QList<int>{efiling::sendstat::sent}
+                                 : QList<int>{efiling::sendstat::sent, efiling::sendstat::accepted};
+    query.order = {{store::DeclarationColumn::frmid, store::SortOrder::descending}};
+    if (!listDeclarations(query, frmid))
         return false;
-    }
     frmid_ = frmid;
     if (frmid != 0 && selectDoc())
         showPage(2);
@@ -370,31 +345,9 @@ void FrmWizOdbior::mfGetUpo()
     progressUpdate(QStringLiteral("Nawiązywanie połączenia..."), 0);
     efiling::QsTarvoUpo upo(context_.settings, context_.certificateDialogs);
     upo.connect();
-    const int total = docSelected_;
-    int n = 0;
-    for (int row : list().chosenRows()) {
-        if (isCanceled())
-            break;
-        ++n;
-        progressUpdate(QStringLiteral("Deklaracja %1 z %2").arg(n).arg(total), total > 0 ? 100 * n / total : 100);
-        RunListRow& shown = list().at(row);
-        try {
-            fetchOne(upo, shown);
-        } catch (...) {
-            const QString message = ui::currentErrorMessage();
-            shown.log = {now(), -1, (QStringLiteral("Błąd: ") + message).left(254)};
-            if (!ignoreErrors()) {
-                errorBox(QStringLiteral("Wystąpił bład podczas pobierania potwierdzenia."), {}, message);
-                if (questionBox(QStringLiteral("Chcesz kontynuować pobieranie pozostałych potwierdzeń?"),
-                        QStringLiteral("Ewentualne kolejne błędy będą ignorowane.")))
-                    setIgnoreErrors(true);
-                else
-                    setCanceled(true);
-            }
-        }
-        if (isCanceled())
-            break;
-    }
+    eachChosen(docSelected_, QStringLiteral("Wystąpił bład podczas pobierania potwierdzenia."),
+        QStringLiteral("Chcesz kontynuować pobieranie pozostałych potwierdzeń?"),
+        [&](RunListRow& row) { fetchOne(upo, row); });
     docSuccess_ = 0;
     docError_ = 0;
     for (int row = 0; row < list().size(); ++row) {
@@ -421,17 +374,7 @@ void FrmWizOdbior::fetchOne(efiling::QsTarvoUpo& upo, RunListRow& row)
 
 QString FrmWizOdbior::report() const
 {
-    QList<efiling::RunRow> chosen;
-    for (int row : list().chosenRows())
-        chosen.append(list().at(row).reportRow());
-    return efiling::receiptReport(chosen, docSelected_, docSuccess_, now());
-}
-
-void FrmWizOdbior::genReport()
-{
-    DlgTxtPreview viewer(this);
-    viewer.displayTxt(report());
-    viewer.showModal();
+    return efiling::receiptReport(list().chosenReportRows(), docSelected_, docSuccess_, now());
 }
 
 } // namespace tarvo::app

@@ -25,8 +25,7 @@ public:
     void next() override;
     void prev() override;
     void getUpo();
-    void genReport();
-    QString report() const;
+    QString report() const override;
 
     int docSelected() const { return docSelected_; }
     int docSuccess() const { return docSuccess_; }

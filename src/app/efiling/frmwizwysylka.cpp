@@ -2,7 +2,6 @@
 // that a stopped run keeps what it did; a failure leaves the declaration as it was.
 #include "app/efiling/frmwizwysylka.h"
 
-#include "app/efiling/dlgtxtpreview.h"
 #include "core/clock.h"
 #include "core/error.h"
 #include "efiling/storedsending.h"
@@ -74,27 +73,20 @@ FrmWizWysylka::FrmWizWysylka(EfilingContext& context, QWidget* parent)
     certificateControls_ = {signerLabel, signer_, show, consent_, pinLabel, notice};
     auto* sending = new ui::LblTitle(QStringLiteral(" Wysyłka deklaracji"));
     start->addWidget(sending);
-    auto* counts = new QGridLayout;
-    selected_ = addCount(*counts, QStringLiteral("Liczba deklaracji do wysłania:"));
-    toSign_ = addCount(*counts, QStringLiteral("w tym liczba deklaracji do podpisania:"));
-    counts->setColumnStretch(2, 1);
-    start->addLayout(counts);
+    const QList<QLabel*> counts = addCounts(*start,
+        {QStringLiteral("Liczba deklaracji do wysłania:"), QStringLiteral("w tym liczba deklaracji do podpisania:")});
+    selected_ = counts[0];
+    toSign_ = counts[1];
     start->addStretch();
 
     addProgressPage(QStringLiteral("Wysyłka deklaracji"));
 
     QVBoxLayout* summary = addPage(QStringLiteral("pagRaport"), QStringLiteral("Wysyłka deklaracji - podsumowanie"));
-    auto* totals = new QGridLayout;
-    summarySelected_ = addCount(*totals, QStringLiteral("Liczba wybranych deklaracji:"));
-    summarySent_ = addCount(*totals, QStringLiteral("Liczba wysłanych deklaracji:"));
-    totals->setColumnStretch(2, 1);
-    summary->addLayout(totals);
-    auto* report = new ui::QsButton(QStringLiteral("Wyświetl &raport"));
-    connect(report, &QPushButton::clicked, this, [this] { genReport(); });
-    auto* reportRow = new QHBoxLayout;
-    reportRow->addWidget(report);
-    reportRow->addStretch();
-    summary->addLayout(reportRow);
+    const QList<QLabel*> totals = addCounts(
+        *summary, {QStringLiteral("Liczba wybranych deklaracji:"), QStringLiteral("Liczba wysłanych deklaracji:")});
+    summarySelected_ = totals[0];
+    summarySent_ = totals[1];
+    addReportButton(*summary);
     summary->addStretch();
     showPage(1);
 }
@@ -145,21 +137,11 @@ bool FrmWizWysylka::requery(int frmid)
 {
     if (frmid < 0)
         frmid = frmid_;
-    try {
-        store::DeclarationQuery query;
-        query.sendstats = {efiling::sendstat::handedOver};
-        query.order = {{store::DeclarationColumn::frmid}};
-        std::vector<store::DeclarationListRow> rows;
-        try {
-            rows = context_.store.declarations(query);
-        } catch (const Error& error) {
-            throw Error(QStringLiteral("DataRequery(): Błąd przy odczycie danych.\n") + error.message());
-        }
-        if (frmid != 0)
-            std::erase_if(rows, [frmid](const store::DeclarationListRow& row) { return row.frmid != frmid; });
-        list().setRows(rows);
-    } catch (...) {
-        errorBox(QStringLiteral("Nie można odczytać danych."), {}, ui::currentErrorMessage());
+    store::DeclarationQuery query;
+    query.sendstats = {efiling::sendstat::handedOver};
+    query.order = {{store::DeclarationColumn::frmid}};
+    if (!listDeclarations(query, frmid)) {
+        // Nothing may be sent from a list that could not be read again.
         list().setRows({});
         return false;
     }
@@ -235,25 +217,13 @@ QString FrmWizWysylka::validateCertificate()
 
 void FrmWizWysylka::showPage(int page)
 {
-    switch (page) {
-    case 1:
-        setButtons(false, true, QStringLiteral("&Dalej"), QStringLiteral("Anuluj"));
-        break;
-    case 2:
-        setButtons(true, true, QStringLiteral("&Podpisz i wyślij"), QStringLiteral("Anuluj"));
+    if (page == 2)
         refreshStart();
-        break;
-    case 3:
-        setButtons(false, false, QStringLiteral("&Podpisz i wyślij"), QStringLiteral("Anuluj"));
-        break;
-    default:
-        setButtons(false, false, QStringLiteral("&Podpisz i wyślij"), QStringLiteral("Zamknij"));
+    if (page >= 4) {
         summarySelected_->setText(groupedCount(docSelected_));
         summarySent_->setText(groupedCount(cntDocSuccess_));
-        break;
     }
-    pages()->setCurrentIndex(page - 1);
-    refresh();
+    showRunPage(page, QStringLiteral("&Podpisz i wyślij"));
 }
 
 void FrmWizWysylka::next()
@@ -324,32 +294,8 @@ void FrmWizWysylka::mfSendDoc(const QString& thumbprint, const QString& pin, QCh
     if (cntDocSign_ > 0)
         doc.setCertificate(thumbprint, pin);
     gate_ = gate;
-    const QList<int> chosen = list().chosenRows();
-    const int total = docSelected_;
-    int n = 0;
-    for (int row : chosen) {
-        if (isCanceled())
-            break;
-        ++n;
-        progressUpdate(QStringLiteral("Deklaracja %1 z %2").arg(n).arg(total), total > 0 ? 100 * n / total : 100);
-        RunListRow& shown = list().at(row);
-        try {
-            sendOne(doc, shown);
-        } catch (...) {
-            const QString message = ui::currentErrorMessage();
-            shown.log = {now(), -1, (QStringLiteral("Błąd: ") + message).left(254)};
-            if (!ignoreErrors()) {
-                errorBox(QStringLiteral("Wystąpił bład podczas wysyłania deklaracji."), {}, message);
-                if (questionBox(QStringLiteral("Chcesz kontynuować wysyłanie deklaracji?"),
-                        QStringLiteral("Ewentualne kolejne błędy będą ignorowane.")))
-                    setIgnoreErrors(true);
-                else
-                    setCanceled(true);
-            }
-        }
-        if (isCanceled())
-            break;
-    }
+    eachChosen(docSelected_, QStringLiteral("Wystąpił bład podczas wysyłania deklaracji."),
+        QStringLiteral("Chcesz kontynuować wysyłanie deklaracji?"), [&](RunListRow& row) { sendOne(doc, row); });
 }
 
 void FrmWizWysylka::sendOne(efiling::QsTarvoDoc& doc, RunListRow& row)
@@ -393,17 +339,7 @@ void FrmWizWysylka::sendOne(efiling::QsTarvoDoc& doc, RunListRow& row)
 
 QString FrmWizWysylka::report() const
 {
-    QList<efiling::RunRow> chosen;
-    for (int row : list().chosenRows())
-        chosen.append(list().at(row).reportRow());
-    return efiling::sendingReport(chosen, docSelected_, cntDocSuccess_, now());
-}
-
-void FrmWizWysylka::genReport()
-{
-    DlgTxtPreview viewer(this);
-    viewer.displayTxt(report());
-    viewer.showModal();
+    return efiling::sendingReport(list().chosenReportRows(), docSelected_, cntDocSuccess_, now());
 }
 
 } // namespace tarvo::app

@@ -27,7 +27,6 @@ public:
     void next() override;
     void prev() override;
     void sendDoc();
-    void genReport();
 
     QString certificateHash() const { return certificateHash_; }
     /// Takes the thumbprint only when the certificate can be found; an empty one changes nothing.
@@ -41,7 +40,7 @@ public:
     QCheckBox* consent() const { return consent_; }
     QLineEdit* pinBox() const { return pin_; }
     /// The report of the run as it stands.
-    QString report() const;
+    QString report() const override;
 
 protected:
     void getSettings() override;

@@ -75,6 +75,14 @@ QList<int> RunList::chosenRows() const
     return chosen;
 }
 
+QList<efiling::RunRow> RunList::chosenReportRows() const
+{
+    QList<efiling::RunRow> chosen;
+    for (int row : chosenRows())
+        chosen.append(rows_[size_t(row)].reportRow());
+    return chosen;
+}
+
 int RunList::current() const
 {
     const QModelIndex index = grid_.currentIndex();

@@ -44,6 +44,8 @@ public:
     QList<int> shownRows() const;
     /// The rows chosen among those shown, in the grid's order.
     QList<int> chosenRows() const;
+    /// What the run's report says of each chosen row, in the same order.
+    QList<efiling::RunRow> chosenReportRows() const;
     /// The row the grid stands on; -1 without one.
     int current() const;
 

@@ -4,33 +4,20 @@
 #include "core/error.h"
 #include "declaration/recogniser/companyxml.h"
 #include "declaration/recogniser/formheader.h"
-#include "declaration/recogniser/namespaces.h"
+#include "declaration/recogniser/lookup.h"
 #include "declaration/recogniser/periodrules.h"
 #include "declaration/recogniser/subjectreaders.h"
 #include "declaration/recogniser/subjectrules.h"
+#include "declaration/recogniser/validation.h"
 #include "xml/qsxml.h"
 
 namespace tarvo::declaration {
-namespace {
-
-template <typename Table>
-void openTable(Table& table, const char* alias)
-{
-    try {
-        table.open();
-    } catch (const Error& error) {
-        throw Error(QString("xmlValidator.dataCheck: %1: %2").arg(alias, error.message()));
-    }
-}
-
-} // namespace
 
 QsFormFactory::QsFormFactory(FormTypeRegistry& frt, SchemaTable& sch)
     : frt_(frt)
     , sch_(sch)
 {
-    openTable(frt_, "FRT");
-    openTable(sch_, "SCH");
+    openTables(frt_, sch_);
 }
 
 QsFormFactory::~QsFormFactory() = default;
@@ -60,17 +47,7 @@ void QsFormFactory::loadXml(const QString& xml)
 void QsFormFactory::parseXml(QsXml& document)
 {
     clearAll();
-    document.selectRoot();
-    document.clearSelectionNamespaces();
-    result_.formnamespace = document.nodeNamespace();
-    if (!result_.formnamespace.isEmpty())
-        document.addDefaultSelectionNamespace(result_.formnamespace);
-    document.addSelectionNamespace("etd", ns::etd());
-    document.addSelectionNamespace("da", ns::podpis());
-    document.addSelectionNamespace("adr", ns::adr());
-    document.addSelectionNamespace("oso", ns::oso());
-    document.addSelectionNamespace("inst", ns::inst());
-    document.addSelectionNamespace("meta", ns::meta());
+    result_.formnamespace = bindSelectionNamespaces(document);
 
     getFormTypWer(document);
     getFormMetadata(document);
@@ -91,30 +68,15 @@ void QsFormFactory::getFormTypWer(QsXml& document)
 
 void QsFormFactory::getFormMetadata(QsXml& document)
 {
-    const QString typ = result_.typ;
-    const QString wersja = result_.wersja;
-    const QString kod = result_.kodsystemowy;
+    const store::FormType registered = findFormType(frt_, result_.typ, result_.wersja);
+    result_.grupa = unpadded(registered.grupa);
+    result_.form = unpadded(registered.form);
+    result_.wysylka = registered.mf;
 
-    const std::vector<store::FormType> formTypes = frt_.formTypes();
-    const auto registered = std::find_if(formTypes.begin(), formTypes.end(), [&](const store::FormType& row) {
-        return unpadded(row.typ) == unpadded(typ) && unpadded(row.wer) == unpadded(wersja);
-    });
-    if (registered == formTypes.end())
-        throw Error(QString("Nieznany formularz: %1 (%2)").arg(typ, wersja));
-    result_.grupa = unpadded(registered->grupa);
-    result_.form = unpadded(registered->form);
-    result_.wysylka = registered->mf;
-
-    // Type, version and system code compare whole, so that no form takes the schema of a longer-named one; a
-    // document that names no system code takes the first schema of its type and version.
-    const std::vector<store::SchemaEntry> schemas = sch_.schemas();
-    const auto schema = std::find_if(schemas.begin(), schemas.end(), [&](const store::SchemaEntry& row) {
-        return row.root && unpadded(row.typ) == unpadded(typ) && unpadded(row.wer) == unpadded(wersja)
-            && (kod.isEmpty() || unpadded(row.kod) == unpadded(kod)) && row.wers == result_.wersjaschemy;
-    });
-    if (schema == schemas.end())
-        throw Error(QString("Schema nieznaleziona: %1\\%2\\%3\\%4").arg(typ, wersja, kod, result_.wersjaschemy));
-    result_.schema = unpadded(schema->url);
+    // A document that names no system code takes the first schema of its type and version.
+    const store::SchemaEntry schema =
+        findRootSchema(sch_, result_.typ, result_.wersja, result_.kodsystemowy, result_.wersjaschemy);
+    result_.schema = unpadded(schema.url);
     result_.xml = document.getXml();
 }
 
@@ -142,16 +104,9 @@ QString QsFormFactory::genFirInfo() const
 
 void QsFormFactory::checkDaneAutoryzujace(QsXml& document)
 {
-    if (document.nodeExists("/*/DaneAutoryzujace") || document.nodeExists("/*/da:DaneAutoryzujace")) {
-        result_.hasdaneautoryzujace = true;
-        result_.sigtype = "A";
-    } else if (document.nodeExists("/*/da:DaneAutoryzujaceVAP")) {
-        result_.hasdaneautoryzujace = true;
-        result_.sigtype = "V";
-    } else {
-        result_.hasdaneautoryzujace = false;
-        result_.sigtype.clear();
-    }
+    const AuthorisingMark mark = authorisingMark(document);
+    result_.hasdaneautoryzujace = mark.hasdaneautoryzujace;
+    result_.sigtype = mark.sigtype;
 }
 
 } // namespace tarvo::declaration

@@ -269,8 +269,6 @@ void readCeidg1(QsXml& document, Taxpayer& taxpayer)
 
 // ---- Addresses
 
-enum class AddressFields { Plain, Etd, Adr };
-
 struct AddressElement {
     const char* path;
     /// False for a foreign address, which has no voivodeship, district, municipality or post office.
@@ -328,33 +326,6 @@ const AddressReader addressReaders[] = {
 };
 // clang-format on
 
-void readAddressFields(const QsXml& document, AddressFields fields, bool allTen, TaxpayerAddress& address)
-{
-    const auto field = [&](const char* plain, const char* adr) {
-        switch (fields) {
-        case AddressFields::Plain:
-            return text(document, plain);
-        case AddressFields::Etd:
-            return text(document, QString("etd:") + plain);
-        case AddressFields::Adr:
-            return text(document, QString("adr:") + adr);
-        }
-        return QString();
-    };
-    address.firkodkraju = field("KodKraju", "Kraj");
-    address.firulica = field("Ulica", "Ulica");
-    address.firnrdomu = field("NrDomu", "Budynek");
-    address.firnrlokalu = field("NrLokalu", "Lokal");
-    address.firmiejscowosc = field("Miejscowosc", "Miejscowosc");
-    address.firkodpocztowy = field("KodPocztowy", "KodPocztowy");
-    if (allTen) {
-        address.firwojewodztwo = field("Wojewodztwo", "Wojewodztwo");
-        address.firpowiat = field("Powiat", "Powiat");
-        address.firgmina = field("Gmina", "Gmina");
-        address.firpoczta = field("Poczta", "Poczta");
-    }
-}
-
 } // namespace
 
 Taxpayer readTaxpayer(QsXml& document, const QString& rule)
@@ -392,7 +363,7 @@ TaxpayerAddress readAddress(QsXml& document, const QString& rule)
             continue;
         for (const AddressElement& element : reader.elements) {
             if (document.selectNode(element.path) || reader.untested) {
-                readAddressFields(document, reader.fields, element.allTen, address);
+                address = readAddressFields(document, reader.fields, !element.allTen);
                 break;
             }
         }
@@ -409,6 +380,35 @@ SecondSubject readSecondSubject(QsXml& document, const QString& rule)
             readPerson(document, reader->other, subject);
     }
     return subject;
+}
+
+TaxpayerAddress readAddressFields(const QsXml& document, AddressFields fields, bool foreign)
+{
+    TaxpayerAddress address;
+    const auto field = [&](const char* plain, const char* adr) {
+        switch (fields) {
+        case AddressFields::Plain:
+            return text(document, plain);
+        case AddressFields::Etd:
+            return text(document, QString("etd:") + plain);
+        case AddressFields::Adr:
+            return text(document, QString("adr:") + adr);
+        }
+        return QString();
+    };
+    address.firkodkraju = field("KodKraju", "Kraj");
+    address.firulica = field("Ulica", "Ulica");
+    address.firnrdomu = field("NrDomu", "Budynek");
+    address.firnrlokalu = field("NrLokalu", "Lokal");
+    address.firmiejscowosc = field("Miejscowosc", "Miejscowosc");
+    address.firkodpocztowy = field("KodPocztowy", "KodPocztowy");
+    if (!foreign) {
+        address.firwojewodztwo = field("Wojewodztwo", "Wojewodztwo");
+        address.firpowiat = field("Powiat", "Powiat");
+        address.firgmina = field("Gmina", "Gmina");
+        address.firpoczta = field("Poczta", "Poczta");
+    }
+    return address;
 }
 
 bool isTaxpayerRule(const QString& rule)

@@ -1,4 +1,6 @@
 // Checking a loaded declaration against its schema, with its authorising data against the signature schema.
+#include "declaration/recogniser/validation.h"
+
 #include "declaration/recogniser/namespaces.h"
 #include "declaration/recogniser/qsformfactory.h"
 #include "xml/qsxml.h"
@@ -51,20 +53,30 @@ std::optional<AuthorisingData> authorisingData(QsXml& document, bool removing)
 
 } // namespace
 
-bool QsFormFactory::validateXml(int& errCnt, QString& errDesc) const
+AuthorisingMark authorisingMark(const QsXml& document)
+{
+    if (document.nodeExists("/*/DaneAutoryzujace") || document.nodeExists("/*/da:DaneAutoryzujace"))
+        return {true, "A"};
+    if (document.nodeExists("/*/da:DaneAutoryzujaceVAP"))
+        return {true, "V"};
+    return {};
+}
+
+bool validateDeclaration(
+    const SchemaSource& schemas, const QString& xml, const QString& schema, int& errCnt, QString& errDesc)
 {
     QsXml document;
-    QString declaration = result_.xml;
+    QString declaration = xml;
     std::optional<AuthorisingData> authorising;
-    if (!result_.xml.isEmpty()) {
-        loadPlain(document, result_.xml);
+    if (!xml.isEmpty()) {
+        loadPlain(document, xml);
         authorising = authorisingData(document, true);
         if (authorising)
             declaration = document.getXml();
     }
 
-    QsXmlValidator validator(sch_);
-    validator.validate(result_.schema, declaration);
+    QsXmlValidator validator(schemas);
+    validator.validate(schema, declaration);
     errCnt = int(validator.xmlErrors().size());
     errDesc = validator.getSummary();
     if (authorising) {
@@ -75,22 +87,33 @@ bool QsFormFactory::validateXml(int& errCnt, QString& errDesc) const
     return errCnt == 0;
 }
 
-bool QsFormFactory::validateDaneAutoryzujace(int& errCnt, QString& errDesc) const
+bool validateAuthorisingData(
+    const SchemaSource& schemas, const QString& xml, bool hasdaneautoryzujace, int& errCnt, QString& errDesc)
 {
-    if (!result_.hasdaneautoryzujace)
+    if (!hasdaneautoryzujace)
         return false;
     QsXml document;
-    loadPlain(document, result_.xml);
+    loadPlain(document, xml);
     const std::optional<AuthorisingData> authorising = authorisingData(document, false);
     // Authorising data in the declaration's own namespace are part of the declaration.
     if (!authorising)
         return false;
 
-    QsXmlValidator validator(sch_);
+    QsXmlValidator validator(schemas);
     validator.validate(authorising->schema, authorising->xml);
     errCnt = int(validator.xmlErrors().size());
     errDesc = validator.getSummary();
     return errCnt == 0;
+}
+
+bool QsFormFactory::validateXml(int& errCnt, QString& errDesc) const
+{
+    return validateDeclaration(sch_, result_.xml, result_.schema, errCnt, errDesc);
+}
+
+bool QsFormFactory::validateDaneAutoryzujace(int& errCnt, QString& errDesc) const
+{
+    return validateAuthorisingData(sch_, result_.xml, result_.hasdaneautoryzujace, errCnt, errDesc);
 }
 
 } // namespace tarvo::declaration

@@ -1,6 +1,8 @@
 // The windows that the recogniser opens for a form or a receipt, which the application shell provides.
 #pragma once
 
+#include "declaration/recogniser/tables.h"
+
 #include <QString>
 
 #include <memory>
@@ -24,5 +26,14 @@ public:
     /// Raises when the module cannot be opened.
     virtual std::unique_ptr<RegisteredWindow> openHidden(const QString& module) = 0;
 };
+
+/// The window of a registered form type and version, the newest registered version when none is given; types and
+/// versions compare whole, trailing blanks aside. A type beginning with "UPO" opens the receipt viewer of that
+/// version. Raises "Formularz nie jest zarejestrowany." with the type and version.
+std::unique_ptr<RegisteredWindow> openFormWindow(
+    const FormTypeRegistry& frt, WindowOpener& windows, const QString& typ, const QString& wer = {});
+
+/// The receipt viewer of a receipt version, "05" when none is given; raises "Niewłaściwa wersja UPO" for another.
+std::unique_ptr<RegisteredWindow> openReceiptViewer(WindowOpener& windows, const QString& wer = {});
 
 } // namespace tarvo::declaration

@@ -29,7 +29,8 @@ FormInfo info()
         .validFrom = QDate(2007, 1, 1),
         .filedElectronically = true,
         .report = "cit10r_01",
-        .documentName = "Deklaracja"};
+        .documentName = "Deklaracja",
+        .print = {.duplex = 2}};
 }
 
 Layout mainRecord()

@@ -35,7 +35,8 @@ FormInfo info()
         .validTo = QDate(2014, 12, 31),
         .filedElectronically = true,
         .report = "cit11r_01",
-        .documentName = "Deklaracja"};
+        .documentName = "Deklaracja",
+        .print = {.duplex = 2}};
 }
 
 Layout mainRecord()

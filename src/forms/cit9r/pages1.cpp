@@ -75,7 +75,7 @@ Tab revenueAndTax()
         {section(" C. Dane dotyczące przychodu, zaliczki i podatku",
              {amount(21, "Przychód (w walucie)", "Przychód (w walucie)"),
                  stored(text("p22", 22, "Rodzaj waluty", 240, "Rodzaj waluty")),
-                 stored(numbered(p(23), 23, "Kod waluty").maxLength(3).help("Kod waluty")),
+                 stored(numbered(p(23), 23, "Kod waluty").maxLength(3).capitals().help("Kod waluty")),
                  amount(24, "Średni kurs ogłaszany przez NBP",
                      "Kurs średni ogłaszany przez NBP z ostatniego dnia roboczego poprzedzającego dzień uzyskania "
                      "przychodu"),

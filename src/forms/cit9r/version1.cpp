@@ -30,7 +30,8 @@ FormInfo info()
         .validTo = QDate(2009, 12, 31),
         .filedElectronically = true,
         .report = "cit9r_01",
-        .documentName = "Deklaracja"};
+        .documentName = "Deklaracja",
+        .print = {.duplex = 2}};
 }
 
 Layout mainRecord()

@@ -75,20 +75,22 @@ Tab surcharges()
     const QString base = QStringLiteral(
         "Podstawą dopłaty jest suma wpłaconych stawek oraz cen losów lub innych dowodów udziału w grze, zgodnie z "
         "art. 80 ust. 1 ustawy o grach hazardowych.");
-    // A game's base, its rate as printed on the form, and its surcharge, on one line.
+    // A game's row: its base, its rate as the form prints it, with no box of its own, and its surcharge.
     const auto game = [&](int number, const QString& name, const QString& rate) {
-        return Pair{QStringLiteral("%1 (%2):").arg(name).arg(number),
-            amount(number, name, name + " - Podstawa dopłaty", base), rate,
-            described(Box(Box::Kind::Text, p(number + 2))
-                          .labelled(QStringLiteral("(%1):").arg(number + 2))
-                          .mask(masks::sheetAmount)
-                          .computed(),
-                name + " - Kwota dopłat")};
+        const Box baseBox = amount(number, name, name + " - Podstawa dopłaty", base);
+        const Box surcharge = described(Box(Box::Kind::Text, p(number + 2))
+                                            .labelled(QStringLiteral("(%1):").arg(number + 2))
+                                            .mask(masks::sheetAmount)
+                                            .computed(),
+            name + " - Kwota dopłat");
+        return Grid::Row{QStringLiteral("%1 (%2):").arg(name).arg(number), {baseBox, std::nullopt, surcharge},
+            baseBox.help(), {{1, rate}}};
     };
     return tab("C, D",
         {section(" C. Obliczenie kwoty dopłat",
-             {Label{"Podstawa, stawka i dopłaty", {}, {}}, game(21, "Gry liczbowe", "25%"),
-                 game(24, "Loterie pieniężne", "10%"), game(27, "Gra telebingo", "10%"),
+             {Grid{{"Podstawa", "Stawka", "Dopłaty"},
+                  {game(21, "Gry liczbowe", "25%"), game(24, "Loterie pieniężne", "10%"),
+                      game(27, "Gra telebingo", "10%")}},
                  amount(30, "Razem kwota dopłat", "Razem kwota dopłat", "Suma kwot z poz. 23, 26 i 29.").computed()}),
             section(" D. Rozliczenie dopłat",
                 {amount(31, "Nadpłata wpłat dziennych z ostatniej informacji",

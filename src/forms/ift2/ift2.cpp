@@ -1,6 +1,7 @@
 // IFT-2 and IFT-2R put together from their record, ORD-ZU, their rules, pages and documents.
 #include "forms/ift2/ift2.h"
 
+#include "declaration/document.h"
 #include "forms/blocks/payer.h"
 #include "forms/ift2/version4.h"
 #include "forms/ift2/version5.h"
@@ -32,6 +33,8 @@ Form edition5(const v5::Edition& edition)
     form.page(v5::page(edition));
     form.ownXml(v5::ownXml()).companyMapping(payer::companyFill());
     form.ministryXml(v5::ministryXml(edition));
+    // The paper form printed follows the same date as the Ministry's generation.
+    form.reportWhen(edition.laterReport, [](const Row& main) { return main["info_okresod"].date() >= v5::newerFrom; });
     form.periodKey(monthOf("info_okresdo"));
     return form;
 }

@@ -142,7 +142,7 @@ MinistryXml ministryXml(const Edition& edition)
             .rootElement = "Deklaracja",
             .schemaLocation =
                 eFilingPortal(QStringLiteral("documents/766655/1198615/%1(5)_v1-0.xsd").arg(edition.type)),
-            .writtenWhen = f("info_okresod") < QDate(2012, 1, 1),
+            .writtenWhen = f("info_okresod") < newerFrom,
             .writer = deklaracja(edition, Schema::Plain),
             .reader = readDeklaracja(edition, Schema::Plain)})
         .generation({.name = "wzór " + edition.templatePath.section(u'/', 3, 3),

@@ -76,14 +76,17 @@ Tab monthsTab(const Edition& edition, int firstMonth, int lastMonth, bool withTo
                 help);
         if (month == 0)
             box.computed();
-        else if (!edition.annual)
+        // IFT-2 shows the months and their totals greyed.
+        if (!edition.annual)
             box.enabledWhen(Expr(false));
         return box;
     };
+    Grid grid = months.grid(firstMonth, lastMonth, withTotals, {"Dochód", "Podatek"}, cell);
+    const Help heading{"Wypłacone dywidendy lub kwota udziału w zyskach osób prawnych", {}};
+    grid.columnHelp = {heading, heading};
     const QString range = QStringLiteral("(%1-%2)").arg(firstMonth).arg(lastMonth);
-    return tab("E " + range,
-        {section(" E. Zobowiązania podatkowe z tytułu wypłat oraz udziału w zyskach " + range,
-            {months.grid(firstMonth, lastMonth, withTotals, {"Dochód", "Podatek"}, cell)})});
+    return tab(
+        "E " + range, {section(" E. Zobowiązania podatkowe z tytułu wypłat oraz udziału w zyskach " + range, {grid})});
 }
 
 Box dated(const FieldExpr& field, int number, const QString& caption, const QString& title)

@@ -13,12 +13,12 @@ using Type = FieldType;
 
 Edition plain()
 {
-    return {"IFT-2", "ift2_05", "2011/12/22/738/", false};
+    return {"IFT-2", "ift2_05", "ift2_05_1", "2011/12/22/738/", false};
 }
 
 Edition annual()
 {
-    return {"IFT-2R", "ift2r_05", "2011/12/22/737/", true};
+    return {"IFT-2R", "ift2r_05", "ift2r_05_1", "2011/12/22/737/", true};
 }
 
 FormInfo info(const Edition& edition)

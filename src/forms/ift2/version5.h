@@ -11,8 +11,10 @@ namespace tarvo::forms::ift2::v5 {
 struct Edition {
     /// "IFT-2" or "IFT-2R": the type, the window's name and the Ministry's system code.
     QString type;
-    /// The report template of the main document.
+    /// The report template of the main document for a period begun before 2012, or not given.
     QString report;
+    /// The report template of the main document for a period begun in 2012 or later.
+    QString laterReport;
     /// The path of the form's template in the state register of templates, as "2011/12/22/738/".
     QString templatePath;
     /// The months of section E and box 113 are entered, and box 114 is not.
@@ -20,6 +22,10 @@ struct Edition {
 };
 Edition plain();
 Edition annual();
+
+/// The first day of a period that is filed in the form's template and printed over the later paper form; an earlier
+/// period, or none, goes without namespace and over the first.
+inline const QDate newerFrom{2012, 1, 1};
 
 /// Section E: the taxable income and the tax withheld of each month, from box 65.
 inline const MonthTable months{65, 2};

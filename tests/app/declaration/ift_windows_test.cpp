@@ -1,11 +1,12 @@
 // The declaration window over IFT-1, IFT-2, IFT-3, their annual twins, IFT/A and GHD-1: every tab builds with each
-// input named and fits the screen, and the payer's boxes of IFT-1 follow its kind. TARVO_SHOT_DIR keeps a picture of
-// each tab.
+// input named and fits the screen, the payer's boxes of IFT-1 follow its kind, and the months of IFT-2 are greyed
+// where only its twin enters them. TARVO_SHOT_DIR keeps a picture of each tab.
 #include "support/testing.h"
 
 #include "window_fixture.h"
 
 #include "forms/registry.h"
+#include "ui/simple_controls.h"
 
 #include <QDir>
 #include <QTabWidget>
@@ -45,7 +46,8 @@ TEST_F(IftWindows, EveryTabBuildsNamedAndFits)
             Case{"IFT-2", 5, {"A", "B", "C", "D", "E (1-12)", "E (13-23)", "F, G, H"}},
             Case{"IFT-2R", 5, {"A", "B", "C", "D", "E (1-12)", "E (13-23)", "F, G, H"}},
             Case{"IFT-3", 4, {"A", "B", "C.1", "C.2", "D, E", "F, G"}},
-            Case{"IFT-3R", 4, {"A", "B", "C.1", "C.2", "D, E", "F, G"}}, Case{"GHD-1", 1, {"A", "B", "C, D", "E"}}}) {
+            Case{"IFT-3R", 4, {"A", "B", "C.1", "C.2", "D, E", "F, G"}}, Case{"GHD-1", 1, {"A", "B", "C, D", "E"}},
+            Case{"IFT/A", 2, {"Dane identyfikacyjne", "Rachunek 1", "Rachunek 2"}}}) {
         SCOPED_TRACE(c.type);
         FrmForm* window = openNew(c.type, c.version);
         EXPECT_EQ(window->windowTitle(), QStringLiteral("Informacja ") + c.type);
@@ -91,6 +93,27 @@ TEST_F(IftWindows, ThePayersBoxesFollowItsKindAndKeepTheOtherKindsValues)
     EXPECT_FALSE(shown(*window, "c_form.dane_nazwisko"));
     EXPECT_FALSE(shown(*window, "c_form.dane_pesel"));
     EXPECT_EQ(window->declaration().value("c_form.dane_nazwisko"), Value("Kowalski"));
+}
+
+TEST_F(IftWindows, TheMonthsOfIft2AreGreyedWhereOnlyTheTwinEntersThemAndTheirHeadingsCarryHelp)
+{
+    for (const auto& [type, entered] : {std::pair{"IFT-2", false}, std::pair{"IFT-2R", true}}) {
+        SCOPED_TRACE(type);
+        FrmForm* window = openNew(type, 5);
+        window->shownPage()->buildAll();
+        window->refresh();
+        QWidget* month = window->shownPage()->controlFor(window->declaration().field("c_form.p65"))->widget();
+        EXPECT_EQ(month->isEnabled(), entered) << "a disabled box is greyed and takes no focus";
+        QWidget* total = window->shownPage()->controlFor(window->declaration().field("c_form.p106"))->widget();
+        EXPECT_EQ(total->isEnabled(), entered) << "the totals with their months";
+        int headings = 0;
+        for (const ui::QsLabel* label : window->shownPage()->findChildren<ui::QsLabel*>())
+            if (label->text() == "Dochód" || label->text() == "Podatek") {
+                ++headings;
+                EXPECT_EQ(label->infoTitle(), "Wypłacone dywidendy lub kwota udziału w zyskach osób prawnych");
+            }
+        EXPECT_EQ(headings, 4) << "two on each page of the months";
+    }
 }
 
 } // namespace
