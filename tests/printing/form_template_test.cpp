@@ -167,8 +167,8 @@ TEST(FormTemplateBuilder, HeadingsGoToTheNextPageWithTheFirstBoxesUnderThem)
 TEST(FormTemplateBuilder, AFixedValueOfTheFormStandsInItsGridCellUnshaded)
 {
     FormGridRow row{"Gry liczbowe (21):",
-        {FormBox{21, {}, "c_form.p21", FieldFormat::amount, 2}, std::nullopt,
-            FormBox{23, {}, "c_form.p23", FieldFormat::amount, 2}, std::nullopt},
+        {FormBox{"21", {}, "c_form.p21", FieldFormat::amount, 2}, std::nullopt,
+            FormBox{"23", {}, "c_form.p23", FieldFormat::amount, 2}, std::nullopt},
         {{1, "25%"}}};
     FormTemplateBuilder builder("test_01", "Deklaracja testowa", "TEST-1 (1)");
     builder.heading("TEST-1 (1)", "DEKLARACJA");
