@@ -1,6 +1,8 @@
 // The payer of the information returns: its fields, its elements in both documents and its company fill.
 #include "forms/blocks/payer.h"
 
+#include "core/clock.h"
+
 #include "forms/attachments/ownxml/elements.h"
 #include "forms/blocks/address.h"
 #include "forms/blocks/subject.h"
@@ -12,6 +14,22 @@ using namespace forms::ministry;
 using attachments::ownxml::addressLines;
 using attachments::ownxml::joined;
 using declaration::ministry::element;
+
+void addInformationHead(Layout& layout, bool countsSheets)
+{
+    const Default firstOfThisYear([] { return Value(QDate(today().year(), 1, 1)); });
+    layout.date("info_okresod", firstOfThisYear)
+        .date("info_okresdo", Default::today())
+        .text("info_uskid", 4)
+        .text("info_us", 120)
+        .integer("info_cel", 1);
+    if (countsSheets)
+        layout.integer("info_zalcount", 0);
+    layout.text("info_nazwisko", 81)
+        .text("info_imie", 30)
+        .date("info_data", Default::today())
+        .choices("info_cel", {{1, "złożenie informacji"}, {2, "korekta informacji"}});
+}
 
 void addPayer(Layout& layout)
 {

@@ -8,6 +8,11 @@
 
 namespace tarvo::forms::payer {
 
+/// The head of `INFO` in the main record: the period from the first of this year to today, the office, the purpose
+/// (1 filing, 2 correction), for a form with sheets their count, the names of the person who fills the form in and
+/// the date.
+void addInformationHead(declaration::Layout& layout, bool countsSheets = false);
+
 /// `dane_nip`, `dane_rodzaj` (1 not a natural person, 2 a natural person, proposed), a legal person's `dane_nazwa`
 /// and `dane_regon`, a natural person's `dane_nazwisko`, `dane_imie`, `dane_dataur` and `dane_pesel`, then the seat
 /// or home with "PL" proposed.

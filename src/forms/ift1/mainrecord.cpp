@@ -1,5 +1,4 @@
 // The registry rows and the main record `c_form` of IFT-1 and IFT-1R, field by field as the paper form numbers them.
-#include "core/clock.h"
 #include "forms/blocks/payer.h"
 #include "forms/ift1/parts.h"
 
@@ -38,17 +37,9 @@ FormInfo info(const Edition& edition)
 
 Layout mainRecord(const Edition& edition)
 {
-    const Default firstOfThisYear([] { return Value(QDate(today().year(), 1, 1)); });
     Layout form("c_form");
-    form.date("info_okresod", firstOfThisYear)  // 4
-        .date("info_okresdo", Default::today()) // 5
-        .text("info_uskid", 4)                  // 6
-        .text("info_us", 120)
-        .integer("info_cel", 1)              // 7
-        .text("info_nazwisko", 81)           // 77
-        .text("info_imie", 30)               // 76
-        .date("info_data", Default::today()) // 78
-        .choices("info_cel", {{1, "złożenie informacji"}, {2, "korekta informacji"}});
+    // 4, 5, the office 6, the purpose 7, the signatory 76 and 77, the date 78.
+    payer::addInformationHead(form);
     payer::addPayer(form);          // 1 and 8 to 19
     form.text("odb_nazwisko", 81)   // 20
         .text("odb_imie", 30)       // 21

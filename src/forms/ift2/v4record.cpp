@@ -1,6 +1,5 @@
 // The registry rows, the main record `c_form` and the rules of IFT-2 and IFT-2R of version 4: the payer, the
 // recipient abroad, and the eight rows of income whose tax follows from the taxable income and the rate.
-#include "core/clock.h"
 #include "forms/blocks/ordzu.h"
 #include "forms/blocks/payer.h"
 #include "forms/ift2/parts.h"
@@ -41,17 +40,9 @@ FormInfo info(const Edition& edition)
 
 Layout mainRecord(const Edition& edition)
 {
-    const Default firstOfThisYear([] { return Value(QDate(today().year(), 1, 1)); });
     Layout form("c_form");
-    form.date("info_okresod", firstOfThisYear)  // 4
-        .date("info_okresdo", Default::today()) // 5
-        .text("info_uskid", 4)                  // 6
-        .text("info_us", 120)
-        .integer("info_cel", 1)              // 7
-        .text("info_nazwisko", 81)           // 65
-        .text("info_imie", 30)               // 64
-        .date("info_data", Default::today()) // 66
-        .choices("info_cel", {{1, "złożenie informacji"}, {2, "korekta informacji"}});
+    // 4, 5, the office 6, the purpose 7, the signatory 64 and 65, the date 66.
+    payer::addInformationHead(form);
     payer::addPayer(form);        // 1 and 8 to 19
     form.text("pod_nazwa", 240)   // 20
         .text("pod_nazwaskr", 70) // 21

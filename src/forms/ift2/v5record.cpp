@@ -1,6 +1,5 @@
 // The registry rows, the main record `c_form` and the rules of IFT-2 and IFT-2R of version 5: the payer, the
 // recipient abroad with its kind of identification, the rows of income, and the months of the payer's tax year.
-#include "core/clock.h"
 #include "forms/blocks/ordzu.h"
 #include "forms/blocks/payer.h"
 #include "forms/ift2/parts.h"
@@ -41,17 +40,9 @@ FormInfo info(const Edition& edition)
 
 Layout mainRecord()
 {
-    const Default firstOfThisYear([] { return Value(QDate(today().year(), 1, 1)); });
     Layout form("c_form");
-    form.date("info_okresod", firstOfThisYear)  // 4
-        .date("info_okresdo", Default::today()) // 5
-        .text("info_uskid", 4)                  // 6
-        .text("info_us", 120)
-        .integer("info_cel", 1)              // 7
-        .text("info_nazwisko", 81)           // 117
-        .text("info_imie", 30)               // 116
-        .date("info_data", Default::today()) // 118
-        .choices("info_cel", {{1, "złożenie informacji"}, {2, "korekta informacji"}});
+    // 4, 5, the office 6, the purpose 7, the signatory 116 and 117, the date 118.
+    payer::addInformationHead(form);
     payer::addPayer(form);           // 1 and 8 to 19
     form.text("pod_nip", 13)         // 20
         .text("pod_nazwa", 240)      // 21

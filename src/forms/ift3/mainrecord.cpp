@@ -1,5 +1,4 @@
 // The registry rows, the main record `c_form`, the attachments and the rules of IFT-3 and IFT-3R.
-#include "core/clock.h"
 #include "forms/attachments/kinds.h"
 #include "forms/attachments/pages/pages.h"
 #include "forms/blocks/ordzu.h"
@@ -45,18 +44,9 @@ FormInfo info(const Edition& edition)
 
 Layout mainRecord(const Edition& edition)
 {
-    const Default firstOfThisYear([] { return Value(QDate(today().year(), 1, 1)); });
     Layout form("c_form");
-    form.date("info_okresod", firstOfThisYear)  // 4
-        .date("info_okresdo", Default::today()) // 5
-        .text("info_uskid", 4)                  // 7
-        .text("info_us", 120)
-        .integer("info_cel", 1)              // 8
-        .integer("info_zalcount", 0)         // 6
-        .text("info_nazwisko", 81)           // 57
-        .text("info_imie", 30)               // 56
-        .date("info_data", Default::today()) // 58
-        .choices("info_cel", {{1, "złożenie informacji"}, {2, "korekta informacji"}});
+    // 4, 5, the office 7, the purpose 8, the count of sheets 6, the signatory 56 and 57, the date 58.
+    payer::addInformationHead(form, true);
     payer::addPayer(form);         // 1 and 9 to 20
     form.integer("odb_rodzaj", 2)  // the recipient's kind
         .integer("odb_rodzaj1", 1) // 21: actual or intermediate
