@@ -4,6 +4,7 @@
 #include "forms/cfr1_03/cfr1_03.h"
 #include "forms/cfr2_02/cfr2_02.h"
 #include "forms/cit10r/cit10r.h"
+#include "forms/cit10z/cit10z.h"
 #include "forms/cit11r/cit11r.h"
 #include "forms/cit2_17/cit2_17.h"
 #include "forms/cit2o_04/cit2o_04.h"
@@ -71,6 +72,7 @@ const declaration::Registry& registry()
         registry.add(cit7::version9());
         registry.add(cit7::version8());
         registry.add(cit10r::version1());
+        registry.add(cit10z::version1());
         registry.add(cit11r::version1());
         registry.add(cit9r::version2());
         registry.add(cit9r::version1());

@@ -82,6 +82,14 @@ FormBox printed(const declaration::Form& form, const Box& box, const QString& ow
         result.weight = box.captions().join(u' ').size() > 30 ? rowWeight : 3;
         return result;
     case Box::Kind::Check:
+        // A tick whose text stands beside it under a caption of its own prints as a one-button group, so that the
+        // paper keeps what the tick says.
+        if (!box.tickCaption().isEmpty() && result.caption != box.tickCaption()) {
+            result.options = {box.tickCaption()};
+            result.optionCodes = {QStringLiteral("1")};
+            result.weight = rowWeight;
+            return result;
+        }
         result.format = FieldFormat::tick;
         result.weight = 2;
         return result;

@@ -263,6 +263,26 @@ TEST_F(DeclarationPrintTest, TheMainDocumentComesFirstThenTheSheetsByKindAndKey)
         "Brak dokumentu.");
 }
 
+// A tick with its own text beside it under a caption of the box keeps that text on paper, and is ticked only for 1.
+TEST_F(DeclarationPrintTest, ATickUnderACaptionPrintsWhatItSaysTickedByItsValue)
+{
+    const declaration::RegisteredForm& cit10z = forms::registry().find("CIT-10Z", 1);
+    Declaration declaration(*cit10z.form, *cit10z.rules);
+    declaration.enter("c_form.info_tytul1", 1);
+    const auto words = print(declaration, {}, ",,,,,,1");
+    const test::PdfWord ticked = test::pdfWord(words, "przychody");
+    const test::PdfWord left = test::pdfWord(words, "dywidendy");
+    const auto tickOnLineOf = [&](const test::PdfWord& caption) {
+        for (const test::PdfWord& word : words)
+            if (word.text == "X" && word.page == caption.page && word.box.right() <= caption.box.left()
+                && std::abs(word.box.center().y() - caption.box.center().y()) < 3)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(tickOnLineOf(ticked));
+    EXPECT_FALSE(tickOnLineOf(left));
+}
+
 TEST(DeclarationTemplate, ABoxNumberedWithALetterPrintsItsNumberAsThePageGivesIt)
 {
     // "Rodzaj podatku (6a):" of a sheet: its number is no whole number, and neither lost nor printed as 0.

@@ -130,7 +130,7 @@ Node statement(Joined joined)
     return element("Oswiadczenie", Expr(polish + (joined == Joined::ByBlank ? " " : "") + english));
 }
 
-std::vector<Read> readMinistry(Schema schema)
+std::vector<Read> readMinistry(Schema schema, Pesel pesel)
 {
     const auto id = [&](const QString& path, const QString& field) {
         return Read::field(typed(schema, path), field).identification();
@@ -138,16 +138,17 @@ std::vector<Read> readMinistry(Schema schema)
     const auto under = [&](const QString& parent, const QString& typedChild) {
         return parent + u'/' + typed(schema, typedChild);
     };
+    std::vector<Read> naturalPerson{Read::set("dane_rodzaj", 2).identification(), id("NIP", "dane_nip"),
+        id("ImiePierwsze", "dane_imie"), id("Nazwisko", "dane_nazwisko"), id("DataUrodzenia", "dane_dataur")};
+    if (pesel == Pesel::Written)
+        naturalPerson.push_back(id("PESEL", "dane_pesel"));
     return {Read::field("Naglowek/KodUrzedu", "info_uskid").identification(),
         Read::set("info_us", taxOfficeName(f("info_uskid"))).identification(),
         Read::present(under("Podmiot1", "OsobaNiefizyczna"),
             {Read::set("dane_rodzaj", 1).identification(), id("NIP", "dane_nip"), id("PelnaNazwa", "dane_nazwa"),
                 id("REGON", "dane_regon")})
             .identification(),
-        Read::present(under("Podmiot1", "OsobaFizyczna"),
-            {Read::set("dane_rodzaj", 2).identification(), id("NIP", "dane_nip"), id("ImiePierwsze", "dane_imie"),
-                id("Nazwisko", "dane_nazwisko"), id("DataUrodzenia", "dane_dataur"), id("PESEL", "dane_pesel")})
-            .identification(),
+        Read::present(under("Podmiot1", "OsobaFizyczna"), naturalPerson).identification(),
         Read::present(under("Podmiot1/AdresZamieszkaniaSiedziby", "AdresPol"),
             {Read::set("dane_krajid", "PL").identification(), Read::set("dane_kraj", "Polska").identification(),
                 id("Wojewodztwo", "dane_wojewodztwo"), id("Powiat", "dane_powiat"), id("Gmina", "dane_gmina"),

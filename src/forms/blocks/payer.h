@@ -39,7 +39,9 @@ declaration::ministry::Node ministryElement(
     const QString& role, ministry::Schema schema = ministry::Schema::Plain, Pesel pesel = Pesel::Written);
 /// The tax office, the payer's identification and address: the kind follows the element present, and the fields of
 /// the other kind, like a foreign address's Polish lines, keep what they held. Read also for the identification only.
-std::vector<declaration::ministry::Read> readMinistry(ministry::Schema schema = ministry::Schema::Plain);
+/// A PESEL left out is not read either: the field keeps what it held.
+std::vector<declaration::ministry::Read> readMinistry(
+    ministry::Schema schema = ministry::Schema::Plain, Pesel pesel = Pesel::Written);
 
 /// `PozycjeSzczegolowe`'s rows of income of four boxes each from the first box on: a row is written whole, zeros
 /// too, when any of its boxes is not 0.
