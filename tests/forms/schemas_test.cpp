@@ -136,9 +136,10 @@ TEST(RegisteredSchemas, ADocumentOfAGenerationOnlyReadFindsItsSchemaByItsVersion
 TEST(RegisteredSchemas, EveryTemplateOfTheReturnsHasARowUnderItsSchemaVersion)
 {
     // The recogniser finds a document's schema by its system code and schema version, also for templates only read;
-    // the document without namespace names no version.
+    // a document without namespace, where one is written, names no version.
     const std::map<QString, QStringList> expected{{"CIT-8 (21)", {"", "3-0E", "3-1E", "3-2E"}},
-        {"CIT-8A (8)", {"", "2-0E", "2-1E", "2-2E"}}, {"CIT-8B (7)", {"", "2-0E", "2-1E", "2-2E"}}};
+        {"CIT-8A (8)", {"", "2-0E", "2-1E", "2-2E"}}, {"CIT-8B (7)", {"", "2-0E", "2-1E", "2-2E"}},
+        {"CIT10Z (1)", {"2-0E", "2-1E"}}};
     std::map<QString, QStringList> found;
     for (const SchemaDocument& document : suppliedSchemas(registry()))
         if (document.root && expected.contains(document.kod))

@@ -111,7 +111,10 @@ MinistryXml ministryXml()
             .nameSpace = olderNameSpace(),
             .rootElement = "Deklaracja",
             .prefixes = {{"etd", types()}},
-            .reader = readDeklaracja(Schema::Template)})
+            .reader = readDeklaracja(Schema::Template),
+            // The version before the "2-1E" of template 775, as the recogniser's list has them.
+            .systemCode = "CIT10Z (1)",
+            .schemaVersion = "2-0E"})
         .generation({.name = "wzór 775",
             .nameSpace = nameSpace(),
             .rootElement = "Deklaracja",
