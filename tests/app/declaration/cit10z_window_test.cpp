@@ -7,45 +7,17 @@
 #include "forms/registry.h"
 #include "ui/simple_controls.h"
 
-#include <QDir>
-#include <QTabWidget>
-
 namespace tarvo::app::test {
 namespace {
 
 using Cit10zWindow = WindowFixture;
-
-void expectWhole(FrmForm& window, const QString& name)
-{
-    PageView* page = window.shownPage();
-    ASSERT_TRUE(page) << name.toStdString();
-    page->buildAll();
-    for (QWidget* widget : page->findChildren<QWidget*>()) {
-        const BoundControl* control = page->controlOf(widget);
-        if (control && control->widget() == widget) {
-            EXPECT_FALSE(widget->accessibleName().isEmpty()) << name.toStdString();
-        }
-    }
-    EXPECT_LE(window.minimumSizeHint().width(), 1280) << name.toStdString();
-    EXPECT_LE(window.minimumSizeHint().height(), 720) << name.toStdString();
-    if (const QString shots = qEnvironmentVariable("TARVO_SHOT_DIR"); !shots.isEmpty()) {
-        window.resize(1100, 700);
-        window.show();
-        auto* tabs = page->findChild<QTabWidget*>();
-        for (int tab = 0; tabs && tab < tabs->count(); ++tab) {
-            tabs->setCurrentIndex(tab);
-            QCoreApplication::processEvents();
-            window.grab().save(QDir(shots).filePath(QStringLiteral("%1_%2.png").arg(name).arg(tab + 1)));
-        }
-    }
-}
 
 TEST_F(Cit10zWindow, EveryTabAndTheJustificationBuildWholeAndFit)
 {
     FrmForm* window = open(forms::registry().find("CIT-10Z", 1));
     ASSERT_TRUE(window->addDeclaration());
     EXPECT_EQ(window->windowTitle(), "Deklaracja CIT-10Z");
-    expectWhole(*window, "cit10z_01");
+    expectWholeAndFitting(*window, "cit10z_01");
     // A row's caption shows the help of its first box.
     const auto helpOf = [&](const QString& caption) {
         for (const ui::QsLabel* label : window->findChildren<ui::QsLabel*>())
@@ -59,7 +31,7 @@ TEST_F(Cit10zWindow, EveryTabAndTheJustificationBuildWholeAndFit)
         "12 - Należność z tytułu praw autorskich i pozostałych tytułów wymienionych w art.21 ust.1 pkt 1 ustawy - "
         "Kwota dochodu podlegającego opodatkowaniu");
     ASSERT_TRUE(window->addZal("ORD-ZU"));
-    expectWhole(*window, "ordzu_02_1");
+    expectWholeAndFitting(*window, "ordzu_02_1");
     answer("Tak");
     window->close();
 }

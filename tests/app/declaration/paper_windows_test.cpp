@@ -6,47 +6,19 @@
 
 #include "forms/registry.h"
 
-#include <QDir>
-#include <QTabWidget>
-
 namespace tarvo::app::test {
 namespace {
 
 using PaperWindows = WindowFixture;
-
-void expectWhole(FrmForm& window, const QString& name)
-{
-    PageView* page = window.shownPage();
-    ASSERT_TRUE(page) << name.toStdString();
-    page->buildAll();
-    for (QWidget* widget : page->findChildren<QWidget*>()) {
-        const BoundControl* control = page->controlOf(widget);
-        if (control && control->widget() == widget) {
-            EXPECT_FALSE(widget->accessibleName().isEmpty()) << name.toStdString();
-        }
-    }
-    EXPECT_LE(window.minimumSizeHint().width(), 1280) << name.toStdString();
-    EXPECT_LE(window.minimumSizeHint().height(), 720) << name.toStdString();
-    if (const QString shots = qEnvironmentVariable("TARVO_SHOT_DIR"); !shots.isEmpty()) {
-        window.resize(1100, 700);
-        window.show();
-        auto* tabs = page->findChild<QTabWidget*>();
-        for (int tab = 0; tabs && tab < tabs->count(); ++tab) {
-            tabs->setCurrentIndex(tab);
-            QCoreApplication::processEvents();
-            window.grab().save(QDir(shots).filePath(QStringLiteral("%1_%2.png").arg(name).arg(tab + 1)));
-        }
-    }
-}
 
 TEST_F(PaperWindows, TheDeclarationAndAnAnnexBuildWholeAndFit)
 {
     FrmForm* window = open(forms::registry().find("DT-1", 3));
     ASSERT_TRUE(window->addDeclaration());
     EXPECT_EQ(window->windowTitle(), "Deklaracja DT-1");
-    expectWhole(*window, "dt1_03");
+    expectWholeAndFitting(*window, "dt1_03");
     ASSERT_TRUE(window->addZal("DT-1/A"));
-    expectWhole(*window, "dt1a_03");
+    expectWholeAndFitting(*window, "dt1a_03");
     // The annex is a change, which closing asks to drop.
     answer("Tak");
     window->close();
@@ -58,11 +30,11 @@ TEST_F(PaperWindows, TheCertificatesAndTheRetirementInformationBuildWholeAndFit)
              std::tuple{"IKE-2", 1, "ike2_01"}, std::tuple{"IKE-1", 2, "ike1_02"}, std::tuple{"NIP-1", 4, "nip1_04"}}) {
         FrmForm* window = open(forms::registry().find(type, version));
         ASSERT_TRUE(window->addDeclaration()) << type;
-        expectWhole(*window, report);
+        expectWholeAndFitting(*window, report);
         // The sheets of IKE-1.
         for (const auto& attachment : window->form().attachments()) {
             ASSERT_TRUE(window->addZal(attachment.key())) << attachment.key().toStdString();
-            expectWhole(*window, attachment.report());
+            expectWholeAndFitting(*window, attachment.report());
         }
         if (!window->form().attachments().empty())
             answer("Tak");

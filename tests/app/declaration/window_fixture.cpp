@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTest>
 
 namespace tarvo::app::test {
@@ -126,6 +127,31 @@ tarvo::test::PresetAnswers& WindowFixture::answer(const QString& button)
             said_.push_back((error->title() + " | " + error->details()).toStdString());
         tarvo::test::PresetAnswers::pressButton(dialog, button);
     });
+}
+
+void expectWholeAndFitting(FrmForm& window, const QString& name)
+{
+    PageView* page = window.shownPage();
+    ASSERT_TRUE(page) << name.toStdString();
+    page->buildAll();
+    for (QWidget* widget : page->findChildren<QWidget*>()) {
+        const BoundControl* control = page->controlOf(widget);
+        if (control && control->widget() == widget) {
+            EXPECT_FALSE(widget->accessibleName().isEmpty()) << name.toStdString();
+        }
+    }
+    EXPECT_LE(window.minimumSizeHint().width(), 1280) << name.toStdString();
+    EXPECT_LE(window.minimumSizeHint().height(), 720) << name.toStdString();
+    if (const QString shots = qEnvironmentVariable("TARVO_SHOT_DIR"); !shots.isEmpty()) {
+        window.resize(1100, 700);
+        window.show();
+        auto* tabs = page->findChild<QTabWidget*>();
+        for (int tab = 0; tabs && tab < tabs->count(); ++tab) {
+            tabs->setCurrentIndex(tab);
+            QCoreApplication::processEvents();
+            window.grab().save(QDir(shots).filePath(QStringLiteral("%1_%2.png").arg(name).arg(tab + 1)));
+        }
+    }
 }
 
 } // namespace tarvo::app::test

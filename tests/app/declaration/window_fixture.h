@@ -17,6 +17,10 @@ declaration::RegisteredForm toyRegisteredForm();
 /// The toy form's documents of the newer generation: its namespace and schema location.
 inline const QString toyNamespace = QStringLiteral("urn:tarvo:test:toy:1");
 
+/// The document shown builds every tab with every input named and fits a screen of 1280×720; with TARVO_SHOT_DIR set,
+/// a picture of each tab is kept there under the name given.
+void expectWholeAndFitting(FrmForm& window, const QString& name);
+
 class WindowFixture : public testing::Test {
 protected:
     WindowFixture();
