@@ -11,12 +11,6 @@ QString captionOf(const BoxNumber& number, const QString& caption)
     return QStringLiteral("%1 (%2):").arg(caption, number.text());
 }
 
-Box described(Box box, const QString& title, const QString& help)
-{
-    box.help(title, help);
-    return box;
-}
-
 Box ofKind(Box::Kind kind, const FieldExpr& field, const BoxNumber& number, const QString& caption, const QString& help)
 {
     const QString label = captionOf(number, caption);
@@ -24,6 +18,12 @@ Box ofKind(Box::Kind kind, const FieldExpr& field, const BoxNumber& number, cons
 }
 
 } // namespace
+
+Box described(Box box, const QString& title, const QString& help)
+{
+    box.help(title, help);
+    return box;
+}
 
 Box numbered(const FieldExpr& field, const BoxNumber& number, const QString& caption, const QString& help)
 {

@@ -33,6 +33,9 @@ private:
     QString text_;
 };
 
+/// The box with its field help, titled and told.
+declaration::Box described(declaration::Box box, const QString& title, const QString& help = {});
+
 /// "Przychody (27):", "Rodzaj podatku (6a):" for the field given, with the field help titled by the caption without its
 /// colon.
 declaration::Box numbered(

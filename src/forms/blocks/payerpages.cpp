@@ -14,12 +14,6 @@ namespace {
 
 const QString date = QStringLiteral("(dzień-miesiąc-rok)");
 
-Box described(Box box, const QString& title, const QString& text = {})
-{
-    box.help(title, text);
-    return box;
-}
-
 Box text(const QString& field, int number, const QString& caption, int width, const QString& title, const QString& help)
 {
     return described(numbered(f(field), number, caption).maxLength(width), title, help);

@@ -16,12 +16,6 @@ namespace {
 
 const QString wholeZloty = QStringLiteral("Kwoty podaje się po zaokrągleniu do pełnych złotych.");
 
-Box described(Box box, const QString& title, const QString& text = {})
-{
-    box.help(title, text);
-    return box;
-}
-
 Box text(
     const QString& field, int number, const QString& caption, int width, const QString& title, const QString& help = {})
 {

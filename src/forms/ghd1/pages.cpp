@@ -13,12 +13,6 @@ using namespace declaration;
 
 namespace {
 
-Box described(Box box, const QString& title, const QString& text = {})
-{
-    box.help(title, text);
-    return box;
-}
-
 Box text(
     const QString& field, int number, const QString& caption, int width, const QString& title, const QString& help = {})
 {

@@ -13,12 +13,6 @@ namespace {
 
 const QString date = QStringLiteral("(dzień-miesiąc-rok)");
 
-Box described(Box box, const QString& title, const QString& text = {})
-{
-    box.help(title, text);
-    return box;
-}
-
 /// A text box of the main record, as wide as its field; it reports its changes only where something follows.
 Box text(const QString& field, int number, const QString& caption, int width, const QString& title, const QString& help,
     bool reports = false)
