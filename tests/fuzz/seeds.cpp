@@ -89,6 +89,7 @@ void storeSeeds(Seeds& seeds)
     }
     for (const char* name : {"fir.dbf", "frm.dbf"})
         seeds.addFile("dbf_table", QString("store_") + name, QDir(folder.path()).filePath(name));
+    seeds.addFile("backup_restore", "frm.dbf", folder.filePath("frm.dbf"));
     seeds.addFile("dbf_memo", "store_frm.fpt", folder.filePath("frm.fpt"));
     seeds.addFile("dbf_index", "store_frm.cdx", folder.filePath("frm.cdx"));
     const QString zip = folder.filePath("backup.zip");
