@@ -1,6 +1,7 @@
 #include "legacy/qsmain.h"
 
 #include "core/commaitems.h"
+#include "core/error.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -28,6 +29,8 @@ QsMainPanel& QsMain::panelShow(const QString& name)
     setUpdatesEnabled(false);
     if (shown == nullptr) {
         shown = modules_.panel(name)(*this);
+        if (shown == nullptr)
+            throw Error(QStringLiteral("Nie można utworzyć panelu: ") + name);
         shown->setParent(area);
         shown->setObjectName(name);
         panels_.emplace_back(name, shown);
