@@ -1,5 +1,5 @@
-// The NIP-1 application of version 5: every box of its own document at its element, read back whole, and the reading
-// of documents of another version or variant, whole or only their identification.
+// The NIP-1 application of version 5: every box of its own document at its element, read back whole, the reading of
+// documents of another version or variant, whole or only their identification, and the help of its boxes.
 #include "support/testing.h"
 
 #include "declaration/declaration.h"
@@ -7,6 +7,8 @@
 #include "declaration/storedxml.h"
 #include "forms/nip1_05/nip1_05.h"
 #include "xml/qsxml.h"
+
+#include <map>
 
 namespace tarvo::forms {
 namespace {
@@ -189,6 +191,36 @@ TEST_F(Nip1Version5, OtherVersionsAndVariantsAreReadByTheSamePaths)
     EXPECT_EQ(copy.value("c_form.dane_dokumentid"), "");
     EXPECT_EQ(copy.value("c_form.dane_obywatpl"), 0);
     EXPECT_EQ(copy.sheetCount("NIP-B"), 0);
+}
+
+// The help of a box is titled by its name, its subject before it where it has one, but no longer by its number.
+TEST_F(Nip1Version5, HelpIsTitledWithoutTheBoxNumber)
+{
+    const std::map<QString, QString> titles{{"info_cel", "Przeznaczenie formularza"},
+        {"info_uskid", "Naczelnik urzędu skarbowego, do którego adresowane jest zgłoszenie"},
+        {"dane_nazwisko", "Nazwisko"}, {"dane_dokumentid", "Rodzaj dokumentu stwierdzającego tożsamość"},
+        {"dane_obywatpl", "Czy podmiot posiada obywatelstwo polskie?"},
+        {"dane_obywatkrajid3", "Obywatelstwo kraju innego, niż Polska"},
+        {"info_zmiana12", "Numery zmienionych pozycji"},
+        {"dane_zam_wojewodztwo", "Adres miejsca zamieszkania - Województwo"},
+        {"dane_niema",
+            "Adres miejsca zameldowania - Należy zaznaczyć, jeżeli składający nie posiada adresu miejsca "
+            "zameldowania."},
+        {"dane_faks", "Kontakt - Faks"},
+        {"dzial_bank_likwidacja3", "Rachunek związany z działalnością - Likwidacja rachunku"},
+        {"dzial_adrd1_opis", "Adres innego miejsca wykonywania działalności - Określenie opisowe adresu nietypowego"},
+        {"info_nipc", "Liczba dołączonych formularzy NIP-C lub listy adresów."},
+        {"info_adres", "Adres do korespondencji"}};
+    size_t seen = 0;
+    for (const Box* box : boxesOf(form.page())) {
+        const auto title = titles.find(box->field().name());
+        if (title == titles.end())
+            continue;
+        ++seen;
+        EXPECT_EQ(box->help().title, title->second) << title->first.toStdString();
+        EXPECT_EQ(box->labelHelp().title, title->second) << title->first.toStdString();
+    }
+    EXPECT_EQ(seen, titles.size());
 }
 
 } // namespace
