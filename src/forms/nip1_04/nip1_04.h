@@ -1,5 +1,6 @@
 // The registration application NIP-1, version 4, of a natural person who runs a business alone, with any number of
-// annex sheets NIP-B (bank accounts) and NIP-C (further places of business): filled in, kept and printed only.
+// annex sheets NIP-B (bank accounts) and NIP-C (further places of business): filled in, kept and printed only. Its
+// pieces make version 5 too.
 #pragma once
 
 #include "declaration/form.h"

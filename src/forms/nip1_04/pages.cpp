@@ -1,5 +1,5 @@
-// The eleven tabs of the NIP-1 application of version 4: the purpose and office, the applicant, the addresses, the
-// business, its accounts, books, register and places, the annexes and documents, and the representative.
+// The eleven tabs of the NIP-1 application of versions 4 and 5: the purpose and office, the applicant, the addresses,
+// the business, its accounts, books, register and places, the annexes and documents, and the representative.
 #include "forms/blocks/boxes.h"
 #include "forms/nip1_04/nip1_04.h"
 

@@ -1,5 +1,5 @@
-// The record `c_form` of the NIP-1 application of version 4, its own document, its older layout and what it takes of
-// a company.
+// The record `c_form` of the NIP-1 application of versions 4 and 5, its own document, the older layout of version 4
+// and what it takes of a company.
 #include "forms/attachments/ownxml/elements.h"
 #include "forms/nip1_04/nip1_04.h"
 
