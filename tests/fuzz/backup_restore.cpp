@@ -1,11 +1,12 @@
 // A backup zip as a person may pick any file for it: unpacked, its tables read through, and the restored store
 // opened and read. An input that is no zip ("PK" does not begin it) is taken for the declarations' table of a
-// backup whose other files are sound, so that the restore's reading of tables is reached past the zip's checksums.
+// backup of the sample store whose other files are sound, so that the restore's reading of tables is reached past
+// the zip's checksums.
 #include "fuzz/fuzz.h"
+#include "fuzz/sample_table.h"
 
 #include "core/qszip.h"
 #include "store/data_store.h"
-#include "store/folder/folder_store.h"
 #include "store/store.h"
 
 #include <QDir>
@@ -16,11 +17,11 @@ using namespace tarvo;
 
 namespace {
 
-/// Zips the files of a new store with the declarations' table replaced by the bytes.
+/// Zips the files of the sample store with the declarations' table replaced by the bytes.
 void zipWithDeclarations(const QString& zip, const QByteArray& table)
 {
     const QTemporaryDir folder;
-    store::folder::createFolderStore(folder.path());
+    fuzz::writeSampleStore(folder.path());
     fuzz::writeFile(folder.filePath("frm.dbf"), table);
     QStringList files;
     for (const QString& name : QDir(folder.path()).entryList(QDir::Files))

@@ -19,6 +19,8 @@ void start()
         static char* argv[] = {name, nullptr};
         static const QCoreApplication application(argc, argv);
         qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+            if (type == QtInfoMsg && verbose())
+                std::fprintf(stderr, "%s\n", qPrintable(message));
             if (type == QtFatalMsg) {
                 std::fprintf(stderr, "%s\n", qPrintable(message));
                 std::abort();
@@ -27,6 +29,12 @@ void start()
         return true;
     }();
     (void)started;
+}
+
+bool verbose()
+{
+    static const bool shown = qEnvironmentVariableIsSet("TARVO_FUZZ_VERBOSE");
+    return shown;
 }
 
 void writeFile(const QString& path, const QByteArray& bytes)

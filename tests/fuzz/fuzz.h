@@ -22,13 +22,18 @@ inline QByteArray bytes(const std::uint8_t* data, std::size_t size)
     return QByteArray(reinterpret_cast<const char*>(data), qsizetype(size));
 }
 
+/// Whether TARVO_FUZZ_VERBOSE is set: then every refusal is shown, to see how far the inputs get.
+bool verbose();
+
 /// Runs a reading of the input: refusing it with the program's error is a fine outcome, anything else escapes.
 template <typename Reading>
 void refused(Reading&& reading)
 {
     try {
         reading();
-    } catch (const Error&) {
+    } catch (const Error& error) {
+        if (verbose())
+            qInfo("refused: %s", error.what());
     }
 }
 

@@ -1,8 +1,9 @@
-// The sample table of every kind of column, with a few rows whose memos take one block, several and none, as the
-// memo and index targets and the seeds start from it.
+// The sample table of every kind of column, with a few rows whose memos take one block, several and none, and a
+// small store, as the fuzz targets and the seeds start from them.
 #pragma once
 
 #include "dbf/fixture.h"
+#include "store/data_store.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,6 +57,28 @@ inline void readSampleTable(dbf::Table& table)
         for (const Tag& tag : test::sampleTags())
             (void)table.find(tag.name, record.value(tag.field));
     }
+}
+
+/// A folder store of one company with one declaration.
+inline void writeSampleStore(const QString& folder)
+{
+    const QString source = "NATIVE;" + folder;
+    store::createStore(source);
+    const auto data = store::openStore(source);
+    store::Company company;
+    company.firma = "FIRMA";
+    company.nazwa = "Firma Sp. z o.o.";
+    company.info = "<FIRMA><NIP>5260001246</NIP></FIRMA>";
+    const int firid = data->addCompany(company);
+    store::Declaration declaration;
+    declaration.firid = firid;
+    declaration.typ = "CIT-8";
+    declaration.wer = "21";
+    declaration.okres = "2013";
+    declaration.form = "<FORM TYP=\"CIT-8\" WER=\"21\"/>";
+    declaration.formmf = "<Deklaracja/>";
+    declaration.sendstat = store::sendstate::editable;
+    data->addDeclaration(declaration);
 }
 
 } // namespace tarvo::fuzz

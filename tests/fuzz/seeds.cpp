@@ -69,24 +69,7 @@ void storeSeeds(Seeds& seeds)
 {
     const QTemporaryDir folder;
     const QString source = "NATIVE;" + folder.path();
-    store::createStore(source);
-    {
-        const auto data = store::openStore(source);
-        store::Company company;
-        company.firma = "FIRMA";
-        company.nazwa = "Firma Sp. z o.o.";
-        company.info = "<FIRMA><NIP>5260001246</NIP></FIRMA>";
-        const int firid = data->addCompany(company);
-        store::Declaration declaration;
-        declaration.firid = firid;
-        declaration.typ = "CIT-8";
-        declaration.wer = "21";
-        declaration.okres = "2013";
-        declaration.form = "<FORM TYP=\"CIT-8\" WER=\"21\"/>";
-        declaration.formmf = "<Deklaracja/>";
-        declaration.sendstat = store::sendstate::editable;
-        data->addDeclaration(declaration);
-    }
+    fuzz::writeSampleStore(folder.path());
     for (const char* name : {"fir.dbf", "frm.dbf"})
         seeds.addFile("dbf_table", QString("store_") + name, QDir(folder.path()).filePath(name));
     seeds.addFile("backup_restore", "frm.dbf", folder.filePath("frm.dbf"));
