@@ -117,6 +117,7 @@ TEST(FolderStoreKilled, EveryAcknowledgedSaveSurvivesAProcessKilledWhileSaving)
     const auto other = startRole(folder.path(), "inny", stopFile);
     ASSERT_TRUE(other->waitForStarted());
     Journal journal;
+    QByteArray otherOutput;
     for (int kill = 0; kill < kills; ++kill) {
         const auto saver = startRole(folder.path(), QString("z%1").arg(kill));
         ASSERT_TRUE(saver->waitForStarted());
@@ -131,12 +132,18 @@ TEST(FolderStoreKilled, EveryAcknowledgedSaveSurvivesAProcessKilledWhileSaving)
         ASSERT_TRUE(saver->waitForFinished(30'000));
         ASSERT_EQ(saver->exitStatus(), QProcess::CrashExit) << "the saver stopped by itself";
         journal.read(output + saver->readAllStandardOutput());
+        // Emptied as it goes, the pipe never holds the other process up.
+        other->waitForReadyRead(0);
+        otherOutput += other->readAllStandardOutput();
     }
     QFile(stopFile).open(QIODevice::WriteOnly);
     ASSERT_TRUE(other->waitForFinished(60'000));
     EXPECT_EQ(other->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(other->exitCode(), 0);
-    journal.read(other->readAllStandardOutput());
+    otherOutput += other->readAllStandardOutput();
+    journal.read(otherOutput);
+    // It worked all along, not only before the first kill or after the last.
+    EXPECT_GE(otherOutput.count("added "), 20);
     EXPECT_GE(journal.acknowledged, kills);
 
     FolderStore store(folder.path());
