@@ -5,7 +5,6 @@
 #include "app/efiling/frmupo.h"
 #include "app/panels/declaration_check.h"
 #include "app/panels/dlgformnew.h"
-#include "app/panels/file_choice.h"
 #include "app/panels/new_declaration.h"
 #include "app/panels/panel_menus.h"
 #include "app/wizards/frmwizdrukuj.h"
@@ -18,6 +17,7 @@
 #include "store/rules.h"
 #include "ui/boxes.h"
 #include "ui/combo_box.h"
+#include "ui/file_dialog.h"
 #include "ui/modal.h"
 #include "ui/simple_controls.h"
 
@@ -341,7 +341,7 @@ bool PanDeklaracje::addFile(const QString& given, int firid)
 {
     QString path = given;
     if (path.isEmpty()) {
-        path = chooseDeclarationFile(this);
+        path = ui::chooseFile(this, {.mode = ui::FileChoice::Mode::openFile, .filters = ui::xmlFileFilters()});
         if (path.isEmpty())
             return false;
     }
