@@ -402,17 +402,11 @@ bool PanDeklaracje::printForm()
             QStringLiteral("Wybierz deklarację, którą chcesz wydrukować."));
         return false;
     }
-    DeclarationWindow* window = nullptr;
     try {
         if (!workspace_.declarations)
             throw Error("Formularz nie jest zarejestrowany.\r" + row->typ.trimmed() + " (" + row->wer.trimmed() + ')');
-        window = workspace_.declarations->formCreate(row->typ, row->wer);
-        const bool printed = window->printForm(row->frmid, {});
-        window->release();
-        return printed;
+        return printAndRelease(*workspace_.declarations->formCreate(row->typ, row->wer), row->frmid, {});
     } catch (const Error& error) {
-        if (window)
-            window->release();
         messageBox(QStringLiteral("Wystąpił błąd podczas drukowania formularza."), error.message());
         return false;
     }
