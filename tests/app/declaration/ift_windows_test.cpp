@@ -1,6 +1,6 @@
 // The declaration window over IFT-1, IFT-2, IFT-3, their annual twins, IFT/A and GHD-1: every tab builds with each
 // input named and fits the screen, the payer's boxes of IFT-1 follow its kind, and the months of IFT-2 are greyed
-// where only its twin enters them. TARVO_SHOT_DIR keeps a picture of each tab.
+// where only its twin enters them, with their captions and headings. TARVO_SHOT_DIR keeps a picture of each tab.
 #include "support/testing.h"
 
 #include "window_fixture.h"
@@ -8,8 +8,7 @@
 #include "forms/registry.h"
 #include "ui/simple_controls.h"
 
-#include <QDir>
-#include <QTabWidget>
+#include <QGroupBox>
 
 namespace tarvo::app::test {
 namespace {
@@ -52,29 +51,7 @@ TEST_F(IftWindows, EveryTabBuildsNamedAndFits)
         FrmForm* window = openNew(c.type, c.version);
         EXPECT_EQ(window->windowTitle(), QStringLiteral("Informacja ") + c.type);
         EXPECT_EQ(window->shownPage()->tabCaptions(), c.tabs);
-        window->shownPage()->buildAll();
-        for (QWidget* widget : window->shownPage()->findChildren<QWidget*>()) {
-            const BoundControl* control = window->shownPage()->controlOf(widget);
-            if (control && control->widget() == widget) {
-                EXPECT_FALSE(widget->accessibleName().isEmpty()) << widget->objectName().toStdString();
-            }
-        }
-        EXPECT_LE(window->minimumSizeHint().width(), 1280);
-        EXPECT_LE(window->minimumSizeHint().height(), 720);
-        if (const QString shots = qEnvironmentVariable("TARVO_SHOT_DIR"); !shots.isEmpty()) {
-            window->resize(1280, 720);
-            window->show();
-            auto* tabs = window->shownPage()->findChild<QTabWidget*>();
-            for (int tab = 0; tabs && tab < tabs->count(); ++tab) {
-                tabs->setCurrentIndex(tab);
-                window->refresh();
-                QCoreApplication::processEvents();
-                window->grab().save(
-                    QDir(shots).filePath(QStringLiteral("%1_%2.png")
-                                             .arg(QString(c.type).replace(u'/', u'_') + QString::number(c.version))
-                                             .arg(tab)));
-            }
-        }
+        expectWholeAndFitting(*window, QString(c.type).replace(u'/', u'_') + QString::number(c.version));
         window->close();
     }
 }
@@ -107,12 +84,39 @@ TEST_F(IftWindows, TheMonthsOfIft2AreGreyedWhereOnlyTheTwinEntersThemAndTheirHea
         QWidget* total = window->shownPage()->controlFor(window->declaration().field("c_form.p106"))->widget();
         EXPECT_EQ(total->isEnabled(), entered) << "the totals with their months";
         int headings = 0;
-        for (const ui::QsLabel* label : window->shownPage()->findChildren<ui::QsLabel*>())
+        int rows = 0;
+        for (const ui::QsLabel* label : window->shownPage()->findChildren<ui::QsLabel*>()) {
             if (label->text() == "Dochód" || label->text() == "Podatek") {
                 ++headings;
                 EXPECT_EQ(label->infoTitle(), "Wypłacone dywidendy lub kwota udziału w zyskach osób prawnych");
+                EXPECT_EQ(label->isEnabled(), entered) << "a column's heading greys with its boxes";
             }
+            if (label->text().startsWith("Miesiąc ") || label->text().startsWith("Razem")) {
+                ++rows;
+                EXPECT_EQ(label->isEnabled(), entered) << label->text().toStdString();
+            }
+            // The twin has no request, IFT-2 no number of months: the label of the box disabled greys with it.
+            if (label->text().startsWith("Liczba miesięcy")) {
+                EXPECT_EQ(label->isEnabled(), entered);
+            } else if (label->text().startsWith("Data wniosku")) {
+                EXPECT_EQ(label->isEnabled(), !entered);
+            } else if (label->text().startsWith("Data przekazania")) {
+                EXPECT_TRUE(label->isEnabled());
+            }
+        }
+        int sections = 0;
+        for (const QGroupBox* group : window->shownPage()->findChildren<QGroupBox*>()) {
+            if (group->title().startsWith("E. Zobowiązania")) {
+                ++sections;
+                EXPECT_EQ(group->isEnabled(), entered) << "the months' heading and frame grey with them";
+            } else if (group->title().startsWith("F.") || group->title().startsWith("G.")
+                || group->title().startsWith("H.")) {
+                EXPECT_TRUE(group->isEnabled()) << group->title().toStdString();
+            }
+        }
+        EXPECT_EQ(sections, 2);
         EXPECT_EQ(headings, 4) << "two on each page of the months";
+        EXPECT_EQ(rows, 24) << "23 months and their totals";
     }
 }
 
