@@ -24,7 +24,8 @@ struct Help {
     QString text;
 };
 
-/// What leaving a box shows while its condition holds: a title, and a description that may name the values.
+/// What every exit from a box shows while its condition holds, whether the box changed or not: a title, and a
+/// description that may name the values.
 struct Warning {
     Expr condition;
     QString title;
@@ -140,6 +141,8 @@ struct Section {
     QString heading;
     std::vector<Item> items;
     std::optional<Expr> visibleWhen;
+    /// While it does not hold, the heading, the frame and everything inside are greyed.
+    std::optional<Expr> enabledWhen;
 };
 
 /// A table of boxes with row and column captions; a missing cell is a hole.
