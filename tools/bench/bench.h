@@ -5,6 +5,7 @@
 #include "store/records.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
 #include <functional>
@@ -49,6 +50,10 @@ struct Options {
     QString cacheFolder;
     /// The folder of the program and its supplied tables and templates.
     QString programFolder;
+    /// The figures to measure; empty for all.
+    QStringList only;
+
+    bool wanted(const QString& figure) const { return only.isEmpty() || only.contains(figure); }
 };
 
 /// Reports a figure's line of the table as soon as it is measured.

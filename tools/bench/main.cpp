@@ -1,4 +1,4 @@
-// tarvo-bench [--runs N] [--cache FOLDER]: measures how fast the program is against yardsticks measured in the same
+// tarvo-bench [--runs N] [--cache FOLDER] [--only NAME,...]: measures how fast the program is against yardsticks measured in the same
 // run, figure by figure, and ends with one line a figure: NAME RATIO LIMIT, the ratio of the medians. A developer's
 // tool, run by scripts/bench; it is no test and decides no pass or fail.
 #include "bench.h"
@@ -53,8 +53,10 @@ int main(int argc, char** argv)
             options.runs = std::max(1, arguments[++at].toInt());
         else if (argument == u"--cache" && at + 1 < arguments.size())
             options.cacheFolder = arguments[++at];
+        else if (argument == u"--only" && at + 1 < arguments.size())
+            options.only = arguments[++at].split(u',');
         else {
-            QTextStream(stderr) << "usage: tarvo-bench [--runs N] [--cache FOLDER]\n";
+            QTextStream(stderr) << "usage: tarvo-bench [--runs N] [--cache FOLDER] [--only NAME,...]\n";
             return 2;
         }
     }
@@ -85,9 +87,11 @@ int main(int argc, char** argv)
         out.flush();
     };
 
-    measureStart(options, report);
+    if (options.wanted(QStringLiteral("start")) || options.wanted(QStringLiteral("memory")))
+        measureStart(options, report);
     const tarvo::store::Declaration stored = measureWindow(options, report);
-    measureStore(options, report, stored);
+    if (options.wanted(QStringLiteral("list")) || options.wanted(QStringLiteral("save")))
+        measureStore(options, report, stored);
 
     out << '\n';
     for (const Figure& figure : figures)

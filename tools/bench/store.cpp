@@ -327,7 +327,10 @@ void measureStore(const Options& options, const Report& report, const store::Dec
         const QString large = QDir(options.cacheFolder).filePath(QStringLiteral("store-100000"));
         std::unique_ptr<store::Store> store = keptStore(large, 100000);
         const Database database = sameRowsInSqlite(options.cacheFolder, *store);
-        report(measureList(options, *store, database.get()));
+        if (options.wanted(QStringLiteral("list")))
+            report(measureList(options, *store, database.get()));
+        if (!options.wanted(QStringLiteral("save")))
+            return;
 
         std::unique_ptr<store::Store> small =
             keptStore(QDir(options.cacheFolder).filePath(QStringLiteral("store-100")), 100);

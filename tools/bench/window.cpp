@@ -404,8 +404,9 @@ Figure measurePrint(const Options& options, Room& room, int frmid)
     window->print().settings = printing::pdfPrinterName();
     window->print().pdfFile = output.filePath(QStringLiteral("Zeznanie.pdf"));
 
-    // The same pages, as the preview holds them, recorded at the resolution that they are drawn again at.
-    constexpr int resolution = 300;
+    // The same pages, as the preview holds them, recorded at the picture's own resolution, which the writer then takes
+    // too: a picture drawn on a device of another resolution is scaled to it.
+    const int resolution = QPicture().logicalDpiX();
     Drawn drawn;
     if (!window->printPreview() || !window->lastPreview()) {
         figure.failure = QStringLiteral("the preview did not open");
@@ -469,10 +470,14 @@ store::Declaration measureWindow(const Options& options, const Report& report)
 {
     Room room;
     const int frmid = room.storeReturn();
-    report(measureOpen(options, room, frmid));
-    report(measureEdit(options, room, frmid));
-    report(measureValidate(options, room, frmid));
-    report(measurePrint(options, room, frmid));
+    if (options.wanted(QStringLiteral("open")))
+        report(measureOpen(options, room, frmid));
+    if (options.wanted(QStringLiteral("edit")))
+        report(measureEdit(options, room, frmid));
+    if (options.wanted(QStringLiteral("validate")))
+        report(measureValidate(options, room, frmid));
+    if (options.wanted(QStringLiteral("print")))
+        report(measurePrint(options, room, frmid));
     if (!room.answers().errors.isEmpty())
         QTextStream(stdout) << "  errors shown: " << room.answers().errors.join(u"; ") << '\n';
     return room.store().declaration(frmid);
