@@ -1,6 +1,6 @@
-// tarvo-bench [--runs N] [--cache FOLDER] [--only NAME,...]: measures how fast the program is against yardsticks measured in the same
-// run, figure by figure, and ends with one line a figure: NAME RATIO LIMIT, the ratio of the medians. A developer's
-// tool, run by scripts/bench; it is no test and decides no pass or fail.
+// tarvo-bench [--runs N] [--cache FOLDER] [--only NAME,...]: measures how fast the program is against yardsticks
+// measured in the same run, figure by figure, and ends with one line a figure: NAME RATIO LIMIT, the ratio of the
+// medians. A developer's tool, run by scripts/bench; it is no test and decides no pass or fail.
 #include "bench.h"
 
 #include "ui/application.h"
