@@ -30,6 +30,7 @@
 #include "forms/ike2_01/ike2_01.h"
 #include "forms/nip1_03/nip1_03.h"
 #include "forms/nip1_04/nip1_04.h"
+#include "forms/nip1_05/nip1_05.h"
 
 namespace tarvo::forms {
 
@@ -49,6 +50,7 @@ const declaration::Registry& registry()
         registry.add(ike2_01::version1());
         registry.add(nip1_03::version3());
         registry.add(nip1_04::version4());
+        registry.add(nip1_05::version5());
         registry.add(cit8a::version8());
         registry.add(cit8b::version7());
         registry.add(ift1::version7());

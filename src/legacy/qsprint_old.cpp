@@ -1,8 +1,17 @@
-// The template is adapted and printed by the live engine; the copy it prints is held in memory, so no file is ever
-// named after the report's title.
+// The template is adapted with the live engine's steps in the earlier order and run by the live engine; the copy it
+// prints is held in memory, so no file is ever named after the report's title.
 #include "legacy/qsprint_old.h"
 
+#include "app/printing/preview.h"
 #include "core/error.h"
+#include "printing/adaptation.h"
+#include "printing/listener.h"
+#include "ui/qsform.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QVBoxLayout>
 
 namespace tarvo::legacy {
 namespace {
@@ -97,9 +106,29 @@ bool QsPrintOld::setSettings(const QString& settings)
     return true;
 }
 
+QsPrintPreview::QsPrintPreview()
+    : QWidget(nullptr,
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
+    , area_(new QMdiArea(this))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(area_);
+}
+
+void QsPrintPreview::closeEvent(QCloseEvent* event)
+{
+    area_->closeAllSubWindows();
+    QWidget::closeEvent(event);
+}
+
 printing::QsPrint QsPrintOld::liveEngine() const
 {
     printing::QsPrint engine(printing::SettingsLayout::engine(), printers_);
+    if (!reportsFolder.isEmpty())
+        engine.reportsFolder = reportsFolder;
     engine.setSettings(getSettings());
     printing::PageSetup& setup = engine.setup();
     // Only the complete print and the overprint are known here.
@@ -114,6 +143,20 @@ printing::QsPrint QsPrintOld::liveEngine() const
     return engine;
 }
 
+printing::Template QsPrintOld::prepareReport(printing::Template copy) const
+{
+    const printing::AdaptationSettings settings = liveEngine().adaptationSettings();
+    if (settings.printForm == printing::overprint)
+        printing::presetForm(copy, printing::overprint);
+    printing::preassignBands(copy);
+    printing::presetFont(copy, settings.reportFontName, settings.reportFontSize);
+    printing::presetMargins(copy, settings.marginLeft, settings.marginRight, settings.marginTop, settings.marginBottom,
+        printing::paperAcrossPixels(settings));
+    printing::presetPrintSettings(copy, settings);
+    copy.header().expression += QStringLiteral("TTOPTION=1\r\n");
+    return copy;
+}
+
 bool QsPrintOld::printReport(printing::ReportCursor& cursor, const QString& reportName, const QString& title)
 {
     if (reportName.isEmpty())
@@ -121,14 +164,54 @@ bool QsPrintOld::printReport(printing::ReportCursor& cursor, const QString& repo
     if (!title.isEmpty())
         reportTitle = title;
     printing::QsPrint engine = liveEngine();
-    try {
-        return engine.printReport(cursor, reportName, reportTitle);
-    } catch (const Error& error) {
-        // The engine's own heading goes; the failure beneath it is the report run's.
-        const QString message = error.message();
-        const qsizetype line = message.indexOf(u'\r');
-        throw Error(line >= 0 ? message.mid(line + 1) : message);
-    }
+    const printing::Template adapted = prepareReport(engine.shippedTemplate(reportName));
+    printing::QsReportListener listener(printing::QsReportListener::printerOutput, reportTitle);
+    engine.runAdapted(listener, adapted, cursor);
+    return true;
+}
+
+QRect QsPrintOld::previewHostGeometry(const QWidget& holder, const ui::QsForm* mainWindow)
+{
+    // The holder may be a control or a panel: the window it lives in is the one that holds the engine.
+    const QWidget& own = *holder.window();
+    const QWidget& over = mainWindow != nullptr && &own == mainWindow ? *mainWindow : own;
+    // The size of a window is that of its client area, below its menu bar and toolbar.
+    const auto* form = qobject_cast<const ui::QsForm*>(&over);
+    const QWidget* client = form != nullptr && form->centralWidget() != nullptr ? form->centralWidget() : &over;
+    QRect geometry(over.geometry().topLeft(), client->size());
+    if (form != nullptr && form->toolbar() != nullptr && !form->toolbar()->isHidden())
+        geometry.setHeight(geometry.height() + form->toolbar()->height());
+    if (form != nullptr && form->menuCount() > 0)
+        geometry.setHeight(geometry.height() + form->menuBar()->sizeHint().height());
+    return geometry;
+}
+
+QPointer<QsPrintPreview> QsPrintOld::printPreview(printing::ReportCursor& cursor, QWidget& holder,
+    const ui::QsForm* mainWindow, const QString& reportName, const QString& title)
+{
+    if (reportName.isEmpty())
+        return nullptr;
+    if (!title.isEmpty())
+        reportTitle = title;
+    printing::QsPrint engine = liveEngine();
+    const printing::Template adapted = prepareReport(engine.shippedTemplate(reportName));
+    auto listener = std::make_shared<printing::QsReportListener>(printing::QsReportListener::heldPages, reportTitle);
+    engine.runAdapted(*listener, adapted, cursor);
+
+    QPointer<QsPrintPreview> host = new QsPrintPreview;
+    host->setWindowTitle(reportTitle);
+    host->setGeometry(previewHostGeometry(holder, mainWindow));
+    auto* preview = ui::QsForm::create<app::FrmPreview>();
+    preview->setReport(std::move(listener));
+    preview->setWindowTitle(QStringLiteral("Podgląd wydruku"));
+    QMdiSubWindow* child = host->area()->addSubWindow(preview);
+    child->setWindowTitle(preview->windowTitle());
+    // Closing the preview releases it, and with it the child window and the host.
+    QObject::connect(preview, &QObject::destroyed, host, &QWidget::close);
+    host->show();
+    child->showMaximized();
+    preview->show();
+    return host;
 }
 
 } // namespace tarvo::legacy

@@ -1,12 +1,39 @@
 // The earlier print engine: the live engine's properties without copies, page choice, scope or rotation, a
-// settings string of twelve fields that is applied whole, and printer and paper assignments that ignore what the
-// printer does not offer instead of failing.
+// settings string of twelve fields that is applied whole, printer and paper assignments that ignore what the
+// printer does not offer instead of failing, and a preview that stands over the window holding the engine.
 #pragma once
 
 #include "printing/print_engine.h"
 #include "printing/printers.h"
 
+#include <QPointer>
+#include <QWidget>
+
+class QMdiArea;
+
+namespace tarvo::ui {
+class QsForm;
+}
+
 namespace tarvo::legacy {
+
+/// `qsprintpreview`: a top-level window, always on top, without a minimise button, that holds the preview as a
+/// child window of its own.
+class QsPrintPreview : public QWidget {
+    Q_OBJECT
+
+public:
+    QsPrintPreview();
+
+    QMdiArea* area() const { return area_; }
+
+protected:
+    /// The child windows close first, so that the preview lets its pages go as when it is closed itself.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QMdiArea* area_;
+};
 
 class QsPrintOld {
 public:
@@ -49,8 +76,25 @@ public:
     /// through the assignments above.
     bool setSettings(const QString& settings);
 
+    /// Where templates are found by name; the live engine's folder unless set.
+    QString reportsFolder;
+
+    /// A copy of the template adapted in the earlier order: the overprint leaves out the blank form (the print
+    /// without grey backgrounds is not known and prints complete), the bands are stamped, the report font and
+    /// the margins are applied, and the printer lines end with "TTOPTION=1". Nothing is rotated.
+    printing::Template prepareReport(printing::Template shipped) const;
+
     /// Prints every record of the cursor with the named template; a failure comes as the report run gave it.
     bool printReport(printing::ReportCursor& cursor, const QString& reportName, const QString& title = {});
+
+    /// Where the preview's host stands: over the main window when the holder lives inside it, else over the
+    /// holder's own window; taller by that window's toolbar and by a menu bar when that window shows a menu.
+    static QRect previewHostGeometry(const QWidget& holder, const ui::QsForm* mainWindow);
+    /// Every record of the cursor, adapted as for printing, in a host window captioned with the report title
+    /// that holds the preview "Podgląd wydruku" maximised; both go when the user closes the preview. The engine
+    /// previews only for a window that holds it. None without a template name; a failure reaches the caller.
+    QPointer<QsPrintPreview> printPreview(printing::ReportCursor& cursor, QWidget& holder, const ui::QsForm* mainWindow,
+        const QString& reportName, const QString& title = {});
 
 private:
     /// The live engine set to these settings, which adapts and prints the template.

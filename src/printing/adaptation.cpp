@@ -51,10 +51,15 @@ void adaptTemplate(Template& copy, const AdaptationSettings& settings)
     presetFont(copy, settings.reportFontName, settings.reportFontSize);
     if (settings.rotateReport)
         presetRotation(copy);
-    const double paperAcross = settings.orientation == 2 ? settings.paperLength : settings.paperWidth;
     presetMargins(copy, settings.marginLeft, settings.marginRight, settings.marginTop, settings.marginBottom,
-        paperAcross / 2.54 * pixelsPerInch);
+        paperAcrossPixels(settings));
     presetPrintSettings(copy, settings);
+}
+
+double paperAcrossPixels(const AdaptationSettings& settings)
+{
+    const double paperAcross = settings.orientation == 2 ? settings.paperLength : settings.paperWidth;
+    return paperAcross / 2.54 * pixelsPerInch;
 }
 
 void presetForm(Template& copy, int printForm)

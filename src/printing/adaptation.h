@@ -30,6 +30,9 @@ struct AdaptationSettings {
 /// All six steps.
 void adaptTemplate(Template& copy, const AdaptationSettings& settings);
 
+/// The width of the paper across the page as it is printed, in pixels: what the right margin may reach.
+double paperAcrossPixels(const AdaptationSettings& settings);
+
 /// Overprint leaves out the blank form ("T"); the print without grey backgrounds fills the grey areas ("Z") white.
 void presetForm(Template& copy, int printForm);
 /// Stamps every object with the code and number of the band it lies in.

@@ -160,11 +160,19 @@ QString printedField(const declaration::Form& form, const declaration::Box& box)
         for (const declaration::Layout* layout : form.layouts()) {
             if (layout->cursor().compare(cursor, Qt::CaseInsensitive) != 0)
                 continue;
+            const auto nameField = [&](const QString& named) {
+                const auto index = layout->indexOf(named);
+                return index && layout->field(*index).type().isText();
+            };
             for (const QString& suffix : {QStringLiteral("id"), QStringLiteral("kid")}) {
                 if (name.size() <= suffix.size() || !name.endsWith(suffix, Qt::CaseInsensitive))
                     continue;
-                const QString named = name.chopped(suffix.size());
-                if (const auto index = layout->indexOf(named); index && layout->field(*index).type().isText())
+                if (const QString named = name.chopped(suffix.size()); nameField(named))
+                    return cursor + u'.' + named;
+            }
+            // A numbered code keeps its number after the "id": `dane_obywatkrajid1` beside `dane_obywatkraj1`.
+            if (const qsizetype at = name.lastIndexOf(QStringLiteral("id"), -1, Qt::CaseInsensitive); at > 0) {
+                if (const QString named = QString(name).remove(at, 2); nameField(named))
                     return cursor + u'.' + named;
             }
         }
@@ -216,8 +224,10 @@ private:
         // The page's own title, as " Informacja CIT-D", is the heading already.
         if (text.isEmpty() || text == document_.title || text.endsWith(document_.symbol))
             return;
-        // A unit or the stroke between two boxes belongs to the box before it.
-        if (text.size() <= 3) {
+        // A unit or the stroke between two boxes belongs to the box before it; a mark that numbers the boxes after
+        // it, as "2)", leads them.
+        static const QRegularExpression numbering(QStringLiteral("^\\d+\\)$"));
+        if (text.size() <= 3 && !numbering.match(text).hasMatch()) {
             if (!pending_.isEmpty())
                 pending_.back().caption += u' ' + text;
             return;

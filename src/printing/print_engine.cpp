@@ -263,16 +263,27 @@ Template QsPrint::prepareReport(const QString& name)
     if (!name.isEmpty())
         reportName = name;
     try {
-        const QString path = findTemplate(reportsFolder, reportName);
-        if (path.isEmpty())
-            throw Error(QString("Nie można odnaleźć szablonu wydruku %1.").arg(reportName));
-        return prepareReport(Template::load(path));
+        return prepareReport(shippedTemplate(reportName));
     } catch (const Error& error) {
         throw Error("PrepareReport(): " + error.message());
     }
 }
 
+Template QsPrint::shippedTemplate(const QString& name) const
+{
+    const QString path = findTemplate(reportsFolder, name);
+    if (path.isEmpty())
+        throw Error(QString("Nie można odnaleźć szablonu wydruku %1.").arg(name));
+    return Template::load(path);
+}
+
 Template QsPrint::prepareReport(Template copy) const
+{
+    adaptTemplate(copy, adaptationSettings());
+    return copy;
+}
+
+AdaptationSettings QsPrint::adaptationSettings() const
 {
     AdaptationSettings settings;
     settings.printForm = setup_.printForm;
@@ -292,8 +303,7 @@ Template QsPrint::prepareReport(Template copy) const
     settings.paperSource = paperSource_;
     settings.copies = setup_.copies;
     settings.duplex = setup_.duplex;
-    adaptTemplate(copy, settings);
-    return copy;
+    return settings;
 }
 
 void QsPrint::run(
@@ -371,6 +381,13 @@ bool QsPrint::printReport(ReportCursor& cursor, const QString& name, const QStri
         throw Error("PrintReport(): Błąd podczas drukowania raportu.\r" + error.message());
     }
     return true;
+}
+
+void QsPrint::runAdapted(
+    QsReportListener& listener, const Template& adapted, ReportCursor& cursor, const QString& clause)
+{
+    run(
+        listener, cursor, [&] { return adapted; }, clause);
 }
 
 std::optional<QString> missingPrinterName(const QString& errorMessage)

@@ -1,6 +1,7 @@
 // The print engine that every printing window holds: its settings, tied to the installed printers, and its runs.
 #pragma once
 
+#include "printing/adaptation.h"
 #include "printing/listener.h"
 #include "printing/print_settings.h"
 #include "printing/printers.h"
@@ -50,9 +51,13 @@ public:
     QString reportName;
     QString reportTitle = QStringLiteral("Wydruk");
 
+    /// The template of that name among the reports, as it is shipped; raises when there is none.
+    Template shippedTemplate(const QString& name) const;
     /// A copy of the template, adapted to the settings. The shipped template is only read.
     Template prepareReport(const QString& name = {});
     Template prepareReport(Template shipped) const;
+    /// What the adaptation of a template reads of the settings.
+    AdaptationSettings adaptationSettings() const;
     /// Runs the template over the cursor into the listener: every record, or the current one for "next 1".
     /// The settings string, when not empty, is applied first and its errors come unchanged; the run's come
     /// as "ProcessReport(): …". The cursor goes back to its record.
@@ -63,6 +68,10 @@ public:
         ReportCursor& cursor, const QString& clause = {});
     /// Prints reportName, or the given one, with the current settings and scope; false without a name.
     bool printReport(ReportCursor& cursor, const QString& name = {}, const QString& title = {});
+    /// Runs a copy that the caller has adapted already over the cursor into the listener, with the current
+    /// printer, paper and page choice; the run's errors come unchanged.
+    void runAdapted(QsReportListener& listener, const Template& adapted, ReportCursor& cursor,
+        const QString& clause = QStringLiteral("all"));
 
 private:
     void apply(SettingsField field, const QString& item);

@@ -352,6 +352,58 @@ void QsXml::addTextElement(const QString& name, const XmlValue& value, const QSt
     appendText(element, text);
 }
 
+namespace {
+
+/// The first element of that local name among the children of the document element; none without one.
+xmlNodePtr tagElement(xmlDocPtr document, const QString& name, const char* operation)
+{
+    const QByteArray bytes = name.toUtf8();
+    if (xmlValidateNCName(chars(bytes), 0) != 0)
+        throw Error(QString("%1(): Nieprawidłowa nazwa w XML: \"%2\"").arg(operation, name));
+    const xmlNodePtr root = document ? xmlDocGetRootElement(document) : nullptr;
+    for (xmlNodePtr child = root ? root->children : nullptr; child; child = child->next)
+        if (child->type == XML_ELEMENT_NODE && xmlStrEqual(child->name, chars(bytes)))
+            return child;
+    return nullptr;
+}
+
+} // namespace
+
+QString QsXml::getTag(const QString& name) const
+{
+    const xmlNodePtr element = tagElement(d_->doc(), name, "GetTag");
+    return element ? xml::textOf(element) : QString();
+}
+
+void QsXml::setTag(const QString& name, const QString& value)
+{
+    xmlNodePtr element = tagElement(d_->doc(), name, "SetTag");
+    xml::checkCharacters(value, "SetTag", name);
+    if (element) {
+        d_->forgetBelow(element);
+        xml::setText(element, value);
+        return;
+    }
+    const xmlNodePtr root = d_->doc() ? xmlDocGetRootElement(d_->doc()) : nullptr;
+    if (!root)
+        throw Error("SetTag(): Brak dokumentu XML.");
+    // A new entry goes last, on a line of its own before the line that closes the document element, in the
+    // namespace of the document element.
+    const xmlNodePtr indent = xmlNewDocText(d_->doc(), chars(("\r" + blanks(1)).toUtf8()));
+    element = xmlNewDocNode(d_->doc(), root->ns, chars(name.toUtf8()), nullptr);
+    appendText(element, value);
+    const xmlNodePtr closing = root->last;
+    if (closing && closing->type == XML_TEXT_NODE && xmlIsBlankNode(closing)) {
+        // The element first: a text node put next to another text node is merged into it.
+        xmlAddPrevSibling(closing, element);
+        xmlAddPrevSibling(element, indent);
+    } else {
+        xmlAddChild(root, indent);
+        xmlAddChild(root, element);
+        appendText(root, QStringLiteral("\r"));
+    }
+}
+
 void QsXml::addText(const XmlValue& value)
 {
     const QString text = xmlText(value);

@@ -75,6 +75,12 @@ public:
     /// The same, but without a match the default, exactly as given.
     XmlValue getNodeText(const QString& path, const QString& type, const XmlValue& defaultValue) const;
     bool setNodeText(const QString& path, const XmlValue& value);
+    /// An entry of a flat document: the text of the document element's first child element of that name, empty
+    /// without one. The name is a plain element name, never a path, and a name of another form raises.
+    QString getTag(const QString& name) const;
+    /// Replaces the text of that entry, adding it as the document element's last child when there is none; a
+    /// document without an element raises.
+    void setTag(const QString& name, const QString& value);
     /// Takes the first element that the path finds out of the document, with all below it; what pointed there
     /// points to its parent. False when the path finds no element, or only the root, which stays.
     bool removeNode(const QString& path);

@@ -311,5 +311,25 @@ TEST(DeclarationTemplate, ABoxNumberedWithALetterPrintsItsNumberAsThePageGivesIt
     EXPECT_GT(seen, 0) << "a registered form with a lettered box";
 }
 
+TEST(DeclarationTemplate, ACodeNumberedAfterItsIdPrintsItsNameAndANumberingMarkLeadsTheBoxesAfterIt)
+{
+    const declaration::Form& nip = *forms::registry().find("NIP-1", 5).form;
+    const Template printed = formTemplate(nip);
+    QStringList labels;
+    QStringList fields;
+    for (const Record& record : printed.records)
+        (record.kind == RecordKind::label ? labels : fields).append(record.expression);
+    // `dane_obywatkrajid1` keeps its country's name in `dane_obywatkraj1`, as `dane_nipkraj1id` does in
+    // `dane_nipkraj1`.
+    EXPECT_TRUE(fields.contains(QStringLiteral("dane_obywatkraj1")));
+    EXPECT_FALSE(fields.contains(QStringLiteral("dane_obywatkrajid1")));
+    EXPECT_TRUE(fields.contains(QStringLiteral("dane_nipkraj1")));
+    // " 1)" and " 2)" head the two business accounts; they are no unit of the box before them.
+    EXPECT_TRUE(labels.contains(QStringLiteral("1)")));
+    EXPECT_TRUE(labels.contains(QStringLiteral("2)")));
+    EXPECT_FALSE(std::any_of(labels.begin(), labels.end(),
+        [](const QString& label) { return label.endsWith(u')') && label.contains(QStringLiteral("Likwidacja")); }));
+}
+
 } // namespace
 } // namespace tarvo::printing

@@ -170,5 +170,25 @@ TEST(QsXmlReading, AMalformedPathRaises)
     EXPECT_ERROR(xml.nodeName(), "NodeName(): Brak bieżącego węzła");
 }
 
+TEST(QsXmlReading, TagsAreTheEntriesOfAFlatDocumentByName)
+{
+    QsXml xml;
+    EXPECT_EQ(xml.getTag("NAZWA"), "");
+    EXPECT_ERROR(xml.setTag("NAZWA", "x"), "SetTag(): Brak dokumentu XML.");
+
+    xml.loadXml("<INFO xmlns='urn:info'><NAZWA>Biuro</NAZWA><X><DATA_PR>zagnieżdżona</DATA_PR></X></INFO>");
+    EXPECT_EQ(xml.getTag("NAZWA"), "Biuro");
+    EXPECT_EQ(xml.getTag("DATA_PR"), "") << "only children of the document element";
+    xml.setTag("NAZWA", "Kowalski & syn <s.c.>");
+    xml.setTag("DATA_PR", "C:\\Dane\\");
+    EXPECT_EQ(xml.getTag("NAZWA"), "Kowalski & syn <s.c.>");
+    EXPECT_EQ(xml.getXml(),
+        "<INFO xmlns=\"urn:info\"><NAZWA>Kowalski &amp; syn &lt;s.c.&gt;</NAZWA>"
+        "<X><DATA_PR>zagnieżdżona</DATA_PR></X>&#13; <DATA_PR>C:\\Dane\\</DATA_PR>&#13;</INFO>")
+        << "a new entry goes last, on its own line, in the document's namespace";
+    for (const QString& name : {QString("X/DATA_PR"), QString("a:b"), QString("*"), QString()})
+        EXPECT_ERROR(xml.getTag(name), "GetTag(): Nieprawidłowa nazwa w XML");
+}
+
 } // namespace
 } // namespace tarvo

@@ -93,11 +93,20 @@ void attachAnnexes(Form& form)
                     .countInto("info_nipc"));
 }
 
-std::vector<Rule> names()
+std::vector<Rule> names(Edition edition)
 {
-    std::vector<Rule> rules{f("info_us") = taxOfficeHead(f("info_uskid")),
-        f("info_usold") = taxOfficeHead(f("info_usoldid")), f("dane_nipkraj1") = countryName(f("dane_nipkraj1id")),
-        f("dane_nipkraj2") = countryName(f("dane_nipkraj2id")), f("dane_bankkraj") = countryName(f("dane_bankkrajid"))};
+    std::vector<Rule> rules{
+        f("info_us") = taxOfficeHead(f("info_uskid")), f("info_usold") = taxOfficeHead(f("info_usoldid"))};
+    if (edition == Edition::Version5) {
+        rules.push_back(f("dane_dokument") = identityDocumentName(f("dane_dokumentid")));
+        for (int other = 1; other <= otherCitizenships; ++other)
+            rules.push_back(f(QStringLiteral("dane_obywatkraj%1").arg(other)) =
+                                countryName(f(QStringLiteral("dane_obywatkrajid%1").arg(other))));
+    }
+    for (const Rule& rule :
+        {f("dane_nipkraj1") = countryName(f("dane_nipkraj1id")), f("dane_nipkraj2") = countryName(f("dane_nipkraj2id")),
+        f("dane_bankkraj") = countryName(f("dane_bankkrajid"))})
+        rules.push_back(rule);
     for (const char* prefix : {"dane_zam_", "dane_", "dzial_biuro_", "dzial_sie_", "dzial_adrd1_"})
         rules.push_back(
             f(QString::fromLatin1(prefix) + "kraj") = countryName(f(QString::fromLatin1(prefix) + "krajid")));

@@ -29,11 +29,11 @@ FormInfo info()
 
 Form version4()
 {
-    Form form(info(), mainRecord());
+    Form form(info(), mainRecord(Edition::Version4));
     attachAnnexes(form);
-    form.rules(names());
-    form.page(page());
-    form.ownXml(ownXml()).companyMapping(companyFill(), "/FIRMA");
+    form.rules(names(Edition::Version4));
+    form.page(page(Edition::Version4));
+    form.ownXml(ownXml(Edition::Version4)).companyMapping(companyFill(), "/FIRMA");
     // Filed under the year and month of filling in.
     form.periodKey(monthOf("info_data"));
     return form;

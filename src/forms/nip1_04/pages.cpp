@@ -1,5 +1,5 @@
-// The eleven tabs of the NIP-1 application of version 4: the purpose and office, the applicant, the addresses, the
-// business, its accounts, books, register and places, the annexes and documents, and the representative.
+// The eleven tabs of the NIP-1 application of versions 4 and 5: the purpose and office, the applicant, the addresses,
+// the business, its accounts, books, register and places, the annexes and documents, and the representative.
 #include "forms/blocks/boxes.h"
 #include "forms/nip1_04/nip1_04.h"
 
@@ -11,12 +11,27 @@ namespace {
 
 const QString date = QStringLiteral("(dzień - miesiąc - rok)");
 
-/// "Nazwisko (9):" titled "9. Nazwisko", or with a subject before it: "Kontakt - 50. Telefon".
-QString title(int number, const QString& name, const QString& subject = {})
-{
-    const QString numbered = QStringLiteral("%1. %2").arg(number).arg(name);
-    return subject.isEmpty() ? numbered : subject + " - " + numbered;
-}
+/// How the help of a box is titled. Version 4 puts the box's number before its name: "Nazwisko (9):" is titled
+/// "9. Nazwisko", or with a subject before it "Kontakt - 50. Telefon"; version 5 has "Nazwisko" and "Kontakt -
+/// Telefon".
+class Titles {
+public:
+    explicit Titles(Edition edition)
+        : numbered_(edition == Edition::Version4)
+    {
+    }
+
+    bool numbered() const { return numbered_; }
+
+    QString operator()(int number, const QString& name, const QString& subject = {}) const
+    {
+        const QString titled = numbered_ ? QStringLiteral("%1. %2").arg(number).arg(name) : name;
+        return subject.isEmpty() ? titled : subject + " - " + titled;
+    }
+
+private:
+    bool numbered_;
+};
 
 Box text(const QString& field, int number, const QString& caption, const QString& help, const QString& about = {})
 {
@@ -50,7 +65,8 @@ Box tick(const QString& field, int number, const QString& caption, const QString
 
 /// The ten boxes of an address from its country on, each titled by its subject (or by its number alone), all with one
 /// help text.
-std::vector<Item> address(const QString& prefix, int first, const QString& subject, const QString& about)
+std::vector<Item> address(
+    const Titles& title, const QString& prefix, int first, const QString& subject, const QString& about)
 {
     const auto line = [&](const QString& field, int offset, const QString& caption) {
         return text(prefix + field, first + offset, caption, title(first + offset, caption, subject), about);
@@ -69,36 +85,61 @@ std::vector<Item> joined(std::vector<Item> first, const std::vector<Item>& then)
     return first;
 }
 
-Tab purpose()
+Tab purpose(const Titles& title)
 {
+    // Version 4 numbers the help of the offices' labels only, not of their lists.
     Box office = dictionaryBox(f("info_uskid"), 5, "Urząd", "usknacz");
-    office.help("Naczelnik urzędu skarbowego, do którego adresowane jest zgłoszenie")
-        .labelHelp("5. Naczelnik urzędu skarbowego, do którego adresowane jest zgłoszenie");
+    const QString officeTitle = QStringLiteral("Naczelnik urzędu skarbowego, do którego adresowane jest zgłoszenie");
+    office.help(officeTitle).labelHelp(title(5, officeTitle));
     const QString previousText =
         QStringLiteral("Wypełnić tylko w przypadku nastąpienia zmiany właściwości naczelnika urzędu skarbowego.");
+    const QString previousTitle = QStringLiteral("Poprzednio właściwy naczelnik urzedu skarbowego");
     Box previous = dictionaryBox(f("info_usoldid"), 7, "Poprzedni urząd", "usknacz");
-    previous.help("Poprzednio właściwy naczelnik urzedu skarbowego", previousText)
-        .labelHelp("7. Poprzednio właściwy naczelnik urzedu skarbowego", previousText)
+    previous.help(previousTitle, previousText)
+        .labelHelp(title(7, previousTitle), previousText)
         .enabledWhen(f("info_zakres") != 1);
     return tab("A",
         {Label{" Zgłoszenie NIP-1", {}, {}},
             section(" A. Cel i miejsce złożenia zgłoszenia",
                 {options("info_cel", 4, "Typ zgłoszenia", {"identyfikacyjne", "aktualizujące"},
-                     "4. Przeznaczenie formularza", "Należy wybrać:"),
+                     title(4, "Przeznaczenie formularza"), "Należy wybrać:"),
                     office,
                     options("info_zakres", 6, "Czy zmiana urzędu", {"nie", "tak"},
-                        "6. Czy nastąpiła zmiana właściwości naczelnika urzędu skarbowego?",
+                        title(6, "Czy nastąpiła zmiana właściwości naczelnika urzędu skarbowego?"),
                         "Wypełniać tylko w przypadku zgłoszenia aktualizacyjnego."),
                     previous})});
 }
 
-Tab identification()
+/// Box 18, the identity document's number, and box 20: typed in version 4; in version 5 the document's kind from a
+/// list, and Polish citizenship apart from the countries of up to three others.
+std::vector<Item> documentAndCitizenship(const Titles& title, Edition edition)
 {
     const QString document = QStringLiteral(
         "W przypadku obywateli polskich należy podać dane z dowodu osobistego, a jedynie w przypadku nieposiadania "
         "dowodu osobistego, z innego dokumentu stwierdzającego tożsamość.");
+    const QString kindTitle = title(18, "Rodzaj dokumentu stwierdzającego tożsamość");
+    const QString allCitizenships =
+        QStringLiteral("Należy podać wszystkie obywatelstwa posiadane w dniu składania zgłoszenia.");
+    Box number = text("dane_dokumentnr", 19, "Nr dokumentu",
+        title(19, "Seria i numer dokumentu stwierdzającego tożsamość"), document);
+    if (edition == Edition::Version4)
+        return {text("dane_dokument", 18, "Rodzaj dokumentu", kindTitle, document), number,
+            text("dane_obywatelstwo", 20, "Obywatelstwo", title(20, "Obywatelstwo"), allCitizenships)};
+    Box kind(Box::Kind::List, f("dane_dokumentid"));
+    kind.labelled("Rodzaj dokumentu (18):").help(kindTitle, document);
+    std::vector<Item> items{kind, number,
+        options("dane_obywatpl", 20, "Obywatelstwo", {"tak", "nie"}, "Czy podmiot posiada obywatelstwo polskie?")};
+    for (int other = 1; other <= otherCitizenships; ++other)
+        items.emplace_back(
+            country(QStringLiteral("dane_obywatkrajid%1").arg(other), 20, QStringLiteral("Inne obywat. %1").arg(other),
+                "Obywatelstwo kraju innego, niż Polska", allCitizenships, "krawyd"));
+    return items;
+}
+
+Tab identification(const Titles& title, Edition edition)
+{
     // One row of twelve ticks under the numbers of the boxes they mark; 16 has none.
-    const QString changesTitle = QStringLiteral("21. Numery zmienionych pozycji");
+    const QString changesTitle = title(21, "Numery zmienionych pozycji");
     const QString changesText =
         QStringLiteral("Należy zaznaczyć kwadraty z numerami pozycji, w których nastąpiła zmiana danych.");
     Grid changes{{"8", "9", "10", "11", "12", "13", "14", "15", "17", "18", "19", "20"},
@@ -109,28 +150,23 @@ Tab identification()
                                                     .help(changesTitle, changesText));
     return tab("B.1, 2",
         {section(" B.1. Dane identyfikacyjne składającego",
-             {text("dane_nip", 1, "NIP", title(1, "Numer Identyfikacji Podatkowej (NIP)")),
-                 text("dane_pesel", 8, "PESEL", title(8, "Numer ewidencyjny PESEL")),
-                 text("dane_nazwisko", 9, "Nazwisko", title(9, "Nazwisko")),
-                 text("dane_imie", 10, "Pierwsze imię", title(10, "Pierwsze imię")),
-                 text("dane_imie2", 11, "Drugie imię", title(11, "Drugie imię")),
-                 text("dane_imieo", 12, "Imię ojca", title(12, "Imię ojca")),
-                 text("dane_imiem", 13, "Imię matki", title(13, "Imię matki")),
-                 text("dane_dataur", 14, "Data urodzenia", title(14, "Data urodzenia"), date),
-                 text("dane_miejsceur", 15, "Miejsce urodzenia", title(15, "Miejsce (miejscowość) urodzenia")),
-                 options("dane_plec", 16, "Płeć", {"kobieta", "mężczyzna"}, title(16, "Płeć")),
-                 text("dane_nazwiskorod", 17, "Nazwisko rodowe",
-                     title(17, "Nazwisko rodowe (według świadectwa urodzenia)")),
-                 text("dane_dokument", 18, "Rodzaj dokumentu", title(18, "Rodzaj dokumentu stwierdzającego tożsamość"),
-                     document),
-                 text("dane_dokumentnr", 19, "Nr dokumentu",
-                     title(19, "Seria i numer dokumentu stwierdzającego tożsamość"), document),
-                 text("dane_obywatelstwo", 20, "Obywatelstwo", title(20, "Obywatelstwo"),
-                     "Należy podać wszystkie obywatelstwa posiadane w dniu składania zgłoszenia.")}),
+             joined({text("dane_nip", 1, "NIP", title(1, "Numer Identyfikacji Podatkowej (NIP)")),
+                        text("dane_pesel", 8, "PESEL", title(8, "Numer ewidencyjny PESEL")),
+                        text("dane_nazwisko", 9, "Nazwisko", title(9, "Nazwisko")),
+                        text("dane_imie", 10, "Pierwsze imię", title(10, "Pierwsze imię")),
+                        text("dane_imie2", 11, "Drugie imię", title(11, "Drugie imię")),
+                        text("dane_imieo", 12, "Imię ojca", title(12, "Imię ojca")),
+                        text("dane_imiem", 13, "Imię matki", title(13, "Imię matki")),
+                        text("dane_dataur", 14, "Data urodzenia", title(14, "Data urodzenia"), date),
+                        text("dane_miejsceur", 15, "Miejsce urodzenia", title(15, "Miejsce (miejscowość) urodzenia")),
+                        options("dane_plec", 16, "Płeć", {"kobieta", "mężczyzna"}, title(16, "Płeć")),
+                        text("dane_nazwiskorod", 17, "Nazwisko rodowe",
+                            title(17, "Nazwisko rodowe (według świadectwa urodzenia)"))},
+                 documentAndCitizenship(title, edition))),
             section(" B.2. Informacja o zmianach", {std::move(changes)})});
 }
 
-Tab addresses()
+Tab addresses(const Titles& title)
 {
     const QString residence = QStringLiteral("Adres miejsca zamieszkania");
     const QString registered = QStringLiteral("Adres miejsca zameldowania");
@@ -140,7 +176,7 @@ Tab addresses()
     return tab("B.4, 5",
         {section(" B.4. Adres miejsca zamieszkania",
              joined({text("dane_zam_datazamie", 26, "Data zamieszk.", title(26, "Data zamieszkania", residence), date)},
-                 address("dane_zam_", 27, residence,
+                 address(title, "dane_zam_", 27, residence,
                      "Adres ten będzie równocześnie adresem do korespondencji, chyba, że składający zaznaczy kwadrat "
                      "w poz. 38 lub w poz. 98."))),
             section(" B.5. Adres miejsca zameldowania",
@@ -156,10 +192,10 @@ Tab addresses()
                             "Należy wypełniać tylko wówczas, gdy adres miejsca zameldowania jest inny niż podany "
                             "adres miejsca zamieszkania."),
                         text("dane_datazamel", 39, "Data zameld.", title(39, "Data zameldowania", registered), date)},
-                    address("dane_", 40, registered, onlyWhenOther)))});
+                    address(title, "dane_", 40, registered, onlyWhenOther)))});
 }
 
-Tab otherData()
+Tab otherData(const Titles& title)
 {
     const QString abroad = QStringLiteral("Należy wypełnić tylko wówczas, gdy składający uzyskał numery służące "
                                           "identyfikacji dla celów podatkowych w innych krajach.");
@@ -195,7 +231,7 @@ Tab otherData()
                         "rachunku).")})});
 }
 
-Tab business()
+Tab business(const Titles& title)
 {
     return tab("C.1",
         {section(" C.1. Dane dotyczące prowadzonej działalności gospodarczej",
@@ -215,7 +251,7 @@ Tab business()
                     title(62, "Status szczególny działalności"))})});
 }
 
-Tab accounts()
+Tab accounts(const Titles& title)
 {
     const QString refund = QStringLiteral("Rachunek dla zwrotu podatku");
     const QString related = QStringLiteral("Rachunek związany z działalnością");
@@ -232,9 +268,10 @@ Tab accounts()
             title(first + 2, "Posiadacz rachunku", related)));
         businessAccounts.emplace_back(text(
             "dzial_bank_rachunek" + n, first + 3, "Numer rachunku", title(first + 3, "Pełny numer rachunku", related)));
-        // The closing boxes are titled without a blank after their number.
+        // Version 4 titles the closing boxes without a blank after their number.
         businessAccounts.emplace_back(checkBox(f("dzial_bank_likwidacja" + n), first + 4, "Likwidacja rachunku",
-            QStringLiteral("%1 - %2.Likwidacja rachunku").arg(related).arg(first + 4)));
+            title.numbered() ? QStringLiteral("%1 - %2.Likwidacja rachunku").arg(related).arg(first + 4)
+                             : title(first + 4, "Likwidacja rachunku", related)));
     }
     return tab("C.2",
         {section(" C.2.1. Rachunek dla zwrotu podatku",
@@ -251,7 +288,7 @@ Tab accounts()
             section(" C.2.2. Rachunki związane z działalnością", std::move(businessAccounts))});
 }
 
-Tab books()
+Tab books(const Titles& title)
 {
     return tab("C.3",
         {section(" C.3. Rodzaj prowadzonej dokumentacji rachunkowej",
@@ -266,10 +303,10 @@ Tab books()
                  text("dzial_biuro_nazwa", 81, "Nazwa biura", title(81, "Nazwa pełna* / Nazwisko i imię **"),
                      "* dotyczy podmiotu niebędącego osobą fizyczną")}),
             section(" C.3.3. Adres miejsca przechowywania dokumentacji",
-                address("dzial_biuro_", 82, "Adres miejsca przechowywania dokumentacji rachunkowej", {}))});
+                address(title, "dzial_biuro_", 82, "Adres miejsca przechowywania dokumentacji rachunkowej", {}))});
 }
 
-Tab registration()
+Tab registration(const Titles& title)
 {
     const QString registerText = QStringLiteral(
         "Dane wynikające z odpowiedniego rejestru należy podać jedynie w przypadku gdy składający nie podlega wpisowi "
@@ -295,10 +332,10 @@ Tab registration()
                          title(98, "Należy zaznaczyć, jeżeli korespondencja ma być wysyłana na poniższy adres.", seat),
                          seatText),
                         text("dzial_sie_dataod", 99, "Adres ważny od", title(99, "Adres ważny od", seat), date)},
-                    address("dzial_sie_", 100, seat, seatText)))});
+                    address(title, "dzial_sie_", 100, seat, seatText)))});
 }
 
-Tab furtherPlace()
+Tab furtherPlace(const Titles& title)
 {
     const QString place = QStringLiteral("Adres innego miejsca wykonywania działalności");
     const QString placeText = QStringLiteral(
@@ -312,14 +349,14 @@ Tab furtherPlace()
             joined({options("dzial_adrd1_powod", 110, "Powód zgłoszenia",
                        {"prowadzenie działalności", "zakończenie działalności"},
                        title(110, "Powód zgłoszenia adresu", place), placeText)},
-                joined(address("dzial_adrd1_", 111, place, placeText),
+                joined(address(title, "dzial_adrd1_", 111, place, placeText),
                     {text("dzial_adrd1_opis", 121, "Adres nietypowy",
                         title(121, "Określenie opisowe adresu nietypowego", place),
                         "W przypadku adresu nietypowego (np. sklep w przejściu podziemnym, działalność na terenie "
                         "całego kraju) dane adresowe należy podać z możliwą dokładnością.")})))});
 }
 
-Tab annexes()
+Tab annexes(const Titles& title)
 {
     const QStringList documents{"pełnomocnictwo", "postanowienie sądu o ustanowieniu kuratora",
         "wpis do ewidencji lub rejestru", "zaświadczenie o numerze REGON",
@@ -340,7 +377,7 @@ Tab annexes()
             section(" D.2. Dołączone dokumenty", std::move(enclosed))});
 }
 
-Tab representative()
+Tab representative(const Titles& title)
 {
     const QString representing = QStringLiteral(
         "Poz.125, 126, 127 i 128 wypełnia wyłącznie osoba reprezentująca składającego, tj. osoba posiadająca "
@@ -356,11 +393,13 @@ Tab representative()
 
 } // namespace
 
-Page page()
+Page page(Edition edition)
 {
+    const Titles title(edition);
     return {"pgfForm",
-        {purpose(), identification(), addresses(), otherData(), business(), accounts(), books(), registration(),
-            furtherPlace(), annexes(), representative()}};
+        {purpose(title), identification(title, edition), addresses(title), otherData(title), business(title),
+            accounts(title), books(title), registration(title), furtherPlace(title), annexes(title),
+            representative(title)}};
 }
 
 } // namespace tarvo::forms::nip1_04

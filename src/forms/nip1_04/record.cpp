@@ -1,7 +1,9 @@
-// The record `c_form` of the NIP-1 application of version 4, its own document, its older layout and what it takes of
-// a company.
+// The record `c_form` of the NIP-1 application of versions 4 and 5, its own document, the older layout of version 4
+// and what it takes of a company.
 #include "forms/attachments/ownxml/elements.h"
 #include "forms/nip1_04/nip1_04.h"
+
+#include <span>
 
 namespace tarvo::forms::nip1_04 {
 
@@ -50,17 +52,33 @@ XmlEntry infoXml()
     return group("INFO", info);
 }
 
-XmlEntry applicantXml()
+/// The identity document and the citizenship: version 4 keeps both as typed; version 5 the document's kind as a code
+/// beside its name, and Polish citizenship apart from the countries of up to three others.
+std::vector<XmlEntry> documentAndCitizenshipXml(Edition edition)
 {
-    std::vector<XmlEntry> applicant{value("NIP", "dane_nip"), value("PESEL", "dane_pesel"),
-        value("NAZWISKO", "dane_nazwisko"), value("IMIE", "dane_imie"), value("IMIE2", "dane_imie2"),
-        value("IMIEO", "dane_imieo"), value("IMIEM", "dane_imiem"), value("DATA_UR", "dane_dataur"),
-        value("MIEJSCE_UR", "dane_miejsceur"), value("PLEC", "dane_plec"), value("NAZWISKO_ROD", "dane_nazwiskorod"),
-        value("DOKUMENT", "dane_dokument"), value("DOKUMENT_NR", "dane_dokumentnr"),
-        value("OBYWATELSTWO", "dane_obywatelstwo"), named("NIP_KRAJ1", "dane_nipkraj1", "dane_nipkraj1id"),
-        value("NIP_NR1", "dane_nipnr1"), named("NIP_KRAJ2", "dane_nipkraj2", "dane_nipkraj2id"),
-        value("NIP_NR2", "dane_nipnr2"), value("NIEMA", "dane_niema"), value("KORESPONDENCJA", "dane_korespond"),
-        value("DATA_ZAMEL", "dane_datazamel")};
+    if (edition == Edition::Version4)
+        return {value("DOKUMENT", "dane_dokument"), value("DOKUMENT_NR", "dane_dokumentnr"),
+            value("OBYWATELSTWO", "dane_obywatelstwo")};
+    std::vector<XmlEntry> entries{named("DOKUMENT", "dane_dokument", "dane_dokumentid"),
+        value("DOKUMENT_NR", "dane_dokumentnr"), value("OBYWAT_PL", "dane_obywatpl")};
+    for (int other = 1; other <= otherCitizenships; ++other)
+        entries.push_back(named(QStringLiteral("OBYWAT_KRAJ%1").arg(other),
+            QStringLiteral("dane_obywatkraj%1").arg(other), QStringLiteral("dane_obywatkrajid%1").arg(other)));
+    return entries;
+}
+
+XmlEntry applicantXml(Edition edition)
+{
+    const std::vector<XmlEntry> applicant = joined(
+        {{value("NIP", "dane_nip"), value("PESEL", "dane_pesel"), value("NAZWISKO", "dane_nazwisko"),
+             value("IMIE", "dane_imie"), value("IMIE2", "dane_imie2"), value("IMIEO", "dane_imieo"),
+             value("IMIEM", "dane_imiem"), value("DATA_UR", "dane_dataur"), value("MIEJSCE_UR", "dane_miejsceur"),
+             value("PLEC", "dane_plec"), value("NAZWISKO_ROD", "dane_nazwiskorod")},
+            documentAndCitizenshipXml(edition),
+            {named("NIP_KRAJ1", "dane_nipkraj1", "dane_nipkraj1id"), value("NIP_NR1", "dane_nipnr1"),
+                named("NIP_KRAJ2", "dane_nipkraj2", "dane_nipkraj2id"), value("NIP_NR2", "dane_nipnr2"),
+                value("NIEMA", "dane_niema"), value("KORESPONDENCJA", "dane_korespond"),
+                value("DATA_ZAMEL", "dane_datazamel")}});
     std::vector<XmlEntry> residence{value("DATA_ZAMIE", "dane_zam_datazamie")};
     for (const XmlEntry& entry : addressXml("dane_zam_"))
         residence.push_back(entry);
@@ -135,7 +153,26 @@ XmlEntry olderAccountsXml()
 
 } // namespace
 
-Layout mainRecord()
+std::vector<Choice> identityDocuments()
+{
+    return {{"DOW", "Dowód osobisty"}, {"PASZ", "Paszport polski"}, {"KSTP", "Karta pobytu cudzoziemca"},
+        {"PZAG", "Dokument tożsamości cudzoziemca"}};
+}
+
+Expr identityDocumentName(const Expr& code)
+{
+    return Expr::apply(
+        [](std::span<const Value> values) {
+            const QString kind = values[0].toString();
+            for (const Choice& choice : identityDocuments())
+                if (!kind.isEmpty() && choice.code.toString() == kind)
+                    return Value(choice.caption);
+            return Value(QString());
+        },
+        {code});
+}
+
+Layout mainRecord(Edition edition)
 {
     const Type name = Type::text(40);
     const Type line = Type::text(120);
@@ -165,11 +202,22 @@ Layout mainRecord()
         .date("dane_dataur")                               // 14
         .add("dane_miejsceur", name)                       // 15
         .integer("dane_plec", 1)                           // 16
-        .add("dane_nazwiskorod", name)                     // 17
-        .add("dane_dokument", name)                        // 18
-        .add("dane_dokumentnr", name)                      // 19
-        .add("dane_obywatelstwo", name);                   // 20
-    for (int other = 1; other <= 2; ++other)               // 22 to 25
+        .add("dane_nazwiskorod", name);                    // 17
+    if (edition == Edition::Version4) {
+        form.add("dane_dokument", name)      // 18
+            .add("dane_dokumentnr", name)    // 19
+            .add("dane_obywatelstwo", name); // 20
+    } else {
+        form.text("dane_dokumentid", 4, "DOW") // 18
+            .text("dane_dokument", 40, "Dowód osobisty")
+            .add("dane_dokumentnr", name) // 19
+            .integer("dane_obywatpl", 1)  // 20
+            .choices("dane_dokumentid", identityDocuments());
+        for (int other = 1; other <= otherCitizenships; ++other) // 20
+            form.text(QStringLiteral("dane_obywatkrajid%1").arg(other), 2)
+                .text(QStringLiteral("dane_obywatkraj%1").arg(other), 50);
+    }
+    for (int other = 1; other <= 2; ++other) // 22 to 25
         form.text(QStringLiteral("dane_nipkraj%1id").arg(other), 2)
             .text(QStringLiteral("dane_nipkraj%1").arg(other), 50)
             .add(QStringLiteral("dane_nipnr%1").arg(other), name);
@@ -226,11 +274,15 @@ Layout mainRecord()
     return form;
 }
 
-OwnXml ownXml()
+OwnXml ownXml(Edition edition)
 {
-    return OwnXml({infoXml(), applicantXml().identification(), businessXml(accountsXml())})
-        .attachmentOrder({"NIP-B", "NIP-C"})
-        .readsVariant(0, {infoXml(), applicantXml().identification(), businessXml(olderAccountsXml())}, false);
+    OwnXml own({infoXml(), applicantXml(edition).identification(), businessXml(accountsXml())});
+    own.attachmentOrder({"NIP-B", "NIP-C"});
+    // Version 5 reads every document by today's paths, whatever its variant says; what an older one lacks reads empty.
+    if (edition == Edition::Version4)
+        own.readsVariant(
+            0, {infoXml(), applicantXml(edition).identification(), businessXml(olderAccountsXml())}, false);
+    return own;
 }
 
 XmlMapping companyFill()

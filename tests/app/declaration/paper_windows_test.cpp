@@ -1,5 +1,6 @@
-// The newer paper windows, DT-1 with a DT-1/A annex, CFR-1, CFR-2, IKE-2, IKE-1 and NIP-1 (4) with their sheets: each
-// document builds every tab with every input named and fits the screen; TARVO_SHOT_DIR keeps a picture of each tab.
+// The newer paper windows, DT-1 with a DT-1/A annex, CFR-1, CFR-2, IKE-2, IKE-1 and NIP-1 (4, 5) with their sheets:
+// each document builds every tab with every input named and fits the screen; TARVO_SHOT_DIR keeps a picture of each
+// tab.
 #include "support/testing.h"
 
 #include "window_fixture.h"
@@ -26,8 +27,9 @@ TEST_F(PaperWindows, TheDeclarationAndAnAnnexBuildWholeAndFit)
 
 TEST_F(PaperWindows, TheCertificatesAndTheRetirementInformationBuildWholeAndFit)
 {
-    for (const auto& [type, version, report] : {std::tuple{"CFR-1", 3, "cfr1_03"}, std::tuple{"CFR-2", 2, "cfr2_02"},
-             std::tuple{"IKE-2", 1, "ike2_01"}, std::tuple{"IKE-1", 2, "ike1_02"}, std::tuple{"NIP-1", 4, "nip1_04"}}) {
+    for (const auto& [type, version, report] :
+        {std::tuple{"CFR-1", 3, "cfr1_03"}, std::tuple{"CFR-2", 2, "cfr2_02"}, std::tuple{"IKE-2", 1, "ike2_01"},
+            std::tuple{"IKE-1", 2, "ike1_02"}, std::tuple{"NIP-1", 4, "nip1_04"}, std::tuple{"NIP-1", 5, "nip1_05"}}) {
         FrmForm* window = open(forms::registry().find(type, version));
         ASSERT_TRUE(window->addDeclaration()) << type;
         expectWholeAndFitting(*window, report);
