@@ -89,9 +89,16 @@ int main(int argc, char** argv)
 
     if (options.wanted(QStringLiteral("start")) || options.wanted(QStringLiteral("memory")))
         measureStart(options, report);
-    const tarvo::store::Declaration stored = measureWindow(options, report);
-    if (options.wanted(QStringLiteral("list")) || options.wanted(QStringLiteral("save")))
-        measureStore(options, report, stored);
+    const auto anyOf = [&](const QStringList& names) {
+        return std::any_of(names.begin(), names.end(), [&](const QString& name) { return options.wanted(name); });
+    };
+    // The store's figures save the return that the window's figures stored.
+    if (anyOf({QStringLiteral("open"), QStringLiteral("edit"), QStringLiteral("validate"), QStringLiteral("print"),
+            QStringLiteral("list"), QStringLiteral("save")})) {
+        const tarvo::store::Declaration stored = measureWindow(options, report);
+        if (anyOf({QStringLiteral("list"), QStringLiteral("save")}))
+            measureStore(options, report, stored);
+    }
 
     out << '\n';
     for (const Figure& figure : figures)
