@@ -10,9 +10,11 @@ namespace {
 const QString root = QStringLiteral("/FORM");
 const QString sheets = QStringLiteral("/FORM/ZALACZNIKI/ZALACZNIK");
 
-/// The attachment whose key TYP is, or the one with the longest key that TYP begins with.
-const Attachment* attachmentFor(const Form& form, const QString& typ)
+/// The attachment whose key TYP is, or, unless TYP is taken whole, the one with the longest key that TYP begins with.
+const Attachment* attachmentFor(const Form& form, const QString& typ, bool whole)
 {
+    if (whole)
+        return form.attachment(typ);
     const Attachment* best = nullptr;
     for (const Attachment& attachment : form.attachments())
         if (typ.startsWith(attachment.key()) && (!best || attachment.key().size() > best->key().size()))
@@ -37,6 +39,12 @@ OwnXml::OwnXml(std::vector<XmlEntry> entries)
 OwnXml& OwnXml::attachmentOrder(const QStringList& kinds)
 {
     order_ = kinds;
+    return *this;
+}
+
+OwnXml& OwnXml::kindsByWholeType()
+{
+    byWholeType_ = true;
     return *this;
 }
 
@@ -100,7 +108,8 @@ void readOwnXml(Declaration& declaration, const QsXml& xml, bool identificationO
 
     for (int place = 1; xml.nodeExists(QStringLiteral("%1[%2]").arg(sheets).arg(place)); ++place) {
         const QString path = QStringLiteral("%1[%2]").arg(sheets).arg(place);
-        const Attachment* attachment = attachmentFor(form, xml.getNodeText(path + QStringLiteral("/@TYP")).text());
+        const Attachment* attachment =
+            attachmentFor(form, xml.getNodeText(path + QStringLiteral("/@TYP")).text(), own.byWholeType());
         if (!attachment || (!attachment->kind().many() && declaration.sheetCount(attachment->key()) > 0))
             continue;
         attachment->kind().ownMapping().read(xml, path, declaration.readSheet(attachment->key()), false);

@@ -25,9 +25,12 @@ public:
     OwnXml& attachmentOrder(const QStringList& kinds);
     /// An older layout, read only, chosen by its `WARIANT`; a document without one is variant 0.
     OwnXml& readsVariant(int variant, std::vector<XmlEntry> entries, bool withAttachments);
+    /// A sheet's `TYP` names its kind whole: one that only begins with a key is passed over like any unknown kind.
+    OwnXml& kindsByWholeType();
 
     const XmlMapping& mapping() const { return mapping_; }
     const QStringList& order() const { return order_; }
+    bool byWholeType() const { return byWholeType_; }
 
     struct Variant {
         XmlMapping mapping;
@@ -39,6 +42,7 @@ private:
     XmlMapping mapping_;
     QStringList order_;
     std::map<int, Variant> older_;
+    bool byWholeType_ = false;
 };
 
 /// The document's text, without an XML declaration, so that it begins with "<FORM ". A kind of one sheet writes its
@@ -46,8 +50,9 @@ private:
 QString writeOwnXml(const Declaration& declaration);
 
 /// Reads the loaded document into the main row, and unless identificationOnly, into new sheets of the kinds that
-/// `TYP` names (exactly, or by the longest key that it begins with), in any order; elements of no known kind, and a
-/// second sheet of a kind of one, are passed over. Raises what the XML class raises for a value that is no date.
+/// `TYP` names (exactly, or by the longest key that it begins with unless the form takes it whole), in any order;
+/// elements of no known kind, and a second sheet of a kind of one, are passed over. Raises what the XML class raises
+/// for a value that is no date.
 void readOwnXml(Declaration& declaration, const QsXml& xml, bool identificationOnly);
 
 } // namespace tarvo::declaration

@@ -24,7 +24,8 @@ struct Help {
     QString text;
 };
 
-/// What leaving a box shows while its condition holds: a title, and a description that may name the values.
+/// What every exit from a box shows while its condition holds, whether the box changed or not: a title, and a
+/// description that may name the values.
 struct Warning {
     Expr condition;
     QString title;

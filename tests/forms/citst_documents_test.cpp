@@ -70,6 +70,19 @@ TEST(CitstDocuments, TheOwnDocumentCountsTheCopiesThatItHolds)
     EXPECT_EQ(valueOf(declaration, "c_citsta.info_zalno"), 1);
 }
 
+TEST(CitstDocuments, ASheetIsKnownByItsWholeType)
+{
+    Declaration declaration = newCitst();
+    QString text = stored;
+    text.replace("<ZALACZNIKI>",
+        "<ZALACZNIKI><ZALACZNIK TYP=\"CIT-ST/AX\" WERSJA=\"5\"><ZAKLADY><ZAKLAD><NAZWA>Obcy</NAZWA>"
+        "<KRAJ ID=\"DE\">Niemcy</KRAJ></ZAKLAD></ZAKLADY></ZALACZNIK><ZALACZNIK TYP=\"CIT-STX\" WERSJA=\"7\"/>");
+    loadStoredXml(declaration, {}, text, false);
+    EXPECT_EQ(declaration.sheetCount("CIT-ST"), 2);
+    ASSERT_EQ(declaration.sheetCount("CIT-ST/A"), 1);
+    EXPECT_EQ(valueOf(declaration, "c_citsta.zak1_kraj"), "Grecja") << "the sheet of CIT-ST/A is the one so named";
+}
+
 TEST(CitstDocuments, ADuplicateTakesTheOfficeThePreparerAndTheTaxpayerAlone)
 {
     Declaration declaration = newCitst();

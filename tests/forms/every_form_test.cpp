@@ -298,6 +298,89 @@ TEST(EveryForm, EachWrittenGenerationValidatesAndReadsBackToTheSameDocument)
     }
 }
 
+/// The date boxes that a person may leave empty, by form type, each as "cursor.field": a decision's or an ordinance's
+/// date beside its amount, a taxpayer's request and the handing over of an information. Only those of date type count,
+/// as editions number their boxes differently.
+const std::map<QString, QStringList>& optionalDates()
+{
+    static const QStringList ift2{"c_form.p62", "c_form.p63", "c_form.p114", "c_form.p115"};
+    static const QStringList ift3{"c_form.p54", "c_form.p55"};
+    static const std::map<QString, QStringList> dates{{"CIT-8/O", {"c_form.p58", "c_form.p59"}},
+        {"CIT-8", {"c_cit8o.p58", "c_cit8o.p59"}}, {"IFT-1", {"c_form.p74", "c_form.p75"}}, {"IFT-1R", {"c_form.p75"}},
+        {"IFT-2", ift2}, {"IFT-2R", ift2}, {"IFT-3", ift3}, {"IFT-3R", ift3}};
+    return dates;
+}
+
+TEST(EveryForm, AnOptionalDateLeftEmptyLeavesItsElementOutAndTheDocumentValid)
+{
+    int checked = 0;
+    for (const RegisteredForm& registered : registry().forms()) {
+        const Form& form = *registered.form;
+        const auto dates = optionalDates().find(form.info().type);
+        if (!form.ministryXml() || dates == optionalDates().end())
+            continue;
+        const FormResolver resolver(form);
+        for (const ministry::Generation& generation : form.ministryXml()->generations()) {
+            if (!generation.writer)
+                continue;
+            const std::string where = nameOf(form) + ", " + generation.name.toStdString();
+            Declaration declaration = filledForMinistry(registered, generation);
+            QStringList elements;
+            for (const QString& name : dates->second) {
+                const int cursor = resolver.cursor(name.section(u'.', 0, 0));
+                const Layout& layout = resolver.layout(cursor);
+                const std::optional<int> field = layout.indexOf(name.section(u'.', 1));
+                if (!field || layout.field(*field).type().kind() != FieldType::Kind::Date)
+                    continue;
+                for (int place = 0; place < declaration.document().count(cursor); ++place)
+                    declaration.row(cursor, place).set(*field, Value(QDate()));
+                elements << "P_" + name.section(u'.', 1).mid(1);
+            }
+            if (elements.isEmpty())
+                continue;
+            ++checked;
+            QsXml xml;
+            const QString text = ministry::write(declaration, generation, xml);
+            QsXmlValidator validator(derivedSchemas());
+            EXPECT_TRUE(validator.validate(schema::rootAddress(form, generation), text))
+                << where << "\n"
+                << validator.getSummary().toStdString();
+            for (const QString& element : elements)
+                EXPECT_FALSE(
+                    text.contains("<" + element + "></" + element + ">") || text.contains("<" + element + "/>"))
+                    << where << ": " << element.toStdString();
+        }
+    }
+    EXPECT_GE(checked, 6);
+}
+
+// The identification of a natural person requires a birth date: without one the document is written all the same, and
+// the check names the element that lacks it.
+TEST(EveryForm, APayerWithoutABirthDateFailsTheCheckAtThatElement)
+{
+    for (const RegisteredForm& registered : registry().forms()) {
+        const Form& form = *registered.form;
+        if (form.info().type != "CIT-10R" || !form.ministryXml())
+            continue;
+        for (const ministry::Generation& generation : form.ministryXml()->generations()) {
+            if (!generation.writer)
+                continue;
+            Declaration declaration = filledForMinistry(registered, generation);
+            declaration.main().set(form.main().require("dane_rodzaj"), Value(2));
+            declaration.main().set(form.main().require("dane_dataur"), Value(QDate()));
+            QsXml xml;
+            const QString text = ministry::write(declaration, generation, xml);
+            QsXmlValidator validator(derivedSchemas());
+            EXPECT_FALSE(validator.validate(schema::rootAddress(form, generation), text));
+            ASSERT_EQ(validator.xmlErrors().size(), 1) << validator.getSummary().toStdString();
+            EXPECT_TRUE(validator.getSummary().startsWith(
+                "Element: /Deklaracja/Podmiot1/OsobaFizyczna/DataUrodzenia\rOpis: Nieprawidłowy typ wartości. "
+                "Oczekiwano daty.\r"))
+                << validator.getSummary().toStdString();
+        }
+    }
+}
+
 /// A written generation of the same root whose documents stand in a namespace exactly when this one's do; for a
 /// generation without namespace that no such one serves, one in a namespace, whose documents are then taken out of it.
 const ministry::Generation* donorFor(const ministry::MinistryXml& ministry, const ministry::Generation& readOnly)

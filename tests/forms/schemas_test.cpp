@@ -1,6 +1,7 @@
 // The schemas derived from the registered forms: each compiles, and what the writers write passes them.
 #include "support/testing.h"
 
+#include "declaration/ministry.h"
 #include "declaration/recogniser/memorytables.h"
 #include "declaration/recogniser/qsformfactory.h"
 #include "declaration/schema/commontypes.h"
@@ -9,6 +10,7 @@
 #include "forms/ministry/ministry_fixture.h"
 #include "forms/registry.h"
 #include "support/folders.h"
+#include "xml/qsxml.h"
 #include "xml/qsxmlvalidator.h"
 
 #include <QFile>
@@ -133,13 +135,43 @@ TEST(RegisteredSchemas, ADocumentOfAGenerationOnlyReadFindsItsSchemaByItsVersion
     EXPECT_EQ(errors, 0);
 }
 
+TEST(RegisteredSchemas, ACitstOfAnOlderTemplateIsRecognisedAndChecked)
+{
+    SuppliedRows rows;
+    const RegisteredForm& citst = registry().find("CIT-ST", 7);
+    Declaration declaration(*citst.form, *citst.rules);
+    declaration.enter("c_form.info_okresod", QDate(2015, 1, 1));
+    declaration.enter("c_form.info_okresdo", QDate(2015, 12, 31));
+    const QString current = written(declaration);
+    ASSERT_TRUE(current.contains("wzor/2015/02/06/2041/") && current.contains("wersjaSchemy=\"2-0E\""));
+    for (const auto& [path, version] : {std::pair("2012/03/01/783/", "1-0E"), std::pair("2013/01/17/1082/", "1-1E")}) {
+        const QString text = QString(current)
+                                 .replace("wzor/2015/02/06/2041/", "wzor/" + QLatin1String(path))
+                                 .replace("wersjaSchemy=\"2-0E\"", QStringLiteral("wersjaSchemy=\"%1\"").arg(version));
+        QsFormFactory factory(rows.frt, rows.sch);
+        factory.loadXml(text);
+        EXPECT_EQ(factory.recognised().typ, "CIT-ST") << path;
+        EXPECT_TRUE(factory.recognised().schema.contains(QLatin1String(path)))
+            << factory.recognised().schema.toStdString();
+        int errors = -1;
+        QString summary;
+        EXPECT_TRUE(factory.validateXml(errors, summary)) << path << summary.toStdString();
+        // The form reads it in the generation of its namespace.
+        Declaration read(*citst.form, *citst.rules);
+        QsXml xml;
+        ASSERT_TRUE(xml.loadXml(text));
+        ministry::read(read, xml, false);
+        EXPECT_EQ(read.value("c_form.info_okresdo"), Value(QDate(2015, 12, 31))) << path;
+    }
+}
+
 TEST(RegisteredSchemas, EveryTemplateOfTheReturnsHasARowUnderItsSchemaVersion)
 {
     // The recogniser finds a document's schema by its system code and schema version, also for templates only read;
     // a document without namespace, where one is written, names no version.
     const std::map<QString, QStringList> expected{{"CIT-8 (21)", {"", "3-0E", "3-1E", "3-2E"}},
         {"CIT-8A (8)", {"", "2-0E", "2-1E", "2-2E"}}, {"CIT-8B (7)", {"", "2-0E", "2-1E", "2-2E"}},
-        {"CIT10Z (1)", {"2-0E", "2-1E"}}};
+        {"CIT10Z (1)", {"2-0E", "2-1E"}}, {"CIT-ST (7)", {"", "1-0E", "1-1E", "2-0E"}}};
     std::map<QString, QStringList> found;
     for (const SchemaDocument& document : suppliedSchemas(registry()))
         if (document.root && expected.contains(document.kod))

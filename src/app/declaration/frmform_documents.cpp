@@ -195,6 +195,8 @@ bool FrmForm::leave(BoundControl& control)
         dokid = page->dokid();
     else if (cursor != Document::mainCursor && !declaration_->document().rows(cursor).empty())
         dokid = declaration_->document().rows(cursor).front().dokid();
+    // An unchanged box holds what its field holds: there is nothing to enter.
+    bool entered = true;
     if (changed || form().info().reportsEveryExit) {
         declaration::Value value;
         try {
@@ -205,19 +207,20 @@ bool FrmForm::leave(BoundControl& control)
         }
         if (protocol)
             protocol->setChanged(false);
-        const bool entered = ui::reportFailure(this, QStringLiteral("Wystąpił błąd przy przeliczaniu formularza"), [&] {
+        entered = ui::reportFailure(this, QStringLiteral("Wystąpił błąd przy przeliczaniu formularza"), [&] {
             if (control.box().reports() || form().info().reportsEveryExit)
                 declaration_->enter(dokid, control.ref(), value);
             else
                 declaration_->store(dokid, control.ref(), value);
         });
-        const int scope = page ? page->cursor() : cursor;
-        if (entered)
-            for (const declaration::Warning& warning : control.box().warnings())
-                if (holdsNow(warning.condition, scope, dokid))
-                    messageBox(warning.title,
-                        warning.description ? valueNow(*warning.description, scope, dokid).text() : QString());
     }
+    // A warning shows on every exit from its box while its condition holds, changed or not.
+    const int scope = page ? page->cursor() : cursor;
+    if (entered)
+        for (const declaration::Warning& warning : control.box().warnings())
+            if (holdsNow(warning.condition, scope, dokid))
+                messageBox(warning.title,
+                    warning.description ? valueNow(*warning.description, scope, dokid).text() : QString());
     if (control.box().onLeave())
         ui::reportFailure(this, QStringLiteral("Wystąpił błąd przy przeliczaniu formularza"),
             [&] { control.box().onLeave()(*declaration_, *this); });

@@ -10,6 +10,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tarvo::app {
 
 using namespace declaration;
@@ -23,6 +25,15 @@ struct PageView::Conditional {
     QLabel* label = nullptr;
     QString caption;
     std::vector<std::pair<Evaluator, QString>> captions;
+    /// Whether its condition disabled the control at the last refresh.
+    bool disabled = false;
+};
+
+/// A label, a row's caption or a column's heading that greys while the condition disables every box it names: the
+/// places of their conditionals in the tab.
+struct PageView::Follower {
+    QWidget* label;
+    std::vector<size_t> boxes;
 };
 
 struct PageView::TabState {
@@ -31,6 +42,7 @@ struct PageView::TabState {
     QGridLayout* grid = nullptr;
     std::vector<std::unique_ptr<BoundControl>> controls;
     std::vector<Conditional> conditionals;
+    std::vector<Follower> followers;
     std::vector<const Box*> boxes;
 };
 
@@ -161,6 +173,7 @@ void PageView::addItems(QVBoxLayout* into, const std::vector<Item>& items, TabSt
                         const bool wide = content.kind() == Box::Kind::Memo;
                         grid->addWidget(control->widget(), row, 1, 1, wide ? 2 : 1, Qt::AlignLeft);
                         conditional.widgets.push_back(label);
+                        tab.followers.push_back({label, {tab.conditionals.size()}});
                     }
                     conditional.widgets.push_back(control->widget());
                     if (content.visibleWhen())
@@ -187,11 +200,14 @@ void PageView::addItems(QVBoxLayout* into, const std::vector<Item>& items, TabSt
                     both->addWidget(first->widget());
                     if (!content.between.isEmpty())
                         both->addWidget(new QLabel(content.between));
+                    const size_t firstPlace = tab.conditionals.size();
+                    tab.followers.push_back({label, {firstPlace, firstPlace + 1}});
                     if (!content.second.label().isEmpty()) {
                         auto* secondLabel = ui::QsLabel::forControl(content.second.label(), second->widget());
                         secondLabel->setInfo(content.second.labelHelp().title, content.second.labelHelp().text);
                         second->widget()->setAccessibleName(accessibleNameOf(content.second));
                         both->addWidget(secondLabel);
+                        tab.followers.push_back({secondLabel, {firstPlace + 1}});
                     }
                     both->addWidget(second->widget());
                     both->addStretch();
@@ -234,18 +250,23 @@ void PageView::addItems(QVBoxLayout* into, const std::vector<Item>& items, TabSt
                 } else if constexpr (std::is_same_v<Kind, Grid>) {
                     tab.grid = nullptr;
                     auto* table = new QGridLayout;
+                    // The headings follow the boxes of their columns, which the rows below bring.
+                    const size_t firstHeading = tab.followers.size();
                     for (qsizetype column = 0; column < content.columns.size(); ++column) {
                         auto* heading = new ui::QsLabel(content.columns[column]);
                         if (size_t(column) < content.columnHelp.size())
                             heading->setInfo(
                                 content.columnHelp[size_t(column)].title, content.columnHelp[size_t(column)].text);
                         table->addWidget(heading, 0, int(column) + 1, Qt::AlignCenter);
+                        tab.followers.push_back({heading, {}});
                     }
                     for (size_t row = 0; row < content.rows.size(); ++row) {
                         const Grid::Row& line = content.rows[row];
                         auto* caption = new ui::QsLabel(line.caption);
                         caption->setInfo(line.help.title, line.help.text);
                         table->addWidget(caption, int(row) + 1, 0);
+                        const size_t rowCaption = tab.followers.size();
+                        tab.followers.push_back({caption, {}});
                         for (const auto& [column, text] : line.texts)
                             if (column >= line.cells.size() || !line.cells[column])
                                 table->addWidget(new QLabel(text), int(row) + 1, int(column) + 1, Qt::AlignCenter);
@@ -260,6 +281,9 @@ void PageView::addItems(QVBoxLayout* into, const std::vector<Item>& items, TabSt
                                 name = accessibleNameOf(cell);
                             BoundControl* control = bind(cell, name, tab);
                             table->addWidget(control->widget(), int(row) + 1, int(column) + 1);
+                            tab.followers[rowCaption].boxes.push_back(tab.conditionals.size());
+                            if (qsizetype(column) < content.columns.size())
+                                tab.followers[firstHeading + column].boxes.push_back(tab.conditionals.size());
                             Conditional conditional{.widgets = {control->widget()}, .control = control};
                             if (cell.visibleWhen())
                                 conditional.visible = compile(*cell.visibleWhen());
@@ -323,6 +347,7 @@ void PageView::refreshTab(TabState& tab)
             // A box that its condition disables is greyed and passed over; the read-only window only shows values.
             const bool enabled = !conditional.enabled || holds(conditional.enabled);
             control.setReadOnly(readOnly_ || !enabled, !enabled);
+            conditional.disabled = !enabled;
         }
         if (conditional.label) {
             QString caption = conditional.caption;
@@ -333,6 +358,16 @@ void PageView::refreshTab(TabState& tab)
                 }
             conditional.label->setText(caption);
         }
+    }
+    greyFollowers(tab);
+}
+
+void PageView::greyFollowers(TabState& tab)
+{
+    for (const Follower& follower : tab.followers) {
+        const bool greyed = !follower.boxes.empty()
+            && std::ranges::all_of(follower.boxes, [&](size_t place) { return tab.conditionals[place].disabled; });
+        follower.label->setEnabled(!greyed);
     }
 }
 

@@ -57,6 +57,7 @@ public:
 
 private:
     struct Conditional;
+    struct Follower;
     struct TabState;
 
     void buildTab(int index);
@@ -67,6 +68,8 @@ private:
     declaration::Evaluator compile(const declaration::Expr& expr) const;
     bool holds(const declaration::Evaluator& condition) const;
     void refreshTab(TabState& tab);
+    /// Greys each label whose boxes are all disabled by their conditions, and gives the others their colour back.
+    static void greyFollowers(TabState& tab);
 
     const declaration::Page* page_;
     int cursor_;

@@ -120,6 +120,15 @@ std::vector<Node> incomeRows(int firstBox, int rows)
     return nodes;
 }
 
+std::vector<Node> closingDates(std::optional<int> requestBox, int handedBox)
+{
+    std::vector<Node> nodes;
+    if (requestBox)
+        nodes.push_back(declaration::ministry::ifSet(*requestBox, *requestBox));
+    nodes.push_back(declaration::ministry::ifSet(handedBox, handedBox));
+    return nodes;
+}
+
 Node statement(Joined joined)
 {
     const QString polish = QStringLiteral("Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o "

@@ -46,6 +46,10 @@ std::vector<declaration::ministry::Read> readMinistry(
 /// `PozycjeSzczegolowe`'s rows of income of four boxes each from the first box on: a row is written whole, zeros
 /// too, when any of its boxes is not 0.
 std::vector<declaration::ministry::Node> incomeRows(int firstBox, int rows);
+/// The closing dates of `PozycjeSzczegolowe`: the taxpayer's request, where the form has that box, and the handing over
+/// of the information. Both are additional information that may stay empty, and an empty date is no date: each is
+/// written only when set.
+std::vector<declaration::ministry::Node> closingDates(std::optional<int> requestBox, int handedBox);
 /// `Oswiadczenie`: the payer's statement in Polish and English, joined as the schema's version has them: without a
 /// blank or with one.
 enum class Joined { Closely, ByBlank };

@@ -31,7 +31,8 @@ FormInfo info()
         .reportsEveryExit = true};
 }
 
-/// A group of boxes written whole when its amount is set: a title, a year or a date alone is never written.
+/// A group of boxes written when its amount is set: a title, a year or a date alone is never written. Its date goes
+/// only when set, as an empty one is no date.
 Node keyedOn(int amount, std::vector<Node> members)
 {
     return Node::group(std::move(members)).when(isSet(p(amount)));
@@ -52,8 +53,8 @@ Node writer()
         positions.push_back(lossRow(b, row));
     append(positions,
         {b.ifSet(41, 46), keyedOn(48, {b.always(47), b.always(48)}), b.always(49), b.ifSet(50, 51), b.always(52),
-            b.ifSet(53, 55), keyedOn(57, {b.always(56), b.always(57), b.always(58)}),
-            keyedOn(60, {b.always(59), b.always(60), b.always(61)}), keyedOn(63, {b.always(62), b.always(63)}),
+            b.ifSet(53, 55), keyedOn(57, {b.always(56), b.always(57), b.ifSet(58, 58)}),
+            keyedOn(60, {b.ifSet(59, 59), b.always(60), b.always(61)}), keyedOn(63, {b.always(62), b.always(63)}),
             b.always(64), b.ifSet(65, 72)});
     return element("Zalacznik_CIT-8_O",
         {header(Schema::Plain, {"CIT-8/O", "CIT8/O (8)", "8", {}}, {period(formCursor)}),

@@ -102,7 +102,8 @@ OwnXml ownXml()
             addressWithCountry("dane_")});
     return OwnXml({group("INFO", info), group("DANE", taxpayer).identification(), group("POLA", {value("P22", "p22")}),
                       citstEstablishments()})
-        .attachmentOrder({"CIT-ST", "CIT-ST/A", "ORD-ZU"});
+        .attachmentOrder({"CIT-ST", "CIT-ST/A", "ORD-ZU"})
+        .kindsByWholeType();
 }
 
 } // namespace

@@ -127,14 +127,17 @@ std::vector<Read> readDeklaracja(Schema schema, const QString& inNamespace = {})
     return steps;
 }
 
-/// A generation that is only read: the documents of an older template, whose elements are those of 2041.
-Generation older(const QString& name, const QString& path)
+/// A generation that is only read: the documents of an older template, whose elements are those of 2041, under the
+/// schema version that its documents name, where it is known.
+Generation older(const QString& name, const QString& path, const QString& schemaVersion)
 {
     return {.name = name,
         .nameSpace = templates(QStringLiteral("wzor/") + path),
         .rootElement = "Deklaracja",
         .prefixes = {{"etd", types()}},
-        .reader = readDeklaracja(Schema::Template, templates(QStringLiteral("wzor/") + path))};
+        .reader = readDeklaracja(Schema::Template, templates(QStringLiteral("wzor/") + path)),
+        .systemCode = schemaVersion.isEmpty() ? QString() : QStringLiteral("CIT-ST (7)"),
+        .schemaVersion = schemaVersion};
 }
 
 } // namespace
@@ -149,9 +152,11 @@ MinistryXml ministryXml()
         .writtenWhen = f("info_okresod") < QDate(2012, 1, 1),
         .writer = deklaracja(Schema::Plain),
         .reader = readDeklaracja(Schema::Plain)});
-    for (const auto& [name, path] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"wzór 783", "2012/03/01/783/"}, {"wzór 1082", "2013/01/17/1082/"}, {"wzór 1449", "2014/01/02/1449/"}})
-        ministry.generation(older(QString::fromUtf8(name), QLatin1String(path)));
+    // The templates of 2012 and 2013 name the versions "1-0E" and "1-1E", in the order of the recogniser's list; which
+    // version the template of 2014 names is not known, so a document of it is not recognised.
+    ministry.generation(older(QStringLiteral("wzór 783"), QStringLiteral("2012/03/01/783/"), QStringLiteral("1-0E")))
+        .generation(older(QStringLiteral("wzór 1082"), QStringLiteral("2013/01/17/1082/"), QStringLiteral("1-1E")))
+        .generation(older(QStringLiteral("wzór 1449"), QStringLiteral("2014/01/02/1449/"), {}));
     ministry.generation({.name = "wzór 2041",
         .nameSpace = nameSpace(),
         .rootElement = "Deklaracja",

@@ -42,9 +42,7 @@ Node recipient()
 Node incomeRows(const Edition& edition)
 {
     std::vector<Node> boxes = payer::incomeRows(34, 10);
-    if (edition.requestDate)
-        boxes.push_back(declaration::ministry::always(74));
-    boxes.push_back(declaration::ministry::always(75));
+    append(boxes, payer::closingDates(edition.requestDate ? std::optional(74) : std::nullopt, 75));
     return element("PozycjeSzczegolowe", std::move(boxes));
 }
 

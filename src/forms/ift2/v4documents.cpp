@@ -53,9 +53,7 @@ Node recipient()
 Node deklaracja(const Edition& edition)
 {
     std::vector<Node> boxes = payer::incomeRows(30, 8);
-    if (edition.requestDate)
-        boxes.push_back(declaration::ministry::always(62));
-    boxes.push_back(declaration::ministry::always(63));
+    append(boxes, payer::closingDates(edition.requestDate ? std::optional(62) : std::nullopt, 63));
     return element("Deklaracja",
         {payer::ministryHeader(Schema::Plain,
              {"IFT-2/IFT-2R", edition.type + " (4)", "4", {}, {{"kodPodatku", "CIT"}, {"rodzajZobowiazania", "P"}}}),

@@ -73,12 +73,8 @@ Node boxes(const Edition& edition, Schema schema)
                 declaration::ministry::always(113)});
     }
     const Node amounts = Node::group(std::move(nodes));
-    std::vector<Node> dates;
-    if (!edition.annual)
-        dates.push_back(declaration::ministry::always(114));
-    dates.push_back(declaration::ministry::always(115));
-    return element("PozycjeSzczegolowe",
-        {schema == Schema::Template ? amounts.as(Format::Number) : amounts, Node::group(std::move(dates))});
+    const Node dates = Node::group(payer::closingDates(edition.annual ? std::nullopt : std::optional(114), 115));
+    return element("PozycjeSzczegolowe", {schema == Schema::Template ? amounts.as(Format::Number) : amounts, dates});
 }
 
 Node deklaracja(const Edition& edition, Schema schema)

@@ -78,9 +78,7 @@ Node boxes(const Edition& edition)
     std::vector<Node> nodes{
         element("P_6", f("info_zalcount")).when(f("info_zalcount") != 0), element("P_21", f("odb_rodzaj1"))};
     append(nodes, attachments::accountBoxes(formCursor, account(), 40));
-    if (edition.requestDate)
-        nodes.push_back(declaration::ministry::always(54));
-    nodes.push_back(declaration::ministry::always(55));
+    append(nodes, payer::closingDates(edition.requestDate ? std::optional(54) : std::nullopt, 55));
     return element("PozycjeSzczegolowe", std::move(nodes));
 }
 

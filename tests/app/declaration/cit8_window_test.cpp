@@ -95,5 +95,28 @@ TEST_F(Cit8Window, AReturnSavedWithItsCheckOpensAgainAsTyped)
     EXPECT_FALSE(reopened->isDataModified());
 }
 
+// The group return's limits are checked on every exit from a deduction, whether the box changed or not.
+TEST_F(Cit8Window, AWarningShowsOnEveryExitFromItsBox)
+{
+    FrmForm* window = open(forms::registry().find("CIT-8A", 8));
+    window->addDeclaration();
+    type(*window, "c_form.p25", "1000");
+    answer("Zamknij");
+    type(*window, "c_form.p34", "1500");
+    ASSERT_EQ(said_.size(), 1u);
+    EXPECT_THAT(said_.front(), testing::StartsWith("Zbyt duża suma odliczeń!"));
+
+    BoundControl* box = window->shownPage()->controlOf(control(*window, "c_form.p34"));
+    ASSERT_TRUE(box);
+    box->protocol()->setChanged(false);
+    answer("Zamknij");
+    EXPECT_TRUE(window->leave(*box));
+    EXPECT_EQ(said_.size(), 2u) << "left again unchanged";
+    EXPECT_EQ(window->declaration().value("c_form.p34"), Value(1500)) << "the value stays";
+
+    type(*window, "c_form.p34", "500");
+    EXPECT_EQ(said_.size(), 2u) << "within the limit";
+}
+
 } // namespace
 } // namespace tarvo::app::test

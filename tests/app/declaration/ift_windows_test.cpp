@@ -1,6 +1,6 @@
 // The declaration window over IFT-1, IFT-2, IFT-3, their annual twins, IFT/A and GHD-1: every tab builds with each
 // input named and fits the screen, the payer's boxes of IFT-1 follow its kind, and the months of IFT-2 are greyed
-// where only its twin enters them. TARVO_SHOT_DIR keeps a picture of each tab.
+// where only its twin enters them, with their captions and headings. TARVO_SHOT_DIR keeps a picture of each tab.
 #include "support/testing.h"
 
 #include "window_fixture.h"
@@ -107,12 +107,28 @@ TEST_F(IftWindows, TheMonthsOfIft2AreGreyedWhereOnlyTheTwinEntersThemAndTheirHea
         QWidget* total = window->shownPage()->controlFor(window->declaration().field("c_form.p106"))->widget();
         EXPECT_EQ(total->isEnabled(), entered) << "the totals with their months";
         int headings = 0;
-        for (const ui::QsLabel* label : window->shownPage()->findChildren<ui::QsLabel*>())
+        int rows = 0;
+        for (const ui::QsLabel* label : window->shownPage()->findChildren<ui::QsLabel*>()) {
             if (label->text() == "Dochód" || label->text() == "Podatek") {
                 ++headings;
                 EXPECT_EQ(label->infoTitle(), "Wypłacone dywidendy lub kwota udziału w zyskach osób prawnych");
+                EXPECT_EQ(label->isEnabled(), entered) << "a column's heading greys with its boxes";
             }
+            if (label->text().startsWith("Miesiąc ") || label->text().startsWith("Razem")) {
+                ++rows;
+                EXPECT_EQ(label->isEnabled(), entered) << label->text().toStdString();
+            }
+            // The twin has no request, IFT-2 no number of months: the label of the box disabled greys with it.
+            if (label->text().startsWith("Liczba miesięcy")) {
+                EXPECT_EQ(label->isEnabled(), entered);
+            } else if (label->text().startsWith("Data wniosku")) {
+                EXPECT_EQ(label->isEnabled(), !entered);
+            } else if (label->text().startsWith("Data przekazania")) {
+                EXPECT_TRUE(label->isEnabled());
+            }
+        }
         EXPECT_EQ(headings, 4) << "two on each page of the months";
+        EXPECT_EQ(rows, 24) << "23 months and their totals";
     }
 }
 

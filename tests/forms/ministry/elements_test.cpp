@@ -35,8 +35,10 @@ TEST(Cit8ElementCit8o, GroupsAreWrittenWholeOnceAnyMemberIsSet)
             {"other exempt income", {{"c_cit8o.p19", 5}}, {"<P_18></P_18>", "<P_19>5.00</P_19>"}},
             {"a year of loss alone", {{"c_cit8o.p21", "2010"}},
                 {"<P_21>2010</P_21>", "<P_22>0.00</P_22>", "<P_24>0.00</P_24>"}, {"<P_23>", "<P_25>"}},
-            {"a decision", {{"c_cit8o.p56", "DEC/1"}}, {"<P_56>DEC/1</P_56>", "<P_57>0.00</P_57>", "<P_58></P_58>"},
-                {"<P_59>"}},
+            {"a decision without its date", {{"c_cit8o.p56", "DEC/1"}}, {"<P_56>DEC/1</P_56>", "<P_57>0.00</P_57>"},
+                {"<P_58>", "<P_59>"}},
+            {"a decision with its date", {{"c_cit8o.p57", 9}, {"c_cit8o.p58", QDate(2012, 3, 1)}},
+                {"<P_56></P_56>", "<P_57>9.00</P_57>", "<P_58>2012-03-01</P_58>"}},
             {"a negative amount", {{"c_cit8o.p8", -5}}, {"<P_8>-5.00</P_8>"}},
             {"plain numbers", {{"c_cit8o.p68", 1500}, {"c_cit8o.p70", 1500}, {"c_cit8o.p71", 1234.5_dec}},
                 {"<P_68>1500</P_68>", "<P_70>1500.00</P_70>", "<P_71>1234.5</P_71>"}}});

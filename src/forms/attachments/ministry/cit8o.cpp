@@ -1,6 +1,8 @@
 // "Zalacznik_CIT-8_O": the period and the positions of the first CIT-8/O sheet; its identification stays in the sheet.
 #include "forms/attachments/ministry/attachments.h"
 
+#include <algorithm>
+
 namespace tarvo::forms::ministry {
 
 using namespace declaration;
@@ -16,13 +18,14 @@ QString nameSpace()
     return templates("xml/schematy/dziedzinowe/mf/2012/01/19/eD/CIT8O/");
 }
 
-/// Each position of a group once any of them is set.
+/// Each position of a group once any of them is set; a date of the group only when set, as an empty one is no date.
 Node groupOf(const Boxes& boxes, std::initializer_list<int> numbers)
 {
+    static constexpr int dates[] = {58, 59};
     std::vector<Node> members;
     QStringList fields;
     for (const int number : numbers) {
-        members.push_back(boxes.always(number));
+        members.push_back(std::ranges::count(dates, number) ? boxes.ifSet(number, number) : boxes.always(number));
         fields << QStringLiteral("p%1").arg(number);
     }
     return groupWhen(anySet(sheet, fields), std::move(members));
