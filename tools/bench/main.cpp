@@ -3,6 +3,7 @@
 // medians. A developer's tool, run by scripts/bench; it is no test and decides no pass or fail.
 #include "bench.h"
 
+#include "core/error.h"
 #include "ui/application.h"
 
 #include <QDir>
@@ -87,17 +88,22 @@ int main(int argc, char** argv)
         out.flush();
     };
 
-    if (options.wanted(QStringLiteral("start")) || options.wanted(QStringLiteral("memory")))
-        measureStart(options, report);
-    const auto anyOf = [&](const QStringList& names) {
-        return std::any_of(names.begin(), names.end(), [&](const QString& name) { return options.wanted(name); });
-    };
-    // The store's figures save the return that the window's figures stored.
-    if (anyOf({QStringLiteral("open"), QStringLiteral("edit"), QStringLiteral("validate"), QStringLiteral("print"),
-            QStringLiteral("list"), QStringLiteral("save")})) {
-        const tarvo::store::Declaration stored = measureWindow(options, report);
-        if (anyOf({QStringLiteral("list"), QStringLiteral("save")}))
-            measureStore(options, report, stored);
+    // A failure ends the figures that depend on it; those measured so far stay.
+    try {
+        if (options.wanted(QStringLiteral("start")) || options.wanted(QStringLiteral("memory")))
+            measureStart(options, report);
+        const auto anyOf = [&](const QStringList& names) {
+            return std::any_of(names.begin(), names.end(), [&](const QString& name) { return options.wanted(name); });
+        };
+        // The store's figures save the return that the window's figures stored.
+        if (anyOf({QStringLiteral("open"), QStringLiteral("edit"), QStringLiteral("validate"), QStringLiteral("print"),
+                QStringLiteral("list"), QStringLiteral("save")})) {
+            const tarvo::store::Declaration stored = measureWindow(options, report);
+            if (anyOf({QStringLiteral("list"), QStringLiteral("save")}))
+                measureStore(options, report, stored);
+        }
+    } catch (const tarvo::Error& error) {
+        out << "Stopped: " << error.message() << '\n';
     }
 
     out << '\n';

@@ -92,8 +92,12 @@ void untilPainted(const std::function<QWidget*()>& show)
         [&window](const QWidget& widget) { return window && (&widget == window || window->isAncestorOf(&widget)); },
         [] {});
     window = show();
-    while (!watcher.hasPainted())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const Clock::time_point shown = Clock::now();
+    while (!watcher.hasPainted()) {
+        if (Clock::now() - shown > std::chrono::minutes(1))
+            throw Error(QStringLiteral("the window was not painted within a minute"));
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    }
 }
 
 /// The yardstick of opening: a plain window of 300 labelled fields.
@@ -348,7 +352,9 @@ Figure measureEdit(const Options& options, Room& room, int frmid)
     for (size_t at = 0; at < samples.size(); ++at)
         if (median(samples[at]) > median(samples[slowest]))
             slowest = at;
-    if (!samples.empty()) {
+    if (samples.empty())
+        figure.failure = QStringLiteral("no box takes a number");
+    else {
         figure.ours = samples[slowest];
         QTextStream(stdout) << "  slowest of " << boxes.size() << " boxes: " << boxes[slowest].name
                             << (boxes[slowest].dokid.isEmpty() ? QString() : QStringLiteral(", on a sheet")) << '\n';
