@@ -202,6 +202,8 @@ void collectConditions(const std::vector<Item>& items, std::vector<const Expr*>&
                 if constexpr (std::is_same_v<Kind, Section>) {
                     if (content.visibleWhen)
                         conditions.push_back(&*content.visibleWhen);
+                    if (content.enabledWhen)
+                        conditions.push_back(&*content.enabledWhen);
                     collectConditions(content.items, conditions);
                 } else if constexpr (std::is_same_v<Kind, Label>) {
                     if (content.visibleWhen)

@@ -141,6 +141,8 @@ struct Section {
     QString heading;
     std::vector<Item> items;
     std::optional<Expr> visibleWhen;
+    /// While it does not hold, the heading, the frame and everything inside are greyed.
+    std::optional<Expr> enabledWhen;
 };
 
 /// A table of boxes with row and column captions; a missing cell is a hole.

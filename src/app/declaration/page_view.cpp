@@ -245,8 +245,14 @@ void PageView::addItems(QVBoxLayout* into, const std::vector<Item>& items, TabSt
                     addItems(inner, content.items, tab);
                     tab.grid = nullptr;
                     into->addWidget(group);
-                    if (content.visibleWhen)
-                        tab.conditionals.push_back({.widgets = {group}, .visible = compile(*content.visibleWhen)});
+                    if (content.visibleWhen || content.enabledWhen) {
+                        Conditional conditional{.widgets = {group}};
+                        if (content.visibleWhen)
+                            conditional.visible = compile(*content.visibleWhen);
+                        if (content.enabledWhen)
+                            conditional.enabled = compile(*content.enabledWhen);
+                        tab.conditionals.push_back(std::move(conditional));
+                    }
                 } else if constexpr (std::is_same_v<Kind, Grid>) {
                     tab.grid = nullptr;
                     auto* table = new QGridLayout;
@@ -329,6 +335,11 @@ void PageView::refreshTab(TabState& tab)
             const bool visible = holds(conditional.visible);
             for (QWidget* widget : conditional.widgets)
                 widget->setVisible(visible);
+        }
+        if (!conditional.control && conditional.enabled) {
+            const bool enabled = holds(conditional.enabled);
+            for (QWidget* widget : conditional.widgets)
+                widget->setEnabled(enabled);
         }
         if (conditional.control) {
             BoundControl& control = *conditional.control;

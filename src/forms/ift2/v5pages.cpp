@@ -79,8 +79,11 @@ Tab monthsTab(const Edition& edition, int firstMonth, int lastMonth, bool withTo
     const Help heading{"Wypłacone dywidendy lub kwota udziału w zyskach osób prawnych", {}};
     grid.columnHelp = {heading, heading};
     const QString range = QStringLiteral("(%1-%2)").arg(firstMonth).arg(lastMonth);
-    return tab(
-        "E " + range, {section(" E. Zobowiązania podatkowe z tytułu wypłat oraz udziału w zyskach " + range, {grid})});
+    Section owed = section(" E. Zobowiązania podatkowe z tytułu wypłat oraz udziału w zyskach " + range, {grid});
+    // In IFT-2 the heading and the frame grey with the months.
+    if (!edition.annual)
+        owed.enabledWhen = Expr(false);
+    return tab("E " + range, {owed});
 }
 
 Box dated(const FieldExpr& field, int number, const QString& caption, const QString& title)

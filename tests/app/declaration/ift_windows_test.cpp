@@ -9,6 +9,7 @@
 #include "ui/simple_controls.h"
 
 #include <QDir>
+#include <QGroupBox>
 #include <QTabWidget>
 
 namespace tarvo::app::test {
@@ -127,6 +128,17 @@ TEST_F(IftWindows, TheMonthsOfIft2AreGreyedWhereOnlyTheTwinEntersThemAndTheirHea
                 EXPECT_TRUE(label->isEnabled());
             }
         }
+        int sections = 0;
+        for (const QGroupBox* group : window->shownPage()->findChildren<QGroupBox*>()) {
+            if (group->title().startsWith("E. Zobowiązania")) {
+                ++sections;
+                EXPECT_EQ(group->isEnabled(), entered) << "the months' heading and frame grey with them";
+            } else if (group->title().startsWith("F.") || group->title().startsWith("G.")
+                || group->title().startsWith("H.")) {
+                EXPECT_TRUE(group->isEnabled()) << group->title().toStdString();
+            }
+        }
+        EXPECT_EQ(sections, 2);
         EXPECT_EQ(headings, 4) << "two on each page of the months";
         EXPECT_EQ(rows, 24) << "23 months and their totals";
     }
