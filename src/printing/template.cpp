@@ -3,6 +3,7 @@
 
 #include "core/error.h"
 #include "core/files.h"
+#include "core/words.h"
 
 #include <QFileInfo>
 
@@ -160,28 +161,10 @@ QList<std::pair<QString, QString>> words(QStringView line)
         QString value;
         if (at < line.size() && line[at] == u'=') {
             ++at;
-            if (at < line.size() && line[at] == u'"') {
-                ++at;
-                bool closed = false;
-                while (at < line.size()) {
-                    const QChar c = line[at++];
-                    if (c == u'"') {
-                        closed = true;
-                        break;
-                    }
-                    if (c == u'\\' && at < line.size()) {
-                        const QChar escaped = line[at++];
-                        value += escaped == u'n' ? QChar(u'\n') : escaped;
-                    } else {
-                        value += c;
-                    }
-                }
-                if (!closed)
-                    throw BadLine{"niezamknięty cudzysłów"};
-            } else {
-                while (at < line.size() && !line[at].isSpace())
-                    value += line[at++];
-            }
+            const std::optional<QString> word = readWord(line, at);
+            if (!word)
+                throw BadLine{"niezamknięty cudzysłów"};
+            value = *word;
         } else if (!result.isEmpty()) {
             throw BadLine{QString("brak wartości \"%1\"").arg(key)};
         }

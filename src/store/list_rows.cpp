@@ -242,33 +242,4 @@ void sortTexts(QStringList& texts)
     });
 }
 
-namespace {
-
-template <typename Row, typename Column>
-std::optional<size_t> findIn(
-    const std::vector<Row>& rows, const TextCondition<Column>& test, std::optional<size_t> after)
-{
-    if (!holdsText(test.column))
-        throw Error("caFind(): Niewłaściwy parametr.");
-    for (size_t i = after ? *after + 1 : 0; i < rows.size(); ++i) {
-        if (passes(rows[i], test))
-            return i;
-    }
-    return std::nullopt;
-}
-
-} // namespace
-
-std::optional<size_t> findRow(const std::vector<DeclarationListRow>& rows, const TextCondition<DeclarationColumn>& test,
-    std::optional<size_t> after)
-{
-    return findIn(rows, test, after);
-}
-
-std::optional<size_t> findRow(
-    const std::vector<CompanyListRow>& rows, const TextCondition<CompanyColumn>& test, std::optional<size_t> after)
-{
-    return findIn(rows, test, after);
-}
-
 } // namespace tarvo::store

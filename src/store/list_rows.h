@@ -1,10 +1,9 @@
-// The typed list queries answered over rows held in memory: the folder store's lists, and finding in a list shown.
+// The typed list queries answered over rows held in memory: the folder store's lists.
 #pragma once
 
 #include "store/query.h"
 #include "store/records.h"
 
-#include <optional>
 #include <vector>
 
 namespace tarvo::store {
@@ -20,12 +19,5 @@ void sortRows(std::vector<CompanyListRow>& rows, const QList<SortKey<CompanyColu
 
 /// Texts in Polish order without regard to case.
 void sortTexts(QStringList& texts);
-
-/// The first row after `after` (from the first when none) that passes the test, in the rows' order; nothing when no
-/// row does. The test is the one that filters lists, so a row found is a row that the same filter keeps.
-std::optional<size_t> findRow(const std::vector<DeclarationListRow>& rows, const TextCondition<DeclarationColumn>& test,
-    std::optional<size_t> after = std::nullopt);
-std::optional<size_t> findRow(const std::vector<CompanyListRow>& rows, const TextCondition<CompanyColumn>& test,
-    std::optional<size_t> after = std::nullopt);
 
 } // namespace tarvo::store

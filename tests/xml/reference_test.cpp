@@ -1,7 +1,7 @@
 #include "support/testing.h"
 
 #include "core/files.h"
-#include "support/folders.h"
+#include "support/published_schemas.h"
 #include "xml/qsxml.h"
 #include "xml/qsxmlvalidator.h"
 
@@ -15,12 +15,11 @@ constexpr auto types2011 = "http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2011/0
 constexpr auto wrapper = "http://schemas.example/test/Deklaracja.xsd";
 
 /// A schema of our own before the published ones.
-class WithPublished : public SchemaSource {
+class WithPublished : public tarvo::test::OwnBeforePublished {
 public:
     explicit WithPublished(const QString& types)
-        : published_(test::referenceFile("schemas/catalog.xml"))
     {
-        own_.add(wrapper,
+        add(wrapper,
             QString(R"(<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns:etd="%1"
     targetNamespace="urn:test" elementFormDefault="qualified">
   <xs:import namespace="%1" schemaLocation="%1ElementarneTypyDanych_v%2E.xsd"/>
@@ -39,16 +38,6 @@ public:
                 .arg(types, types == types2016 ? "4-0" : "3-0")
                 .toUtf8());
     }
-
-    std::optional<QByteArray> schemaText(const QString& address) const override
-    {
-        const std::optional<QByteArray> own = own_.schemaText(address);
-        return own ? own : published_.schemaText(address);
-    }
-
-private:
-    SchemaSet own_;
-    SchemaCatalogue published_;
 };
 
 QString declaration(const QString& office, const QString& nip, const QString& amount, const QString& country)

@@ -1,9 +1,9 @@
 #include "app/data/dlgconfig.h"
 
 #include "app/data/app_pictures.h"
-#include "app/data/file_pickers.h"
 #include "ui/boxes.h"
 #include "ui/combo_box.h"
+#include "ui/file_dialog.h"
 #include "ui/page_frame.h"
 #include "ui/simple_controls.h"
 #include "ui/task_links.h"
@@ -184,8 +184,13 @@ bool DlgConfig::displayCertificate()
 
 void DlgConfig::browseBackup()
 {
-    if (const auto chosen = pickFolder(this, QStringLiteral("Kopia bezpieczeństwa"), txtBackupPath_->text()))
-        txtBackupPath_->setText(QDir::toNativeSeparators(*chosen));
+    const QString chosen = ui::chooseFile(this,
+        {.mode = ui::FileChoice::Mode::folder,
+            .title = QStringLiteral("Kopia bezpieczeństwa"),
+            .folder = txtBackupPath_->text(),
+            .platformDialog = true});
+    if (!chosen.isEmpty())
+        txtBackupPath_->setText(QDir::toNativeSeparators(chosen));
     txtBackupPath_->setFocus();
 }
 

@@ -1,10 +1,10 @@
 #include "app/data/dlgopendata.h"
 
-#include "app/data/file_pickers.h"
 #include "app/data/summary_text.h"
 #include "core/qsshell.h"
 #include "ui/boxes.h"
 #include "ui/edit_box.h"
+#include "ui/file_dialog.h"
 #include "ui/option_group.h"
 #include "ui/simple_controls.h"
 #include "ui/task_links.h"
@@ -224,8 +224,13 @@ void DlgOpenData::choosePathType(int type)
 
 void DlgOpenData::browse()
 {
-    if (const auto chosen = pickFolder(this, QStringLiteral("Wybierz folder danych:"), txtPath_->text()))
-        txtPath_->setText(QDir::toNativeSeparators(*chosen));
+    const QString chosen = ui::chooseFile(this,
+        {.mode = ui::FileChoice::Mode::folder,
+            .title = QStringLiteral("Wybierz folder danych:"),
+            .folder = txtPath_->text(),
+            .platformDialog = true});
+    if (!chosen.isEmpty())
+        txtPath_->setText(QDir::toNativeSeparators(chosen));
 }
 
 void DlgOpenData::refreshLogin()

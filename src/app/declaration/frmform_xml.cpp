@@ -7,6 +7,7 @@
 #include "declaration/ministry.h"
 #include "declaration/recogniser/qsformfactory.h"
 #include "ui/boxes.h"
+#include "ui/file_dialog.h"
 #include "xml/qsxml.h"
 
 namespace tarvo::app {
@@ -25,7 +26,9 @@ bool FrmForm::importFile(const QString& file, bool recognise)
 {
     if (!canImport())
         return false;
-    const QString path = file.isEmpty() ? chooseXmlFile(this, false) : file;
+    const QString path = file.isEmpty()
+        ? ui::chooseFile(this, {.mode = ui::FileChoice::Mode::openFile, .filters = ui::xmlFileFilters()})
+        : file;
     if (path.isEmpty())
         return false;
     const QString title = QStringLiteral("Wystąpił błąd podczas importu formularza z pliku.");
@@ -76,7 +79,11 @@ bool FrmForm::exportMf(const QString& file)
 {
     if (!canExport())
         return false;
-    const QString path = file.isEmpty() ? chooseXmlFile(this, true, QStringLiteral("Deklaracja.xml")) : file;
+    const QString path = file.isEmpty() ? ui::chooseFile(this,
+                             {.mode = ui::FileChoice::Mode::saveFile,
+                                 .filters = ui::xmlFileFilters(),
+                                 .proposedName = QStringLiteral("Deklaracja.xml")})
+                                        : file;
     if (path.isEmpty())
         return false;
     return ui::reportFailure(this, QStringLiteral("Wystąpił błąd podczas zapisu formularza do pliku."), [&] {

@@ -2,14 +2,13 @@
 
 #include "core/error.h"
 #include "ui/boxes.h"
-#include "ui/modal.h"
+#include "ui/file_dialog.h"
 #include "ui/simple_controls.h"
 #include "xml/qsxml.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFontDatabase>
 #include <QFormLayout>
 #include <QLabel>
@@ -103,7 +102,11 @@ void DlgXmlPreview::displayXml(const QString& xml)
 
 void DlgXmlPreview::saveDocAs(const QString& file)
 {
-    const QString target = file.isEmpty() ? chooseXmlFile(this, true, QStringLiteral("Dokument.xml")) : file;
+    const QString target = file.isEmpty() ? ui::chooseFile(this,
+                               {.mode = ui::FileChoice::Mode::saveFile,
+                                   .filters = ui::xmlFileFilters(),
+                                   .proposedName = QStringLiteral("Dokument.xml")})
+                                          : file;
     if (target.isEmpty())
         return;
     try {
@@ -123,21 +126,6 @@ void DlgXmlPreview::removeTmpFile()
     if (!QFile::remove(tmpFile_))
         ui::errorBox(this, QStringLiteral("Wystąpił błąd podczas usuwania pliku tymczasowego."), {}, tmpFile_);
     tmpFile_.clear();
-}
-
-QString chooseXmlFile(QWidget* parent, bool save, const QString& proposed)
-{
-    QFileDialog dialog(parent);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setNameFilters({QStringLiteral("Pliki XML (*.xml)"), QStringLiteral("Wszystkie pliki (*.*)")});
-    if (!proposed.isEmpty())
-        dialog.selectFile(proposed);
-    ui::modalRunner().run(dialog);
-    if (dialog.result() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().front();
 }
 
 } // namespace tarvo::app

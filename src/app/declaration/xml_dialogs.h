@@ -48,7 +48,4 @@ private:
     QPlainTextEdit* view_;
 };
 
-/// The file chosen in the open or save dialog with the filters of XML files and of all files; empty when cancelled.
-QString chooseXmlFile(QWidget* parent, bool save, const QString& proposed = {});
-
 } // namespace tarvo::app

@@ -1,11 +1,11 @@
 // The text report viewer: a read-only box and two buttons.
 #include "app/efiling/dlgtxtpreview.h"
 
-#include "app/efiling/file_choice.h"
 #include "core/clock.h"
 #include "core/files.h"
 #include "core/windows1250.h"
 #include "ui/boxes.h"
+#include "ui/file_dialog.h"
 #include "ui/simple_controls.h"
 
 #include <algorithm>
@@ -62,9 +62,10 @@ void DlgTxtPreview::saveDocAs(const QString& file)
     try {
         QString target = file;
         if (target.isEmpty())
-            target = chooseSaveFile(this,
-                {QStringLiteral("Pliki tekstowe (*.txt)"), QStringLiteral("Wszystkie pliki (*.*)")},
-                proposedName(now()));
+            target = ui::chooseFile(this,
+                {.mode = ui::FileChoice::Mode::saveFile,
+                    .filters = {QStringLiteral("Pliki tekstowe (*.txt)"), QStringLiteral("Wszystkie pliki (*.*)")},
+                    .proposedName = proposedName(now())});
         if (target.isEmpty())
             return;
         writeFile(target, toWindows1250(text_));

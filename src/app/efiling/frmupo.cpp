@@ -3,12 +3,12 @@
 #include "app/efiling/frmupo.h"
 
 #include "app/declaration/form_menu.h"
-#include "app/efiling/file_choice.h"
 #include "app/efiling/receipt_print.h"
 #include "app/efiling/upo_menu.h"
 #include "app/printing/preview.h"
 #include "core/error.h"
 #include "ui/boxes.h"
+#include "ui/file_dialog.h"
 #include "ui/grid.h"
 #include "ui/simple_controls.h"
 #include "ui/small_dialogs.h"
@@ -291,8 +291,10 @@ bool FrmUpo::exportUpo(const QString& file)
 {
     QString target = file;
     if (target.isEmpty())
-        target = chooseSaveFile(this, {QStringLiteral("Pliki XML (*.xml)"), QStringLiteral("Wszystkie pliki (*.*)")},
-            efiling::proposedReceiptFileName(fields_.numerReferencyjny));
+        target = ui::chooseFile(this,
+            {.mode = ui::FileChoice::Mode::saveFile,
+                .filters = ui::xmlFileFilters(),
+                .proposedName = efiling::proposedReceiptFileName(fields_.numerReferencyjny)});
     if (target.isEmpty())
         return false;
     return ui::reportFailure(this, QStringLiteral("Wystąpił błąd podczas zapisu formularza do pliku."),

@@ -128,30 +128,11 @@ void FrmWizAnuluj::withdrawAll()
     setCanceled(false);
     setIgnoreErrors(false);
     progressStart(QStringLiteral("Anulowanie wysyłki deklaracji."));
-    const QList<int> chosen = list().chosenRows();
-    int n = 0;
-    for (int row : chosen) {
-        if (isCanceled())
-            break;
-        ++n;
-        progressUpdate(QStringLiteral("Deklaracja %1 z %2").arg(n).arg(chosen.size()), 100 * n / int(chosen.size()));
-        RunListRow& shown = list().at(row);
-        try {
+    eachChosen(int(list().chosenRows().size()), QStringLiteral("Wystąpił błąd podczas usuwania informacji o wysyłce."),
+        QStringLiteral("Chcesz kontynuować anulowanie wysyłki pozostałych deklaracji?"), [this](RunListRow& shown) {
             withdrawDeclaration(context_.store, context_.store.declaration(shown.declaration.frmid));
             shown.log = {now(), 1, QStringLiteral("Usunięto z listy wysyłkowej")};
-        } catch (...) {
-            const QString message = ui::currentErrorMessage();
-            shown.log = {now(), -1, (QStringLiteral("Błąd: ") + message).left(254)};
-            if (!ignoreErrors()) {
-                errorBox(QStringLiteral("Wystąpił błąd podczas usuwania informacji o wysyłce."), {}, message);
-                if (questionBox(QStringLiteral("Chcesz kontynuować anulowanie wysyłki pozostałych deklaracji?"),
-                        QStringLiteral("Ewentualne kolejne błędy będą ignorowane.")))
-                    setIgnoreErrors(true);
-                else
-                    setCanceled(true);
-            }
-        }
-    }
+        });
     docWithdrawn_ = 0;
     for (int row = 0; row < list().size(); ++row)
         docWithdrawn_ += list().at(row).log.logresult == 1;

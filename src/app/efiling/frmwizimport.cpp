@@ -2,12 +2,12 @@
 // that everything the run stores can be sent as it stands; each file is stored and handed over before the next.
 #include "app/efiling/frmwizimport.h"
 
-#include "app/efiling/file_choice.h"
 #include "core/clock.h"
 #include "core/error.h"
 #include "declaration/recogniser/qsformfactory.h"
 #include "declaration/recogniser/storetables.h"
 #include "ui/boxes.h"
+#include "ui/file_dialog.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -77,7 +77,7 @@ FrmWizImport::FrmWizImport(EfilingContext& context, QWidget* parent)
 void FrmWizImport::addFiles(const QStringList& files)
 {
     const QStringList chosen = files.isEmpty()
-        ? chooseOpenFiles(this, {QStringLiteral("Pliki XML (*.xml)"), QStringLiteral("Wszystkie pliki (*.*)")})
+        ? ui::chooseFiles(this, {.mode = ui::FileChoice::Mode::openFiles, .filters = ui::xmlFileFilters()})
         : files;
     QStringList listed = this->files();
     for (const QString& file : chosen) {

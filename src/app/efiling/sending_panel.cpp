@@ -57,16 +57,7 @@ SendingServices::SendingServices(Shell& shell)
         }
     };
     context.printDeclaration = [&shell](int frmid, const QString& typ, const QString& wer, const QString& settings) {
-        DeclarationWindow* window = declarationWindow(shell, typ, wer);
-        bool printed = false;
-        try {
-            printed = window->printForm(frmid, settings);
-        } catch (...) {
-            window->release();
-            throw;
-        }
-        window->release();
-        return printed;
+        return printAndRelease(*declarationWindow(shell, typ, wer), frmid, settings);
     };
     context.storeDeclarationFile = [&shell](const QString& file) {
         DeclarationWindows* windows = shell.declarations();

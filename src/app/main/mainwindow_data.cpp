@@ -3,7 +3,6 @@
 #include "app/data/dlgconfig.h"
 #include "app/data/dlgmanagedata.h"
 #include "app/data/dlgopendata.h"
-#include "app/data/file_pickers.h"
 #include "app/data/long_work.h"
 #include "app/efiling/sending_panel.h"
 #include "app/main/mainwindow.h"
@@ -12,6 +11,7 @@
 #include "store/data_store.h"
 #include "ui/app_identity.h"
 #include "ui/boxes.h"
+#include "ui/file_dialog.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -178,13 +178,16 @@ bool MainWindow::backup(const std::optional<QString>& given, const std::optional
             ui::reportFailure(this, QStringLiteral("Wystąpił błąd podczas wyszukiwania domyślnego folderu."),
                 [&] { folder = QsShell::personal(); });
         const QString extension = isFolder(dataSource) ? QStringLiteral("zip") : QStringLiteral("bak");
-        const auto chosen = pickFile(this, true, QStringLiteral("Kopia bezpieczeństwa"), folder,
-            store::proposedBackupName(dataSource, QDateTime::currentDateTime()),
-            {QStringLiteral("Pliki ") + extension.toUpper() + QStringLiteral(" (*.") + extension + u')',
-                QStringLiteral("Wszystkie pliki (*)")});
-        if (!chosen)
+        file = ui::chooseFile(this,
+            {.mode = ui::FileChoice::Mode::saveFile,
+                .title = QStringLiteral("Kopia bezpieczeństwa"),
+                .folder = folder,
+                .filters = {QStringLiteral("Pliki ") + extension.toUpper() + QStringLiteral(" (*.") + extension + u')',
+                    QStringLiteral("Wszystkie pliki (*)")},
+                .proposedName = store::proposedBackupName(dataSource, QDateTime::currentDateTime()),
+                .platformDialog = true});
+        if (file.isEmpty())
             return false;
-        file = *chosen;
     }
     const bool made = ui::reportFailure(this, QStringLiteral("Wystąpił błąd podczas wykonywania kopii danych"), [&] {
         runLongWork(this, QStringLiteral("Trwa wykonywanie kopii bezpieczeństwa..."),
@@ -216,26 +219,34 @@ bool MainWindow::restore(const std::optional<QString>& given)
     QString target = dataSource;
     QString extension = QStringLiteral("bak");
     if (parsed.dataType == QsConnString::DataType::Native) {
-        const auto folder = pickFolder(this, QStringLiteral("Odtwarzanie danych"), parsed.dbfPath);
-        if (!folder)
+        const QString folder = ui::chooseFile(this,
+            {.mode = ui::FileChoice::Mode::folder,
+                .title = QStringLiteral("Odtwarzanie danych"),
+                .folder = parsed.dbfPath,
+                .platformDialog = true});
+        if (folder.isEmpty())
             return false;
-        target = QStringLiteral("NATIVE;") + QDir::toNativeSeparators(*folder);
+        target = QStringLiteral("NATIVE;") + QDir::toNativeSeparators(folder);
         extension = QStringLiteral("zip");
     } else if (parsed.dataType != QsConnString::DataType::Odbc) {
         return false;
     }
     const QString folder = backupPath_.isEmpty() ? QsShell::personal() : backupPath_;
-    const auto file = pickFile(this, false, QStringLiteral("Odtwarzanie danych"), folder, {},
-        {QStringLiteral("Pliki ") + extension.toUpper() + QStringLiteral(" (*.") + extension + u')',
-            QStringLiteral("Wszystkie pliki (*)")});
-    if (!file || !releaseOtherWindows())
+    const QString file = ui::chooseFile(this,
+        {.mode = ui::FileChoice::Mode::openFile,
+            .title = QStringLiteral("Odtwarzanie danych"),
+            .folder = folder,
+            .filters = {QStringLiteral("Pliki ") + extension.toUpper() + QStringLiteral(" (*.") + extension + u')',
+                QStringLiteral("Wszystkie pliki (*)")},
+            .platformDialog = true});
+    if (file.isEmpty() || !releaseOtherWindows())
         return false;
     const bool restored =
         ui::reportFailure(this, QStringLiteral("Wystąpił błąd podczas odtwarzania danych z kopii zapasowej."), [&] {
             dropStore();
             runLongWork(this, QStringLiteral("Trwa odtwarzanie danych z kopii bezpieczeństwa..."), [&] {
                 // The restored store is opened below, where an older one is offered the upgrade.
-                store::restoreStore(target, *file, QDateTime::currentDateTime());
+                store::restoreStore(target, file, QDateTime::currentDateTime());
             });
         });
     if (restored && openData(target))

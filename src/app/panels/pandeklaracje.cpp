@@ -5,7 +5,6 @@
 #include "app/efiling/frmupo.h"
 #include "app/panels/declaration_check.h"
 #include "app/panels/dlgformnew.h"
-#include "app/panels/file_choice.h"
 #include "app/panels/new_declaration.h"
 #include "app/panels/panel_menus.h"
 #include "app/wizards/frmwizdrukuj.h"
@@ -18,6 +17,7 @@
 #include "store/rules.h"
 #include "ui/boxes.h"
 #include "ui/combo_box.h"
+#include "ui/file_dialog.h"
 #include "ui/modal.h"
 #include "ui/simple_controls.h"
 
@@ -341,7 +341,7 @@ bool PanDeklaracje::addFile(const QString& given, int firid)
 {
     QString path = given;
     if (path.isEmpty()) {
-        path = chooseDeclarationFile(this);
+        path = ui::chooseFile(this, {.mode = ui::FileChoice::Mode::openFile, .filters = ui::xmlFileFilters()});
         if (path.isEmpty())
             return false;
     }
@@ -402,17 +402,11 @@ bool PanDeklaracje::printForm()
             QStringLiteral("Wybierz deklarację, którą chcesz wydrukować."));
         return false;
     }
-    DeclarationWindow* window = nullptr;
     try {
         if (!workspace_.declarations)
             throw Error("Formularz nie jest zarejestrowany.\r" + row->typ.trimmed() + " (" + row->wer.trimmed() + ')');
-        window = workspace_.declarations->formCreate(row->typ, row->wer);
-        const bool printed = window->printForm(row->frmid, {});
-        window->release();
-        return printed;
+        return printAndRelease(*workspace_.declarations->formCreate(row->typ, row->wer), row->frmid, {});
     } catch (const Error& error) {
-        if (window)
-            window->release();
         messageBox(QStringLiteral("Wystąpił błąd podczas drukowania formularza."), error.message());
         return false;
     }

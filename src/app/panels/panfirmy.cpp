@@ -1,7 +1,6 @@
 #include "app/panels/panfirmy.h"
 
 #include "app/panels/dlgformnew.h"
-#include "app/panels/file_choice.h"
 #include "app/panels/frmfirma.h"
 #include "app/panels/new_declaration.h"
 #include "app/panels/pandeklaracje.h"
@@ -10,6 +9,7 @@
 #include "declaration/recogniser/qsformfactory.h"
 #include "declaration/recogniser/storetables.h"
 #include "ui/combo_box.h"
+#include "ui/file_dialog.h"
 #include "ui/simple_controls.h"
 
 #include <QFileInfo>
@@ -203,7 +203,7 @@ FrmFirma* PanFirmy::addFile(const QString& given)
 {
     QString path = given;
     if (path.isEmpty()) {
-        path = chooseDeclarationFile(this);
+        path = ui::chooseFile(this, {.mode = ui::FileChoice::Mode::openFile, .filters = ui::xmlFileFilters()});
         if (path.isEmpty())
             return nullptr;
     }

@@ -1,7 +1,7 @@
-// The form-types panel: the registered form types and versions, narrowed to a group and to the current versions,
-// and the read-only window of a form type's properties.
+// The form-types panel: the registered form types and versions, narrowed to a group and to the current versions.
 #pragma once
 
+#include "app/panels/frmformtype.h"
 #include "app/panels/list_panel.h"
 #include "app/panels/list_print.h"
 
@@ -10,36 +10,9 @@
 namespace tarvo::ui {
 class QsComboBox;
 class QsOptionGroup;
-class QsTextBox;
 } // namespace tarvo::ui
 
-class QPlainTextEdit;
-
 namespace tarvo::app {
-
-/// `frmFormType`: what the registry holds of one form type and version.
-class FrmFormType : public ui::Frm {
-    Q_OBJECT
-
-public:
-    explicit FrmFormType(const Workspace& workspace, QWidget* parent = nullptr);
-    /// Shows the registered type and version; false, after saying why, when there is none.
-    bool requery(const QString& typ, const QString& wer);
-    void requery() override {}
-
-    QString formText() const;
-    QString attachments() const;
-
-private:
-    Workspace workspace_;
-    ui::QsTextBox* formularz_;
-    QPlainTextEdit* opis_;
-    ui::QsTextBox* okresOd_;
-    ui::QsTextBox* okresDo_;
-    ui::QsTextBox* podstawa_;
-    QPlainTextEdit* zalaczniki_;
-    ui::QsOptionGroup* mf_;
-};
 
 class PanFormularze : public ListPanel, public PrintablePanel {
     Q_OBJECT

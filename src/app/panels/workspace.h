@@ -40,6 +40,10 @@ public:
     virtual void release() = 0;
 };
 
+/// Prints a stored declaration through the window, which is released whatever the print gave; what the window
+/// raises passes on.
+bool printAndRelease(DeclarationWindow& window, int frmid, const QString& settings);
+
 /// Opens the registered window of a form type and version, hidden.
 class DeclarationWindows {
 public:

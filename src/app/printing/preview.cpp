@@ -3,9 +3,9 @@
 #include "app/printing/preview_toolbars.h"
 #include "app/printing/printing_pictures.h"
 #include "ui/boxes.h"
+#include "ui/file_dialog.h"
 #include "ui/modal.h"
 
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -26,23 +26,6 @@ namespace {
 constexpr int pageOffset = 12;
 /// A listener's page size is in 1/960 inch, the screen's scale 1 at 96 pixels per inch.
 constexpr double listenerUnitsPerPixel = 10;
-
-/// The save dialog, the toolkit's own widgets so that it runs alike everywhere and through the modal seam.
-QString chooseTiffFile(QWidget* parent)
-{
-    QFileDialog dialog(parent);
-    dialog.setObjectName(QStringLiteral("qsFileDialog"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({QStringLiteral("Pliki graficzne TIFF (*.tif)"), QStringLiteral("Wszystkie pliki (*.*)")});
-    dialog.setDefaultSuffix(QStringLiteral("tif"));
-    dialog.selectFile(QStringLiteral("Deklaracja.tif"));
-    ui::modalRunner().run(dialog);
-    if (dialog.result() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().front();
-}
 
 } // namespace
 
@@ -258,7 +241,11 @@ bool QsPreview::saveToFile()
 {
     if (!listener_)
         return false;
-    const QString path = chooseTiffFile(this);
+    const QString path = ui::chooseFile(this,
+        {.mode = ui::FileChoice::Mode::saveFile,
+            .filters = {QStringLiteral("Pliki graficzne TIFF (*.tif)"), QStringLiteral("Wszystkie pliki (*.*)")},
+            .proposedName = QStringLiteral("Deklaracja.tif"),
+            .defaultSuffix = QStringLiteral("tif")});
     if (path.isEmpty())
         return false;
     return ui::reportFailure(

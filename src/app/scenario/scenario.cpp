@@ -3,6 +3,7 @@
 #include "app/declaration/frmform.h"
 #include "app/declaration/pick_list.h"
 #include "core/error.h"
+#include "core/words.h"
 #include "declaration/ministry.h"
 #include "declaration/recogniser/storetables.h"
 #include "declaration/storedxml.h"
@@ -46,30 +47,10 @@ QStringList split(const QString& line, int number)
             ++at;
             continue;
         }
-        QString word;
-        if (line[at] == u'"') {
-            ++at;
-            bool closed = false;
-            while (at < line.size()) {
-                const QChar c = line[at++];
-                if (c == u'"') {
-                    closed = true;
-                    break;
-                }
-                if (c == u'\\' && at < line.size()) {
-                    const QChar next = line[at++];
-                    word += next == u'n' ? QChar(u'\n') : next;
-                } else {
-                    word += c;
-                }
-            }
-            if (!closed)
-                throw Error(QStringLiteral("%1: niezamknięty cudzysłów").arg(number));
-        } else {
-            while (at < line.size() && !line[at].isSpace())
-                word += line[at++];
-        }
-        words << word;
+        const std::optional<QString> word = readWord(line, at);
+        if (!word)
+            throw Error(QStringLiteral("%1: niezamknięty cudzysłów").arg(number));
+        words << *word;
     }
     return words;
 }

@@ -115,27 +115,7 @@ void ListRunWizard::runAll()
     const QList<int> chosen = list().chosenRows();
     for (int row : chosen)
         list().at(row).log = {};
-    int n = 0;
-    for (int row : chosen) {
-        if (isCanceled())
-            break;
-        ++n;
-        progressUpdate(QStringLiteral("Deklaracja %1 z %2").arg(n).arg(chosen.size()), 100 * n / int(chosen.size()));
-        RunListRow& shown = list().at(row);
-        try {
-            runOne(shown);
-        } catch (...) {
-            const QString message = ui::currentErrorMessage();
-            shown.log = {now(), -1, (QStringLiteral("Błąd: ") + message).left(254)};
-            if (!ignoreErrors()) {
-                errorBox(texts_.failure, {}, message);
-                if (questionBox(texts_.goOn, QStringLiteral("Ewentualne kolejne błędy będą ignorowane.")))
-                    setIgnoreErrors(true);
-                else
-                    setCanceled(true);
-            }
-        }
-    }
+    eachChosen(int(chosen.size()), texts_.failure, texts_.goOn, [this](RunListRow& shown) { runOne(shown); });
     try {
         finish();
     } catch (...) {

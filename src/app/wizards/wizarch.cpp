@@ -2,10 +2,10 @@
 // import adds each declaration of the archive on its own, so a stop keeps those already added.
 #include "app/wizards/wizarch.h"
 
-#include "app/data/file_pickers.h"
 #include "core/clock.h"
 #include "core/error.h"
 #include "ui/boxes.h"
+#include "ui/file_dialog.h"
 #include "ui/text_box.h"
 
 #include <QDir>
@@ -77,9 +77,15 @@ bool WizArchExp::requery(const QString& firid)
 void WizArchExp::chooseFile()
 {
     const QString proposed = QStringLiteral("Archiwum ") + today().toString(QStringLiteral("yyyyMMdd")) + ".zip";
-    if (const std::optional<QString> chosen = pickFile(
-            this, true, QStringLiteral("Zapisz archiwum deklaracji"), documentsFolder(), proposed, archiveFilters))
-        file_->setText(QDir::toNativeSeparators(*chosen));
+    const QString chosen = ui::chooseFile(this,
+        {.mode = ui::FileChoice::Mode::saveFile,
+            .title = QStringLiteral("Zapisz archiwum deklaracji"),
+            .folder = documentsFolder(),
+            .filters = archiveFilters,
+            .proposedName = proposed,
+            .platformDialog = true});
+    if (!chosen.isEmpty())
+        file_->setText(QDir::toNativeSeparators(chosen));
 }
 
 bool WizArchExp::prepare()
@@ -143,10 +149,15 @@ void WizArchImp::requery()
 
 void WizArchImp::chooseFile()
 {
-    if (const std::optional<QString> chosen = pickFile(
-            this, false, QStringLiteral("Otwórz archiwum deklaracji"), documentsFolder(), {}, archiveFilters)) {
-        file_->setText(QDir::toNativeSeparators(*chosen));
-        openArchive(*chosen);
+    const QString chosen = ui::chooseFile(this,
+        {.mode = ui::FileChoice::Mode::openFile,
+            .title = QStringLiteral("Otwórz archiwum deklaracji"),
+            .folder = documentsFolder(),
+            .filters = archiveFilters,
+            .platformDialog = true});
+    if (!chosen.isEmpty()) {
+        file_->setText(QDir::toNativeSeparators(chosen));
+        openArchive(chosen);
     }
 }
 

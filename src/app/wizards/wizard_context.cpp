@@ -12,16 +12,7 @@ OwnedContext::OwnedContext(const Workspace& workspace)
     context.printDeclaration = [windows](int frmid, const QString& typ, const QString& wer, const QString& settings) {
         if (!windows)
             throw Error("Formularz nie jest zarejestrowany.\r" + typ.trimmed() + " (" + wer.trimmed() + ')');
-        DeclarationWindow* window = windows->formCreate(typ, wer);
-        bool printed = false;
-        try {
-            printed = window->printForm(frmid, settings);
-        } catch (...) {
-            window->release();
-            throw;
-        }
-        window->release();
-        return printed;
+        return printAndRelease(*windows->formCreate(typ, wer), frmid, settings);
     };
 }
 

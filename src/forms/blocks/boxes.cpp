@@ -30,6 +30,12 @@ Box numbered(const FieldExpr& field, const BoxNumber& number, const QString& cap
     return ofKind(Box::Kind::Text, field, number, caption, help);
 }
 
+Box textBox(const FieldExpr& field, const BoxNumber& number, const QString& caption, int width, const QString& title,
+    const QString& help)
+{
+    return described(numbered(field, number, caption).maxLength(width), title, help);
+}
+
 Box dateBox(const FieldExpr& field, const BoxNumber& number, const QString& caption, const QString& help)
 {
     return numbered(field, number, caption, help);

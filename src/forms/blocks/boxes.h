@@ -41,6 +41,10 @@ declaration::Box described(declaration::Box box, const QString& title, const QSt
 declaration::Box numbered(
     const declaration::FieldExpr& field, const BoxNumber& number, const QString& caption, const QString& help = {});
 
+/// A numbered text box of at most `width` characters, with its field help titled as given.
+declaration::Box textBox(const declaration::FieldExpr& field, const BoxNumber& number, const QString& caption,
+    int width, const QString& title, const QString& help = {});
+
 /// The same as a box of a fixed kind: a date box (no mask: the date format of the screen), a list or a dictionary.
 declaration::Box dateBox(
     const declaration::FieldExpr& field, const BoxNumber& number, const QString& caption, const QString& help = {});

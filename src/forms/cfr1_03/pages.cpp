@@ -21,11 +21,6 @@ Box unnumbered(const QString& field, const QString& label, const QString& title,
     return made;
 }
 
-Box text(const QString& field, int number, const QString& caption, int width, const QString& title, const QString& text)
-{
-    return box(f(field), number, caption, title, text).maxLength(width);
-}
-
 Tab identification()
 {
     const Expr entity = f("dane_rodzaj") == 1;
@@ -43,22 +38,24 @@ Tab identification()
                         .maxLength(240),
                     unnumbered("info_miasto", "Miejscowość:", "Miejscowość", "[Locality]").maxLength(56),
                     unnumbered("info_data", "Data:", "Data", date),
-                    text("info_numer", 3, "Numer zaświadczenia", 240, "Numer zaświiadczenia", "[Certificate number]"),
-                    kind, text("dane_nazwa", 4, "Nazwa pełna", 240, "Nazwa pełna", "[Name]").visibleWhen(entity),
-                    text("dane_nazwisko", 4, "Nazwisko", 81, "Nazwisko", "[Surname]").visibleWhen(!entity),
-                    text("dane_imie", 4, "Imię", 30, "Pierwsze imię", "[First name]").visibleWhen(!entity),
-                    text("dane_regon", 5, "REGON", 14, "Identyfikator REGON", "[Identification number]")
+                    textBox(
+                        f("info_numer"), 3, "Numer zaświadczenia", 240, "Numer zaświiadczenia", "[Certificate number]"),
+                    kind, textBox(f("dane_nazwa"), 4, "Nazwa pełna", 240, "Nazwa pełna", "[Name]").visibleWhen(entity),
+                    textBox(f("dane_nazwisko"), 4, "Nazwisko", 81, "Nazwisko", "[Surname]").visibleWhen(!entity),
+                    textBox(f("dane_imie"), 4, "Imię", 30, "Pierwsze imię", "[First name]").visibleWhen(!entity),
+                    textBox(f("dane_regon"), 5, "REGON", 14, "Identyfikator REGON", "[Identification number]")
                         .visibleWhen(entity),
-                    text("dane_pesel", 5, "PESEL", 11, "Numer ewidencyjny PESEL", "[Identification number]")
+                    textBox(f("dane_pesel"), 5, "PESEL", 11, "Numer ewidencyjny PESEL", "[Identification number]")
                         .visibleWhen(!entity),
-                    text("dane_nip", 6, "NIP", 13, "Numer Identyfikacji Podatkowej", "[Tax Identification Number]")})});
+                    textBox(f("dane_nip"), 6, "NIP", 13, "Numer Identyfikacji Podatkowej",
+                        "[Tax Identification Number]")})});
 }
 
 Tab residenceAndDuty()
 {
     const Pair numbers{
-        "Nr domu / Nr lokalu (11):", text("dane_nrdomu", 11, "Nr domu", 9, "Nr domu", "[Building number]"), "/",
-        text("dane_nrlokalu", 12, "Nr lokalu", 10, "Nr lokalu", "[Flat number]")};
+        "Nr domu / Nr lokalu (11):", textBox(f("dane_nrdomu"), 11, "Nr domu", 9, "Nr domu", "[Building number]"), "/",
+        textBox(f("dane_nrlokalu"), 12, "Nr lokalu", 10, "Nr lokalu", "[Flat number]")};
     Box country = dictionaryBox(f("p16_krajid"), 16, "Państwo z umowy", "kra");
     country.help("Kraj płatnika/podmiotu", "[Country of tax remitter/entity]");
     Box duty(Box::Kind::Options, p(17));
@@ -73,13 +70,13 @@ Tab residenceAndDuty()
     };
     return tab("B, C",
         {section(" B. Miejsce zamieszkania lub siedziba w Polsce",
-             {text("dane_wojewodztwo", 7, "Województwo", 36, "Województwo", "[Voivodeship]"),
-                 text("dane_powiat", 8, "Powiat", 36, "Powiat", "[District]"),
-                 text("dane_gmina", 9, "Gmina", 36, "Gmina", "[Commune]"),
-                 text("dane_ulica", 10, "Ulica", 65, "Ulica", "[Street]"), numbers,
-                 text("dane_miejscowosc", 13, "Miejscowość", 56, "Miejscowość", "[Locality]"),
-                 text("dane_kod", 14, "Kod pocztowy", 8, "Kod pocztowy", "[Postal code]"),
-                 text("dane_poczta", 15, "Poczta", 56, "Poczta", "[Post office]"), country}),
+             {textBox(f("dane_wojewodztwo"), 7, "Województwo", 36, "Województwo", "[Voivodeship]"),
+                 textBox(f("dane_powiat"), 8, "Powiat", 36, "Powiat", "[District]"),
+                 textBox(f("dane_gmina"), 9, "Gmina", 36, "Gmina", "[Commune]"),
+                 textBox(f("dane_ulica"), 10, "Ulica", 65, "Ulica", "[Street]"), numbers,
+                 textBox(f("dane_miejscowosc"), 13, "Miejscowość", 56, "Miejscowość", "[Locality]"),
+                 textBox(f("dane_kod"), 14, "Kod pocztowy", 8, "Kod pocztowy", "[Postal code]"),
+                 textBox(f("dane_poczta"), 15, "Poczta", 56, "Poczta", "[Post office]"), country}),
             section(" C. Adnotacja dotycząca opłaty skarbowej",
                 {duty,
                     part(

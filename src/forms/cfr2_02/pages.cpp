@@ -21,11 +21,6 @@ Box captioned(const QString& field, const QString& label, const QString& title, 
     return made;
 }
 
-Box text(const QString& field, int number, const QString& caption, int width, const QString& title, const QString& help)
-{
-    return box(f(field), number, caption, title, help).maxLength(width);
-}
-
 Box country(const QString& field, int number)
 {
     Box made = dictionaryBox(f(field), number, "Kraj", "kra");
@@ -36,8 +31,8 @@ Box country(const QString& field, int number)
 Pair houseAndFlat(const QString& prefix, int number)
 {
     return {QStringLiteral("Nr domu / Nr lokalu (%1):").arg(number),
-        text(prefix + "nrdomu", number, "Nr domu", 9, "Nr domu", "[Building number]"), "/",
-        text(prefix + "nrlokalu", number + 1, "Nr lokalu", 10, "Nr lokalu", "[Flat number]")};
+        textBox(f(prefix + "nrdomu"), number, "Nr domu", 9, "Nr domu", "[Building number]"), "/",
+        textBox(f(prefix + "nrlokalu"), number + 1, "Nr lokalu", 10, "Nr lokalu", "[Flat number]")};
 }
 
 Tab applicant()
@@ -49,21 +44,22 @@ Tab applicant()
                 .maxLength(240),
             captioned("info_miasto", "Miejscowość:", "Miejscowość", "[Locality]").maxLength(56),
             captioned("info_data", "Data:", "Data", date),
-            text("info_numer", 1, "Numer zaświadczenia", 240, "Numer zaświiadczenia", "[Certificate number]"),
+            textBox(f("info_numer"), 1, "Numer zaświadczenia", 240, "Numer zaświiadczenia", "[Certificate number]"),
             section(" A.1. Dane identyfikacyjne wnioskodawcy",
-                {text("dane_nip", 2, "NIP", 13, "Numer Identyfikacji Podatkowej", "[Tax Identyfication Number]"),
-                    text("dane_nazwisko", 3, "Nazwisko", 81, "Nazwisko", "[Name]"),
-                    text("dane_imie", 3, "Pierwsze imię", 30, "Pierwsze imię", "[Surname]"),
+                {textBox(f("dane_nip"), 2, "NIP", 13, "Numer Identyfikacji Podatkowej", "[Tax Identyfication Number]"),
+                    textBox(f("dane_nazwisko"), 3, "Nazwisko", 81, "Nazwisko", "[Name]"),
+                    textBox(f("dane_imie"), 3, "Pierwsze imię", 30, "Pierwsze imię", "[Surname]"),
                     box(f("dane_dataur"), 4, "Data urodzenia", "Data urodzenia", "[Date of birth]"),
-                    text("dane_miejsceur", 4, "Miejsce urodzenia", 56, "Miejsce urodzenia", "[Place of birth]")}),
+                    textBox(f("dane_miejsceur"), 4, "Miejsce urodzenia", 56, "Miejsce urodzenia", "[Place of birth]")}),
             section(" A.2. Adres zamieszkania",
-                {country("dane_krajid", 5), text("dane_wojewodztwo", 6, "Województwo", 36, "Województwo", "[Province]"),
-                    text("dane_powiat", 7, "Powiat", 36, "Powiat", "[District]"),
-                    text("dane_gmina", 8, "Gmina", 36, "Gmina", "[Communite]"),
-                    text("dane_ulica", 9, "Ulica", 65, "Ulica", "[Street]"), houseAndFlat("dane_", 10),
-                    text("dane_miejscowosc", 12, "Miejscowość", 56, "Miejscowość", "[Locality]"),
-                    text("dane_kod", 13, "Kod pocztowy", 8, "Kod pocztowy", "[Postal code]"),
-                    text("dane_poczta", 14, "Poczta", 56, "Poczta", "[Post office]")})});
+                {country("dane_krajid", 5),
+                    textBox(f("dane_wojewodztwo"), 6, "Województwo", 36, "Województwo", "[Province]"),
+                    textBox(f("dane_powiat"), 7, "Powiat", 36, "Powiat", "[District]"),
+                    textBox(f("dane_gmina"), 8, "Gmina", 36, "Gmina", "[Communite]"),
+                    textBox(f("dane_ulica"), 9, "Ulica", 65, "Ulica", "[Street]"), houseAndFlat("dane_", 10),
+                    textBox(f("dane_miejscowosc"), 12, "Miejscowość", 56, "Miejscowość", "[Locality]"),
+                    textBox(f("dane_kod"), 13, "Kod pocztowy", 8, "Kod pocztowy", "[Postal code]"),
+                    textBox(f("dane_poczta"), 14, "Poczta", 56, "Poczta", "[Post office]")})});
 }
 
 Tab payerAndAccount()
@@ -77,14 +73,14 @@ Tab payerAndAccount()
     }
     return tab("B, C.1",
         {section(" B.1. Dane identyfikacyjne podmiotu wypłacającego",
-             {text("wypl_nazwa", 15, "Nazwa lub nazwisko", 240, "Nazwa lub imię i nazwisko podmiotu wypłacającego",
-                 "[Name of paying agent]")}),
+             {textBox(f("wypl_nazwa"), 15, "Nazwa lub nazwisko", 240,
+                 "Nazwa lub imię i nazwisko podmiotu wypłacającego", "[Name of paying agent]")}),
             section(" B.2. Adres podmiotu wypłacającego",
-                {country("wypl_krajid", 16), text("wypl_ulica", 17, "Ulica", 65, "Ulica", "[Street]"),
+                {country("wypl_krajid", 16), textBox(f("wypl_ulica"), 17, "Ulica", 65, "Ulica", "[Street]"),
                     houseAndFlat("wypl_", 18),
-                    text("wypl_miejscowosc", 20, "Miejscowość", 56, "Miejscowość", "[Locality]"),
-                    text("wypl_kod", 21, "Kod pocztowy", 8, "Kod pocztowy", "[Postal code]"),
-                    text("wypl_poczta", 22, "Poczta", 56, "Poczta", "[Post office]")}),
+                    textBox(f("wypl_miejscowosc"), 20, "Miejscowość", 56, "Miejscowość", "[Locality]"),
+                    textBox(f("wypl_kod"), 21, "Kod pocztowy", 8, "Kod pocztowy", "[Postal code]"),
+                    textBox(f("wypl_poczta"), 22, "Poczta", 56, "Poczta", "[Post office]")}),
             section(" C.1. Numer rachunku faktycznego odbiorcy", std::move(account))});
 }
 

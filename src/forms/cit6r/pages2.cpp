@@ -18,11 +18,6 @@ Box stored(Box box)
     return box.silent();
 }
 
-Box text(const QString& field, int number, const QString& caption, int width, const QString& title)
-{
-    return numbered(f(field), number, caption).maxLength(width).help(title);
-}
-
 Tab placeAndPurpose2()
 {
     return tab("A",
@@ -123,15 +118,15 @@ Tab statement()
                          "Rok podatkowy płatnika może nie pokrywać się z rokiem kalendarzowym i trwać nie dłużej niż "
                          "23 miesiące"))}),
             section(" F. Oświadczenie osoby odpowiedzialnych za podanie danych oraz pobranie podatku",
-                {stored(text("info_oswypel", 138, "Wypełniający", 120,
+                {stored(textBox(f("info_oswypel"), 138, "Wypełniający", 120,
                      "Imię i nazwisko osoby odpowiedzialnej za podanie wymaganych danych")),
                     stored(
                         Box(Box::Kind::Text, f("info_nazwisko")).labelled("Nazwisko:").maxLength(81).help("Nazwisko")),
                     stored(Box(Box::Kind::Text, f("info_imie")).labelled("Imię:").maxLength(30).help("Imię")),
-                    stored(text("info_osoblic", 139, "Obliczający", 120,
+                    stored(textBox(f("info_osoblic"), 139, "Obliczający", 120,
                         "Imię i nazwisko osoby odpowiedzialnej za obliczenie i pobranie podatku")),
                     stored(dateBox(f("info_data"), 141, "Data").help("Data wypełnienia deklaracji", dayMonthYear)),
-                    stored(text("info_telefon", 142, "Telefon", 20, "Telefon osoby wymienionej w poz.139"))})});
+                    stored(textBox(f("info_telefon"), 142, "Telefon", 20, "Telefon osoby wymienionej w poz.139"))})});
 }
 
 } // namespace

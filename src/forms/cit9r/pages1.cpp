@@ -20,11 +20,6 @@ Box stored(Box box)
     return box.silent();
 }
 
-Box text(const QString& field, int number, const QString& caption, int width, const QString& title)
-{
-    return numbered(f(field), number, caption).maxLength(width).help(title);
-}
-
 /// A seat of ten boxes titled by its owner: only the country passes its change on, which names it.
 std::vector<Item> seat(const QString& prefix, int first, const QString& owner)
 {
@@ -57,12 +52,13 @@ Tab placeAndPurpose()
 Tab taxpayer()
 {
     std::vector<Item> address = seat("dane_", 10, "podatnika");
-    address.emplace_back(stored(text("dane_inne", 20, "Inne oznaczenia", 240, "Inne niezbędne oznaczenia podatnika")));
+    address.emplace_back(
+        stored(textBox(f("dane_inne"), 20, "Inne oznaczenia", 240, "Inne niezbędne oznaczenia podatnika")));
     return tab("B",
         {section(" B.1. Dane identyfikacyjne podatnika ",
-             {text("dane_nip", 1, "NIP", 13, "Numer Identyfikacji Podatkowej"),
-                 text("dane_nazwa", 8, "Nazwa pełna", 240, "Nazwa pełna podatnika"),
-                 text("dane_regon", 9, "REGON", 14, "REGON podatnika")}),
+             {textBox(f("dane_nip"), 1, "NIP", 13, "Numer Identyfikacji Podatkowej"),
+                 textBox(f("dane_nazwa"), 8, "Nazwa pełna", 240, "Nazwa pełna podatnika"),
+                 textBox(f("dane_regon"), 9, "REGON", 14, "REGON podatnika")}),
             section(" B.2. Adres siedziby podatnika ", std::move(address))});
 }
 
@@ -74,7 +70,7 @@ Tab revenueAndTax()
     return tab("C, D",
         {section(" C. Dane dotyczące przychodu, zaliczki i podatku",
              {amount(21, "Przychód (w walucie)", "Przychód (w walucie)"),
-                 stored(text("p22", 22, "Rodzaj waluty", 240, "Rodzaj waluty")),
+                 stored(textBox(f("p22"), 22, "Rodzaj waluty", 240, "Rodzaj waluty")),
                  stored(numbered(p(23), 23, "Kod waluty").maxLength(3).capitals().help("Kod waluty")),
                  amount(24, "Średni kurs ogłaszany przez NBP",
                      "Kurs średni ogłaszany przez NBP z ostatniego dnia roboczego poprzedzającego dzień uzyskania "
@@ -98,14 +94,14 @@ Tab revenueAndTax()
 Tab agencyAndStatement()
 {
     const QString agency = QStringLiteral("właściwej miejscowo morskiej agencji");
-    std::vector<Item> boxes{stored(text("pod_nazwa", 30, "Nazwa pełna", 240, "Nazwa pełna " + agency))};
+    std::vector<Item> boxes{stored(textBox(f("pod_nazwa"), 30, "Nazwa pełna", 240, "Nazwa pełna " + agency))};
     for (Item& box : seat("pod_", 31, agency))
         boxes.push_back(std::move(box));
     return tab("E, F",
         {section(" E. Nazwa i adres właściwej miejscowo morskiej agencji", std::move(boxes)),
             section(" F. Oświadczenie osób odpowiedzialnych za podanie danych oraz obliczenie podatku",
-                {stored(text("info_nazwisko", 41, "Nazwisko", 81, "Nazwisko")),
-                    stored(text("info_imie", 42, "Imię", 30, "Imię")),
+                {stored(textBox(f("info_nazwisko"), 41, "Nazwisko", 81, "Nazwisko")),
+                    stored(textBox(f("info_imie"), 42, "Imię", 30, "Imię")),
                     stored(dateBox(f("info_data"), 43, "Data").help("Data sporządzenia deklaracji", dayMonthYear))})});
 }
 

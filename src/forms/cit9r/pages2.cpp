@@ -16,12 +16,6 @@ namespace {
 
 const QString wholeZloty = QStringLiteral("Kwoty podaje się po zaokrągleniu do pełnych złotych.");
 
-Box text(
-    const QString& field, int number, const QString& caption, int width, const QString& title, const QString& help = {})
-{
-    return described(numbered(f(field), number, caption).maxLength(width), title, help);
-}
-
 const QString dayMonthYear = QStringLiteral("(dzień-miesiąc-rok)");
 
 Tab placeAndPurpose()
@@ -49,7 +43,7 @@ Tab placeAndPurpose()
 std::vector<Item> agencyBoxes()
 {
     const QString agency = QStringLiteral("właściwej miejscowo morskiej agencji");
-    std::vector<Item> boxes{text("pod_nazwa", 147, "Nazwa pełna", 240, "Nazwa pełna " + agency).silent()};
+    std::vector<Item> boxes{textBox(f("pod_nazwa"), 147, "Nazwa pełna", 240, "Nazwa pełna " + agency).silent()};
     for (Item& item : eachBox(addressBoxes(formCursor, "pod_", 148, AddressEntry::Typed), [&](Box& box) {
              box.help(box.help().title.section(u'(', 0, 0).trimmed() + u' ' + agency);
              if (box.kind() != Box::Kind::Dictionary)
@@ -66,22 +60,22 @@ Tab enterprise()
     flat.maxLength(10).silent().help("Nr lokalu");
     return tab("B",
         {section(" B.1. Dane identyfikacyjne podatnika ",
-             {text("dane_nip", 1, "NIP", 13, "Numer Identyfikacji Podatkowej"),
-                 text("dane_nazwa", 8, "Nazwa pełna", 240, "Nazwa pełna"),
-                 text("dane_nazwaskr", 9, "Nazwa skrócona", 70, "Nazwa skrócona"),
+             {textBox(f("dane_nip"), 1, "NIP", 13, "Numer Identyfikacji Podatkowej"),
+                 textBox(f("dane_nazwa"), 8, "Nazwa pełna", 240, "Nazwa pełna"),
+                 textBox(f("dane_nazwaskr"), 9, "Nazwa skrócona", 70, "Nazwa skrócona"),
                  described(kind, "Rodzaj identyfikacji"),
-                 text("dane_nipobcy", 11, "Nr identyfikacyjny", 30, "Numer identyfikacji podatnika",
+                 textBox(f("dane_nipobcy"), 11, "Nr identyfikacyjny", 30, "Numer identyfikacji podatnika",
                      "Należy podać numer służący do identyfikacji podatkowej w państwie siedziby, a w przypadku jego "
                      "braku inny numer identyfikacyjny nadany w tym państwie.")
                      .silent(),
                  described(dictionaryBox(f("dane_nipkrajid"), 12, "Kraj wydania", "kra"), "Kod kraju wydania")}),
             section(" B.2. Adres siedziby podatnika ",
                 {described(dictionaryBox(f("dane_krajid"), 13, "Kraj", "kra"), "Kraj"),
-                    text("dane_miejscowosc", 14, "Miejscowość", 56, "Miejscowość").silent(),
-                    text("dane_kod", 15, "Kod pocztowy", 8, "Kod pocztowy").silent(),
-                    text("dane_ulica", 16, "Ulica", 65, "Ulica").silent(),
-                    Pair{"Nr domu / Nr lokalu (17):", text("dane_nrdomu", 17, "Nr domu", 9, "Nr domu").silent(), "/",
-                        flat}})});
+                    textBox(f("dane_miejscowosc"), 14, "Miejscowość", 56, "Miejscowość").silent(),
+                    textBox(f("dane_kod"), 15, "Kod pocztowy", 8, "Kod pocztowy").silent(),
+                    textBox(f("dane_ulica"), 16, "Ulica", 65, "Ulica").silent(),
+                    Pair{"Nr domu / Nr lokalu (17):", textBox(f("dane_nrdomu"), 17, "Nr domu", 9, "Nr domu").silent(),
+                        "/", flat}})});
 }
 
 Tab revenue()
@@ -91,8 +85,8 @@ Tab revenue()
     };
     return tab("C.1",
         {section(" C.1. Przychody, zaliczki i podatek w roku podatkowym",
-            {amount(19, "Przychód (w walucie)"), text("p20", 20, "Nazwa waluty", 240, "Nazwa waluty").silent(),
-                text("p21", 21, "Kod waluty", 3, "Kod waluty").capitals().silent(),
+            {amount(19, "Przychód (w walucie)"), textBox(f("p20"), 20, "Nazwa waluty", 240, "Nazwa waluty").silent(),
+                textBox(f("p21"), 21, "Kod waluty", 3, "Kod waluty").capitals().silent(),
                 // The rate takes the four places that the field holds, so that box 23 follows it.
                 described(numbered(p(22), 22, "Średni kurs ogłaszany przez NBP").mask("9,999.9999"),
                     "Kurs średni ogłaszany przez NBP z ostatniego dnia roboczego poprzedzającego dzień uzyskania "
@@ -160,12 +154,12 @@ Tab agencyAndPersons()
                   "Liczba miesięcy składających się na rok podatkowy podatnika",
                   "Rok podatkowy podatnika może nie pokrywać się z rokiem kalendarzowym i trwać nie dłużej niż 23 "
                   "miesiące"),
-                 text("pod_nip", 146, "NIP", 13,
+                 textBox(f("pod_nip"), 146, "NIP", 13,
                      "Numer Identyfikacji Podatkowej właściwej miejscowo morskiej agencji")}),
             section(" E. Nazwa i adres właściwej miejscowo morskiej agencji", agencyBoxes()),
             section(" F. Oświadczenie osób odpowiedzialnych za podanie danych oraz obliczenie podatku",
-                {text("info_nazwisko", 158, "Nazwisko", 81, "Nazwisko").silent(),
-                    text("info_imie", 159, "Imię", 30, "Imię").silent(),
+                {textBox(f("info_nazwisko"), 158, "Nazwisko", 81, "Nazwisko").silent(),
+                    textBox(f("info_imie"), 159, "Imię", 30, "Imię").silent(),
                     described(dateBox(f("info_data"), 160, "Data").silent(), "Data sporządzenia deklaracji",
                         dayMonthYear)})});
 }

@@ -19,12 +19,6 @@ Box stored(Box box)
     return box.silent();
 }
 
-Box text(
-    const QString& field, int number, const QString& caption, int width, const QString& title, const QString& help = {})
-{
-    return numbered(f(field), number, caption).maxLength(width).help(title, help);
-}
-
 Box amount(const QString& field, int number, const QString& caption, const QString& title, const QString& help)
 {
     return stored(numbered(f(field), number, caption).mask(masks::sheetAmount).help(title, help));
@@ -93,9 +87,9 @@ Tab taxpayer()
                      "otrzymujący oraz przekazujący darowiznę i korzystający z odliczenia"})
                      .help("Rodzaj podatnika", everySheet)}),
             section(" B.2. Dane identyfikacyjne podatnika ",
-                {text("dane_nip", 1, "NIP", 13, "Identyfikator podatkowy NIP podatnika"),
-                    text("dane_nazwa", 11, "Nazwa pełna", 240, "Nazwa pełna podatnika", everySheet),
-                    text("dane_regon", 12, "REGON", 14, "REGON podatnika", everySheet)}),
+                {textBox(f("dane_nip"), 1, "NIP", 13, "Identyfikator podatkowy NIP podatnika"),
+                    textBox(f("dane_nazwa"), 11, "Nazwa pełna", 240, "Nazwa pełna podatnika", everySheet),
+                    textBox(f("dane_regon"), 12, "REGON", 14, "REGON podatnika", everySheet)}),
             section(" B.3. Adres siedziby podatnika", seat("dane_", 13, "podatnika", everySheet))});
 }
 
@@ -201,8 +195,8 @@ Tab statement()
 {
     return tab("E",
         {section(" E. Oświadczenie osoby reprezentującej",
-            {stored(text("info_nazwisko", 120, "Nazwisko", 81, "Nazwisko")),
-                stored(text("info_imie", 121, "Imię", 30, "Imię")),
+            {stored(textBox(f("info_nazwisko"), 120, "Nazwisko", 81, "Nazwisko")),
+                stored(textBox(f("info_imie"), 121, "Imię", 30, "Imię")),
                 stored(dateBox(f("info_data"), 122, "Data").help("Data wypełnienia formularza", dayMonthYear))})});
 }
 

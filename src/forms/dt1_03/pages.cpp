@@ -22,12 +22,6 @@ Box titled(const FieldExpr& field, int number, const QString& caption, const QSt
     return made;
 }
 
-Box text(
-    const QString& field, int number, const QString& caption, int width, const QString& title, const QString& help = {})
-{
-    return titled(f(field), number, caption, title, help).maxLength(width);
-}
-
 /// An option group whose choice the rules follow, unlike the silent ones of the shared blocks.
 Box reportingOptions(const FieldExpr& field, int number, const QString& caption, const QStringList& buttons,
     const QString& title, const QString& help = {})
@@ -39,7 +33,7 @@ Box reportingOptions(const FieldExpr& field, int number, const QString& caption,
 
 Tab yearAndAuthority()
 {
-    Box authority = text("info_organ", 5, "Organ podatkowy", 240, "Nazwa i adres siedziby organu podatkowego",
+    Box authority = textBox(f("info_organ"), 5, "Organ podatkowy", 240, "Nazwa i adres siedziby organu podatkowego",
         "Deklarację składa się wójtowi, burmistrzowi lub prezydentowi miasta właściwemu ze względu na miejsce "
         "zamieszkania albo siedzibę podatnika; przedsiębiorstwo wielozakładowe składa ją według siedziby zakładu, "
         "w którym pojazdy są zarejestrowane.");
@@ -64,20 +58,20 @@ Tab taxpayer()
     seat = eachBox(seat, [&](Box& box) { box.help(seatTitles.value(box.field().name())); });
     return tab("B",
         {section(" B.1. Dane identyfikacyjne podatnika",
-             {text("dane_nip", 1, "NIP", 13, "Numer Identyfikacji Podatkowej podatnika",
+             {textBox(f("dane_nip"), 1, "NIP", 13, "Numer Identyfikacji Podatkowej podatnika",
                   "Numer NIP należy podać wraz z kreskami, tak jak w zaświadczeniu o jego nadaniu."),
                  reportingOptions(f("dane_rodzaj"), 6, "Rodzaj podatnika",
                      {"osoba prawna", "osoba fizyczna", "jednostka organizacyjnabez osobowości prawnej"},
                      "Rodzaj podatnika"),
-                 legal(text("dane_nazwa", 7, "Nazwa pełna", 240, "Nazwa pełna", legalPerson)),
-                 legal(text("dane_nazwaskr", 8, "Nazwa skrócona", 70, "Nazwa skrócona", legalPerson)),
-                 legal(text("dane_regon", 9, "REGON", 14, "Numer identyfikacyjny REGON", legalPerson)),
-                 person(text("dane_nazwisko", 7, "Nazwisko", 81, "Nazwisko", naturalPerson)),
-                 person(text("dane_imie", 7, "Imię", 30, "Pierwsze imię", naturalPerson)),
+                 legal(textBox(f("dane_nazwa"), 7, "Nazwa pełna", 240, "Nazwa pełna", legalPerson)),
+                 legal(textBox(f("dane_nazwaskr"), 8, "Nazwa skrócona", 70, "Nazwa skrócona", legalPerson)),
+                 legal(textBox(f("dane_regon"), 9, "REGON", 14, "Numer identyfikacyjny REGON", legalPerson)),
+                 person(textBox(f("dane_nazwisko"), 7, "Nazwisko", 81, "Nazwisko", naturalPerson)),
+                 person(textBox(f("dane_imie"), 7, "Imię", 30, "Pierwsze imię", naturalPerson)),
                  person(titled(f("dane_dataur"), 7, "Data urodzenia", "Data urodzenia", naturalPerson)),
-                 person(text("dane_imieo", 8, "Imię ojca", 30, "Imię ojca", naturalPerson)),
-                 person(text("dane_imiem", 8, "Imię matki", 30, "Imię matki", naturalPerson)),
-                 person(text("dane_pesel", 9, "PESEL", 11, "Numer identyfikacyjny PESEL", naturalPerson))}),
+                 person(textBox(f("dane_imieo"), 8, "Imię ojca", 30, "Imię ojca", naturalPerson)),
+                 person(textBox(f("dane_imiem"), 8, "Imię matki", 30, "Imię matki", naturalPerson)),
+                 person(textBox(f("dane_pesel"), 9, "PESEL", 11, "Numer identyfikacyjny PESEL", naturalPerson))}),
             section(" B.2. Adres siedziby / Adres zamieszkania podatnika", std::move(seat))});
 }
 
@@ -95,7 +89,7 @@ Tab reason()
                  "powstał w ciągu roku, w terminie 14 dni od jego powstania; także gdy obowiązek wygasa, gdy "
                  "zmienia się miejsce zamieszkania lub siedziba podatnika, przy korekcie oraz przy przedłużeniu "
                  "czasowego wycofania pojazdu z ruchu."),
-                text("p21", 21, "Poprzedni organ", 240,
+                textBox(f("p21"), 21, "Poprzedni organ", 240,
                     "Nazwa i adres siedziby organu podatkowego, w którym poprzednio składano deklarację na podatek "
                     "od środków transportowych",
                     "(należy wypełnić w przypadku zaznaczenia kwadratu nr 4 w poz.20)")
@@ -233,7 +227,8 @@ Tab annexesAndStatement()
                      .mask(masks::attachments)
                      .computed()}),
             section(" G. Oświadczenie podatnika / osoby reprezentującej podatnika",
-                {text("info_imie", 86, "Imię", 30, "Imię"), text("info_nazwisko", 87, "Nazwisko", 81, "Nazwisko"),
+                {textBox(f("info_imie"), 86, "Imię", 30, "Imię"),
+                    textBox(f("info_nazwisko"), 87, "Nazwisko", 81, "Nazwisko"),
                     titled(f("info_data"), 88, "Data wypełnienia", "Data wypełnienia", "(dzień - miesiąc - rok)")})});
 }
 

@@ -13,12 +13,6 @@ using namespace declaration;
 
 namespace {
 
-Box text(
-    const QString& field, int number, const QString& caption, int width, const QString& title, const QString& help = {})
-{
-    return described(numbered(f(field), number, caption).maxLength(width), title, help);
-}
-
 Box amount(int number, const QString& caption, const QString& title, const QString& help = {})
 {
     return described(numbered(p(number), number, caption).mask(masks::sheetAmount), title, help);
@@ -32,8 +26,9 @@ Tab placeAndPurpose()
     return tab("A",
         {Label{" Informacja GHD-1", {}, {}},
             section(" A. Miejsce i cel składania informacji",
-                {period, text("info_organ", 6, "Organ", 240, "Organ, do którego składana jest informacja").silent(),
-                    text("info_organid", 7, "Nr ident. organu", 240,
+                {period,
+                    textBox(f("info_organ"), 6, "Organ", 240, "Organ, do którego składana jest informacja").silent(),
+                    textBox(f("info_organid"), 7, "Nr ident. organu", 240,
                         "Numer identyfikacyjny organu, do którego składana jest informacja",
                         "Wykaz numerów identyfikacyjnych urzędów celnych jest dostępny na stronach internetowych "
                         "Ministerstwa Finansów i izb celnych oraz w urzędach celnych.")
@@ -58,9 +53,9 @@ Tab entity()
     });
     return tab("B",
         {section(" B.1. Dane identyfikacyjne podmiotu",
-             {text("dane_nip", 1, "NIP", 13, "Numer Identyfikacji Podatkowej podmiotu"),
-                 text("dane_nazwa", 9, "Nazwa pełna", 240, "Nazwa pełna podmiotu"),
-                 text("dane_regon", 10, "REGON", 14, "Numer identyfikacyjny REGON podmiotu")}),
+             {textBox(f("dane_nip"), 1, "NIP", 13, "Numer Identyfikacji Podatkowej podmiotu"),
+                 textBox(f("dane_nazwa"), 9, "Nazwa pełna", 240, "Nazwa pełna podmiotu"),
+                 textBox(f("dane_regon"), 10, "REGON", 14, "Numer identyfikacyjny REGON podmiotu")}),
             section(" B.2. Adres siedziby podmiotu", seat)});
 }
 
@@ -106,10 +101,10 @@ Tab statement()
 {
     return tab("E",
         {section(" E. Oświadczenie osoby uprawnionej do złożenia informacji",
-            {text("info_nazwisko", 35, "Nazwisko", 81, "Nazwisko").silent(),
-                text("info_imie", 36, "Imię", 30, "Imię").silent(),
-                text("info_telefon", 37, "Telefon", 40, "Telefon kontaktowy").silent(),
-                text("info_email", 38, "Adres email", 127, "Adres e-mail").silent(),
+            {textBox(f("info_nazwisko"), 35, "Nazwisko", 81, "Nazwisko").silent(),
+                textBox(f("info_imie"), 36, "Imię", 30, "Imię").silent(),
+                textBox(f("info_telefon"), 37, "Telefon", 40, "Telefon kontaktowy").silent(),
+                textBox(f("info_email"), 38, "Adres email", 127, "Adres e-mail").silent(),
                 described(dateBox(f("info_data"), 39, "Data").silent(), "Data sporządzenia informacji",
                     "(dzień - miesiąc - rok)")})});
 }

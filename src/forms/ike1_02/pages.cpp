@@ -16,11 +16,6 @@ namespace {
 const QString date = QStringLiteral("(dzień-miesiąc-rok)");
 const QString filer = QStringLiteral(" instytucji finansowej lub syndyka");
 
-Box text(const QString& field, int number, const QString& caption, int width, const QString& title)
-{
-    return box(f(field), number, caption, title).maxLength(width);
-}
-
 Box amount(int number, const QString& caption, const QString& title, const QString& help = {})
 {
     return box(p(number), number, caption, title, help).mask(masks::sheetAmount);
@@ -42,15 +37,15 @@ Tab officeAndFiler()
     });
     return tab("A, B",
         {Label{" Informacja IKE-1", {}, {}},
-            text("dane_nip", 1, "NIP", 13, "Numer Identyfikacji Podatkowej składającego informację"),
+            textBox(f("dane_nip"), 1, "NIP", 13, "Numer Identyfikacji Podatkowej składającego informację"),
             section(" A. Miejsce składania informacji", {office}),
             section(" B.1.1. Dane identyfikacyjne instytucji finansowej lub syndyka",
-                {text("dane_nazwa", 5, "Nazwa pełna", 240, "Nazwa pełna" + filer),
-                    text("dane_nazwaskr", 6, "Nazwa skrócona", 70, "Nazwa skrócona" + filer),
-                    text("dane_regon", 7, "REGON", 14, "Identyfikator REGON" + filer)}),
+                {textBox(f("dane_nazwa"), 5, "Nazwa pełna", 240, "Nazwa pełna" + filer),
+                    textBox(f("dane_nazwaskr"), 6, "Nazwa skrócona", 70, "Nazwa skrócona" + filer),
+                    textBox(f("dane_regon"), 7, "REGON", 14, "Identyfikator REGON" + filer)}),
             section(" B.1.2. Adres siedziby instytucji finansowej lub syndyka", std::move(seat)),
             section(" B.2. Oznaczenie IKE oszczędzającego",
-                {text("p18", 18, "Oznaczenie IKE", 240, "Oznaczenie IKE oszczędzającego")})});
+                {textBox(f("p18"), 18, "Oznaczenie IKE", 240, "Oznaczenie IKE oszczędzającego")})});
 }
 
 Tab saverTab()
@@ -86,9 +81,9 @@ Tab personAndAnnexes()
     const QString person = QStringLiteral(" osoby odpowiedzialnej za sporządzenie informacji");
     return tab("G, H",
         {section(" G. Dane osoby odpowiedzialnej za sporządzenie informacji",
-             {text("info_imie", 42, "Imię", 30, "Imię" + person),
-                 text("info_nazwisko", 43, "Nazwisko", 81, "Nazwisko" + person),
-                 text("info_funkcja", 44, "Funkcja", 240, "Funkcja" + person),
+             {textBox(f("info_imie"), 42, "Imię", 30, "Imię" + person),
+                 textBox(f("info_nazwisko"), 43, "Nazwisko", 81, "Nazwisko" + person),
+                 textBox(f("info_funkcja"), 44, "Funkcja", 240, "Funkcja" + person),
                  box(f("info_data"), 45, "Data", "Data sporządzenia informacji", date)}),
             section(" H. Informacje o załącznikach",
                 {box(f("info_kopia"), 47, "Kopie decyzji", "Liczba dołączonych kopii decyzji organu rentowego")

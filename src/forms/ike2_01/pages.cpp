@@ -15,12 +15,6 @@ namespace {
 
 const QString date = QStringLiteral("(dzień-miesiąc-rok)");
 
-Box text(
-    const QString& field, int number, const QString& caption, int width, const QString& title, const QString& help = {})
-{
-    return box(f(field), number, caption, title, help).maxLength(width);
-}
-
 /// The name of a box as its label gives it, without the number: "Województwo (5):" is "Województwo".
 QString nameOf(const Box& box)
 {
@@ -41,9 +35,9 @@ Tab issuer()
     return tab("A",
         {Label{" Informacja IKE-2", {}, {}},
             section(" A.1.1. Dane identyfikacyjne instytucji wystawiającej informację",
-                {text("dane_nip", 1, "NIP", 13, "Numer Identyfikacji Podatkowej NIP" + whose),
-                    text("dane_nazwa", 2, "Nazwa pełna", 240, "Nazwa pełna" + whose),
-                    text("dane_regon", 3, "REGON", 14, "Identyfikator REGON" + whose)}),
+                {textBox(f("dane_nip"), 1, "NIP", 13, "Numer Identyfikacji Podatkowej NIP" + whose),
+                    textBox(f("dane_nazwa"), 2, "Nazwa pełna", 240, "Nazwa pełna" + whose),
+                    textBox(f("dane_regon"), 3, "REGON", 14, "Identyfikator REGON" + whose)}),
             section(" A.1.2. Adres siedziby instytucji wystawiającej informację",
                 address("dane_", 4, " siedziby" + whose))});
 }
@@ -53,12 +47,12 @@ Tab institution()
     const QString whose = QStringLiteral(" instytucji finansowej");
     return tab("B",
         {section(" B.1.1. Dane identyfikacyjne instytucji finansowej",
-             {text("fina_nazwa", 14, "Nazwa pełna", 240, "Nazwa pełna" + whose),
-                 text("fina_nazwaskr", 15, "Nazwa skrócona", 70, "Nazwa skrócona" + whose),
-                 text("fina_regon", 16, "REGON", 14, "Identyfikator REGON" + whose)}),
+             {textBox(f("fina_nazwa"), 14, "Nazwa pełna", 240, "Nazwa pełna" + whose),
+                 textBox(f("fina_nazwaskr"), 15, "Nazwa skrócona", 70, "Nazwa skrócona" + whose),
+                 textBox(f("fina_regon"), 16, "REGON", 14, "Identyfikator REGON" + whose)}),
             section(" B.1.2. Adres siedziby instytucji finansowej", address("fina_", 17, " siedziby" + whose)),
             section(" B.2. Oznaczenie IKE oszczędzającego",
-                {text("fina_ike", 27, "Oznaczenie IKE", 240, "Oznaczenie IKE oszczędzającego")})});
+                {textBox(f("fina_ike"), 27, "Oznaczenie IKE", 240, "Oznaczenie IKE oszczędzającego")})});
 }
 
 Tab saver()
@@ -90,20 +84,20 @@ Tab payments()
                         .mask(masks::year)
                         .maxLength(4),
                     amount(47, "Suma wpłat", "Suma wpłat w danym roku kalendarzowym"),
-                    text("p48", 48, "Nazwa instytucji", 240,
+                    textBox(f("p48"), 48, "Nazwa instytucji", 240,
                         "Suma wpłat w danym roku kalendarzowym - Nazwa instytucji finansowej przyjmującej wpłatę")}),
             section(" D.2. Informacja o przyjętych wypłatach transferowych",
                 {box(p(49), 49, "Data wypłaty", "Data przyjęcia wypłaty transferowej", date),
                     amount(50, "Wysokość wypłaty", "Wysokość przyjętej wypłaty transferowej", securities),
-                    text("p51", 51, "Nazwa instytucji", 240,
+                    textBox(f("p51"), 51, "Nazwa instytucji", 240,
                         "Nazwa instytucji finansowej dokonującej wypłaty transferowej", programme)}),
             section(" D.3. Informacja o dokonaniu wypłaty transferowej",
                 {box(p(52), 52, "Data wypłaty", "Data dokonania wypłaty transferowej", date),
                     amount(53, "Wysokość wypłaty", "Wysokość dokonanej wypłaty trabsferowej", securities),
-                    text("p54", 54, "Nazwa instytucji", 240,
+                    textBox(f("p54"), 54, "Nazwa instytucji", 240,
                         "Nazwa instytucji finansowej, do której dokonywana jest wypłata transferowa", programme)}),
             section(" D.4. Tytuł wypłaty transferowej",
-                {text("p55", 55, "Tytuł wypłaty", 240, "Tytuł wypłaty transferowej",
+                {textBox(f("p55"), 55, "Tytuł wypłaty", 240, "Tytuł wypłaty transferowej",
                     "Wypełnia się w przypadku, gdy podstawą dokonania wypłaty transferowej jest art.21 ust.4 ustawy "
                     "z dnia 20 kwietnia 2004 r. o indywidualnych kontach emerytalnych.")})});
 }
@@ -120,9 +114,9 @@ Tab refundsAndPerson()
                     "Wypełnia się w przypadku, gdy na IKE oszczędzającego dokonano wypłaty transferowej z programu "
                     "emerytalnego.")}),
             section(" E. Dane osoby odpowiedzialnej za sporządzenie informacji",
-                {text("info_imie", 59, "Imię", 30, "Imię" + person),
-                    text("info_nazwisko", 60, "Nazwisko", 81, "Nazwisko" + person),
-                    text("info_funkcja", 61, "Funkcja", 240, "Funkcja" + person),
+                {textBox(f("info_imie"), 59, "Imię", 30, "Imię" + person),
+                    textBox(f("info_nazwisko"), 60, "Nazwisko", 81, "Nazwisko" + person),
+                    textBox(f("info_funkcja"), 61, "Funkcja", 240, "Funkcja" + person),
                     box(f("info_data"), 62, "Data", "Data sporządzenia informacji", date)})});
 }
 

@@ -7,9 +7,7 @@
 
 #include "forms/registry.h"
 
-#include <QDir>
 #include <QLineEdit>
-#include <QTabWidget>
 
 namespace tarvo::app::test {
 namespace {
@@ -52,26 +50,7 @@ TEST_F(FlatRateWindows, EveryTabBuildsNamedAndFits)
         FrmForm* window = openNew(c.type, c.version);
         EXPECT_EQ(window->windowTitle(), c.title);
         EXPECT_EQ(window->shownPage()->tabCaptions(), c.tabs);
-        for (QWidget* widget : window->shownPage()->findChildren<QWidget*>()) {
-            const BoundControl* control = window->shownPage()->controlOf(widget);
-            if (control && control->widget() == widget) {
-                EXPECT_FALSE(widget->accessibleName().isEmpty()) << widget->objectName().toStdString();
-            }
-        }
-        EXPECT_LE(window->minimumSizeHint().width(), 1280);
-        EXPECT_LE(window->minimumSizeHint().height(), 720);
-        if (const QString shots = qEnvironmentVariable("TARVO_SHOT_DIR"); !shots.isEmpty()) {
-            window->resize(1280, 720);
-            window->show();
-            auto* tabs = window->shownPage()->findChild<QTabWidget*>();
-            for (int tab = 0; tabs && tab < tabs->count(); ++tab) {
-                tabs->setCurrentIndex(tab);
-                window->refresh();
-                QCoreApplication::processEvents();
-                window->grab().save(QDir(shots).filePath(
-                    QStringLiteral("%1_%2_%3.png").arg(QString(c.type).remove(u'-')).arg(c.version).arg(tab)));
-            }
-        }
+        expectWholeAndFitting(*window, QStringLiteral("%1_%2").arg(QString(c.type).remove(u'-')).arg(c.version));
         window->close();
     }
 }

@@ -8,9 +8,7 @@
 #include "forms/registry.h"
 #include "ui/simple_controls.h"
 
-#include <QDir>
 #include <QGroupBox>
-#include <QTabWidget>
 
 namespace tarvo::app::test {
 namespace {
@@ -53,29 +51,7 @@ TEST_F(IftWindows, EveryTabBuildsNamedAndFits)
         FrmForm* window = openNew(c.type, c.version);
         EXPECT_EQ(window->windowTitle(), QStringLiteral("Informacja ") + c.type);
         EXPECT_EQ(window->shownPage()->tabCaptions(), c.tabs);
-        window->shownPage()->buildAll();
-        for (QWidget* widget : window->shownPage()->findChildren<QWidget*>()) {
-            const BoundControl* control = window->shownPage()->controlOf(widget);
-            if (control && control->widget() == widget) {
-                EXPECT_FALSE(widget->accessibleName().isEmpty()) << widget->objectName().toStdString();
-            }
-        }
-        EXPECT_LE(window->minimumSizeHint().width(), 1280);
-        EXPECT_LE(window->minimumSizeHint().height(), 720);
-        if (const QString shots = qEnvironmentVariable("TARVO_SHOT_DIR"); !shots.isEmpty()) {
-            window->resize(1280, 720);
-            window->show();
-            auto* tabs = window->shownPage()->findChild<QTabWidget*>();
-            for (int tab = 0; tabs && tab < tabs->count(); ++tab) {
-                tabs->setCurrentIndex(tab);
-                window->refresh();
-                QCoreApplication::processEvents();
-                window->grab().save(
-                    QDir(shots).filePath(QStringLiteral("%1_%2.png")
-                                             .arg(QString(c.type).replace(u'/', u'_') + QString::number(c.version))
-                                             .arg(tab)));
-            }
-        }
+        expectWholeAndFitting(*window, QString(c.type).replace(u'/', u'_') + QString::number(c.version));
         window->close();
     }
 }

@@ -6,9 +6,7 @@
 
 #include "forms/registry.h"
 
-#include <QDir>
 #include <QMenuBar>
-#include <QTabWidget>
 #include <QToolButton>
 
 namespace tarvo::app::test {
@@ -48,19 +46,7 @@ TEST_F(OlderWindow, HasTheOlderMenuAndToolbarAndFitsTheScreen)
                 buttons << button->objectName();
         EXPECT_EQ(buttons, QStringList({"btnZamknij", "btnPodglad", "btnDrukuj", "btnPomoc"})) << name;
 
-        window->shownPage()->buildAll();
-        EXPECT_LE(window->minimumSizeHint().width(), 1280) << name;
-        EXPECT_LE(window->minimumSizeHint().height(), 720) << name;
-        if (const QString shots = qEnvironmentVariable("TARVO_SHOT_DIR"); !shots.isEmpty()) {
-            window->resize(1100, 700);
-            window->show();
-            auto* tabs = window->shownPage()->findChild<QTabWidget*>();
-            for (int tab = 0; tabs && tab < tabs->count(); ++tab) {
-                tabs->setCurrentIndex(tab);
-                QCoreApplication::processEvents();
-                window->grab().save(QDir(shots).filePath(QStringLiteral("%1_%2.png").arg(info.report).arg(tab + 1)));
-            }
-        }
+        expectWholeAndFitting(*window, info.report);
         window->close();
     }
 }

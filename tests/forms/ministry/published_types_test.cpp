@@ -1,7 +1,7 @@
 #include "support/testing.h"
 
 #include "forms/ministry/ministry_fixture.h"
-#include "support/folders.h"
+#include "support/published_schemas.h"
 #include "xml/qsxmlvalidator.h"
 
 #include <QRegularExpression>
@@ -18,12 +18,11 @@ constexpr auto wrapper = "http://schemas.example/test/Cit8Parts.xsd";
 /// The published common types under a schema of our own that names the parts of the return they cover: the
 /// subjects and addresses of 2016 (those of 2011 could not be had, and their names are the same), the codes,
 /// amounts and dates of 2011.
-class PublishedTypes : public SchemaSource {
+class PublishedTypes : public tarvo::test::OwnBeforePublished {
 public:
     PublishedTypes()
-        : published_(tarvo::test::referenceFile("schemas/catalog.xml"))
     {
-        own_.add(wrapper,
+        add(wrapper,
             QString(R"(<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns:etd="%1"
     xmlns:s="%2" targetNamespace="urn:test" elementFormDefault="qualified">
   <xs:import namespace="%1" schemaLocation="%1ElementarneTypyDanych_v3-0E.xsd"/>
@@ -46,16 +45,6 @@ public:
                 .arg(types2011, types2016)
                 .toUtf8());
     }
-
-    std::optional<QByteArray> schemaText(const QString& address) const override
-    {
-        const std::optional<QByteArray> own = own_.schemaText(address);
-        return own ? own : published_.schemaText(address);
-    }
-
-private:
-    SchemaSet own_;
-    SchemaCatalogue published_;
 };
 
 /// The text of the first element of the name.

@@ -18,12 +18,6 @@ Box computedAmount(int number, const QString& caption, const QString& title, con
     return amount(number, caption, title, help).computed();
 }
 
-Box text(
-    const QString& field, int number, const QString& caption, int width, const QString& title, const QString& help = {})
-{
-    return numbered(f(field), number, caption).help(title, help).maxLength(width);
-}
-
 /// An attachment count, which only adding and deleting sheets changes.
 Box attachments(const QString& field, int number, const QString& caption, const QString& title)
 {
@@ -53,8 +47,8 @@ Tab group()
 {
     return tab("B",
         {section(" B.1. Dane identyfikacyjne podatkowej grupy kapitałowej",
-             {text("dane_nip", 1, "NIP", 13, "Identyfikator podatkowy NIP " + groupName),
-                 text("dane_nazwa", 8, "Nazwa firmy", 240, "Nazwa pełna " + groupName)}),
+             {textBox(f("dane_nip"), 1, "NIP", 13, "Identyfikator podatkowy NIP " + groupName),
+                 textBox(f("dane_nazwa"), 8, "Nazwa firmy", 240, "Nazwa pełna " + groupName)}),
             section(" B.2. Adres siedziby podatkowej grupy kapitałowej", seatOf("dane_", 9, groupName))});
 }
 
@@ -121,7 +115,7 @@ Tab incomeAndDeductions()
                         "dochodu w poz.27 - art.18 ust.1a ustawy."),
                     // The title and its amount share one row of the paper form; the amount has no caption of its own.
                     Pair{"Inne odliczenia (33):",
-                        text("p33", 33, "Inne odliczenia", 240, "Inne odliczenia od dochodu - wymienić tytuł",
+                        textBox(f("p33"), 33, "Inne odliczenia", 240, "Inne odliczenia od dochodu - wymienić tytuł",
                             notAbove27)
                             .silent(),
                         {},
@@ -183,7 +177,8 @@ Tab taxDue()
                      "Kwota podatku zapłaconego za granicą od dochodu wykazanego w poz.41.")
                         .warnWhen(aboveTax, tooMuch, mostDeductible(p(46))),
                     Pair{"Inne obniżki (48):",
-                        text("p48", 48, "Inne obniżki", 240, "Obniżki z innych tytułów - wymienić tytuł", notAbove46)
+                        textBox(
+                            f("p48"), 48, "Inne obniżki", 240, "Obniżki z innych tytułów - wymienić tytuł", notAbove46)
                             .silent(),
                         {},
                         amount(49, "Inne obniżki - kwota", "Obniżki z innych tytułów", notAbove46)
