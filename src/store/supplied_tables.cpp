@@ -196,24 +196,42 @@ FormType SuppliedTables::formType(const QString& typ, const QString& wer) const
 
 std::optional<SchemaEntry> SuppliedTables::schema(const QString& url) const
 {
-    std::optional<SchemaEntry> found;
     const QString wanted = url.trimmed().toLower();
-    scan(folder_, "sch", true, [&](const Row& row) {
-        if (row.text("url").toLower() == wanted)
-            found = schemaOf(row, true);
-        return !found;
+    try {
+        dbf::Table table(QDir(folder_).filePath(QStringLiteral("sch.dbf")), dbf::OpenMode::ReadOnly);
+        // The rows are looked at without their texts: only the one found has its text read.
+        quint32 number = 0;
+        table.scan([&](const dbf::Record& record) {
+            if (!record.isDeleted() && Row(table, record).text("url").toLower() == wanted)
+                number = record.number();
+            return number == 0;
+        });
+        if (number == 0)
+            return std::nullopt;
+        const dbf::Record found = table.read(number, true);
+        return schemaOf(Row(table, found), true);
+    } catch (const Error& error) {
+        throw Error(openFailure + '\r' + error.message());
+    }
+}
+
+std::vector<SchemaEntry> SuppliedTables::rootSchemas() const
+{
+    std::vector<SchemaEntry> result;
+    scan(folder_, "sch", false, [&](const Row& row) {
+        if (row.logical("root"))
+            result.push_back(schemaOf(row, false));
+        return true;
     });
-    return found;
+    return result;
 }
 
 std::vector<SchemaEntry> SuppliedTables::rootSchemas(const QString& typ, const QString& wer) const
 {
     std::vector<SchemaEntry> result;
-    scan(folder_, "sch", false, [&](const Row& row) {
-        if (row.logical("root") && row.text("typ") == typ.trimmed() && row.text("wer") == wer.trimmed())
-            result.push_back(schemaOf(row, false));
-        return true;
-    });
+    for (SchemaEntry& entry : rootSchemas())
+        if (entry.typ == typ.trimmed() && entry.wer == wer.trimmed())
+            result.push_back(std::move(entry));
     return result;
 }
 

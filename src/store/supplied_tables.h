@@ -73,6 +73,8 @@ public:
     std::optional<SchemaEntry> schema(const QString& url) const;
     /// The main schemas of a form type and version, without their texts.
     std::vector<SchemaEntry> rootSchemas(const QString& typ, const QString& wer) const;
+    /// Every main schema, without its text, in the table's order.
+    std::vector<SchemaEntry> rootSchemas() const;
 
     std::vector<Country> countries() const;
     std::vector<TaxOffice> taxOffices() const;

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QStyleOptionHeader>
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 
@@ -168,8 +169,30 @@ void QsGrid::setRows(QAbstractItemModel* source, QList<GridColumn> columns)
     // The model's further columns are not the grid's.
     for (int column = 0; column < rows_->columnCount(); ++column)
         setColumnHidden(column, column >= columns_.size());
+    if (!followsResets_) {
+        // A reset of the rows, or columns made anew, give every column the header's default width; the shares are
+        // laid out again after it.
+        const auto again = [this] {
+            if (autoResize_)
+                layOutShares();
+        };
+        connect(rows_, &QAbstractItemModel::modelReset, this, again);
+        connect(rows_, &QAbstractItemModel::columnsInserted, this, again);
+        followsResets_ = true;
+    }
     if (autoResize_)
-        resizeColumns(0);
+        layOutShares();
+}
+
+void QsGrid::layOutShares()
+{
+    QHeaderView* header = horizontalHeader();
+    const int unit = header->defaultSectionSize();
+    laying_ = true;
+    for (int column = 0; column < columns_.size() && column < header->count(); ++column)
+        header->resizeSection(column, unit * std::max(columns_[column].share, 1));
+    laying_ = false;
+    resizeColumns(0);
 }
 
 int QsGrid::columnIndex(const QString& name) const

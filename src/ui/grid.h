@@ -22,10 +22,12 @@ public:
     virtual bool filterClear() = 0;
 };
 
-/// A column of the grid: the name the windows know it by and the field it shows, as "curTypy.okresod".
+/// A column of the grid: the name the windows know it by and the field it shows, as "curTypy.okresod". A grid that
+/// lays out its columns starts them in proportion to their shares, so that a column of long texts gets more room.
 struct GridColumn {
     QString name;
     QString field;
+    int share = 1;
 };
 
 /// A column as the sort dialog offers it.
@@ -104,11 +106,13 @@ private:
     void headerClicked(int section);
     const GridColumn& column(const QString& name) const;
     void fitRowHeight();
+    void layOutShares();
 
     GridRows* rows_ = nullptr;
     QList<GridColumn> columns_;
     bool autoResize_ = false;
     bool laying_ = false;
+    bool followsResets_ = false;
     bool canSearch_ = false;
     QString searchText_;
     QString headerMenu_;

@@ -24,6 +24,8 @@
 #include <QFile>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QMap>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 
@@ -458,6 +460,32 @@ QAction* menuEntry(app::MainWindow& window, const QString& text)
         if (action->text() == text)
             return action;
     return nullptr;
+}
+
+TEST_F(MainWindowTest, EveryEntryOfAMenuHasALetterOfItsOwn)
+{
+    // Two entries of one menu under one letter make the letter move between them instead of choosing either.
+    const QPointer<app::MainWindow> window = start();
+    QStringList menus;
+    for (QAction* top : window->menuBar()->actions()) {
+        menus.append(top->text());
+        QMenu* menu = top->menu();
+        ASSERT_TRUE(menu) << top->text().toStdString();
+        emit menu->aboutToShow();
+        QMap<QChar, QString> taken;
+        for (QAction* action : menu->actions()) {
+            const QString text = action->text();
+            const qsizetype at = text.indexOf(u'&');
+            if (action->isSeparator() || at < 0 || at + 1 >= text.size())
+                continue;
+            const QChar letter = text.at(at + 1).toLower();
+            EXPECT_FALSE(taken.contains(letter)) << top->text().toStdString() << ": "
+                                                 << taken.value(letter).toStdString() << " and " << text.toStdString();
+            taken.insert(letter, text);
+        }
+    }
+    EXPECT_EQ(menus, QStringList({"&Dane", "&Widok", "&Lista", "&Narzędzia", "&Pomoc"}));
+    window->close();
 }
 
 TEST_F(MainWindowTest, TheDataMenuArchivesDeclarationsAndReadsThemBack)

@@ -66,6 +66,12 @@ public:
 
     static constexpr int columns = 6;
 
+    void reset()
+    {
+        beginResetModel();
+        endResetModel();
+    }
+
 private:
     std::vector<Company> rows_;
 };
@@ -362,6 +368,28 @@ TEST(QsGrid, ColumnsKeepFillingTheWidth)
     EXPECT_EQ(grid.horizontalHeader()->sectionSize(0), first) << "columns left of the changed one keep their widths";
     EXPECT_EQ(grid.horizontalHeader()->sectionSize(1), 300);
     EXPECT_NEAR(total(), grid.viewport()->width(), 3);
+}
+
+TEST(QsGrid, ColumnsStartInProportionToTheirShares)
+{
+    // A column of long descriptions beside short ones: an even split would cut its texts off.
+    Companies companies(sample());
+    QsGrid grid;
+    grid.setAutoResizeColumns(true);
+    grid.resize(800, 200);
+    grid.show();
+    grid.setRows(&companies,
+        {{"colSkrot", "curFirmy.skrot", 2}, {"colNazwa", "nazwa", 6}, {"colData", "curFirmy.data", 2},
+            {"colKwota", "kwota"}, {"colAktywna", "curWysylka.selected"}});
+    const QHeaderView* header = grid.horizontalHeader();
+    const double unit = grid.viewport()->width() / 12.0;
+    const double expected[] = {2 * unit, 6 * unit, 2 * unit, unit, unit};
+    for (int column = 0; column < 5; ++column)
+        EXPECT_NEAR(header->sectionSize(column), expected[column], 3) << column;
+    // A list read again resets its rows, which leaves the proportions as they were.
+    companies.reset();
+    for (int column = 0; column < 5; ++column)
+        EXPECT_NEAR(header->sectionSize(column), expected[column], 3) << "after a reset " << column;
 }
 
 TEST(QsGrid, StaysQuickAtAHundredThousandRows)

@@ -4,6 +4,7 @@
 #include "app/declaration/frmform.h"
 #include "app/printing/printing_pictures.h"
 #include "ui/menu_definitions.h"
+#include "ui/qsform.h"
 #include "ui/qstoolbar.h"
 #include "ui/simple_controls.h"
 
@@ -51,7 +52,9 @@ void fillEditMenu(QMenuBar& bar)
 void fillHelpMenu(QMenuBar& bar, FrmForm* window)
 {
     QMenu* help = bar.addMenu(QStringLiteral("&Pomoc"));
-    item(help, QStringLiteral("Pomoc"), QKeySequence(Qt::Key_F1), nullptr, [window] { window->showHelp(); });
+    // As in the main menu, the help entry is offered only where the help file is installed.
+    if (!ui::helpFile().isEmpty())
+        item(help, QStringLiteral("Pomoc"), QKeySequence(Qt::Key_F1), nullptr, [window] { window->showHelp(); });
     item(help, QStringLiteral("Opis pola formularza"), QKeySequence(Qt::CTRL | Qt::Key_F1), nullptr,
         [] { QWhatsThis::enterWhatsThisMode(); });
     help->addSeparator();

@@ -8,7 +8,10 @@
 #include "ui/file_dialog.h"
 #include "ui/simple_controls.h"
 
+#include <algorithm>
+
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -23,7 +26,11 @@ DlgTxtPreview::DlgTxtPreview(QWidget* parent)
     box_->setReadOnly(true);
     box_->setLineWrapMode(QPlainTextEdit::NoWrap);
     box_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    box_->setMinimumSize(560, 360);
+    // The reports set their columns apart with tabs: a stop wider than a form's caption keeps them under each other,
+    // and the box is wide enough for a report's line with its outcome.
+    const QFontMetrics metrics(box_->font());
+    box_->setTabStopDistance(metrics.horizontalAdvance(u' ') * 16);
+    box_->setMinimumSize(std::max(560, metrics.horizontalAdvance(u' ') * 100), 360);
     box_->setAccessibleName(QStringLiteral("Raport"));
     auto* save = new ui::QsButton(QStringLiteral("&Zapisz jako"));
     auto* close = new ui::QsButton(QStringLiteral("Zamknij"));

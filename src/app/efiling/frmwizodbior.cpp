@@ -85,6 +85,8 @@ void FrmWizOdbior::getSettings()
 {
     BatchWizard::getSettings();
     print_.settings = printSettings();
+    // The summary shows the printer that a print goes to from the start, not only after a change of the settings.
+    print_.loadSettings();
     if (const QString scope = getOption(QStringLiteral("PrintScope")); !scope.isEmpty())
         setPrintScope(scope.toInt());
 }

@@ -30,6 +30,8 @@ public:
     int docSelected() const { return docSelected_; }
     int docSuccess() const { return docSuccess_; }
     int docError() const { return docError_; }
+    /// The printer that the summary shows.
+    QString shownPrinter() const { return printer_->text(); }
     int docPrinted() const { return docPrinted_; }
     /// 1 declarations with their receipts, 2 receipts only, 3 declarations only.
     int printScope() const { return printScope_; }

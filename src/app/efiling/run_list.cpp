@@ -23,10 +23,10 @@ RunList::RunList(ui::QsGrid& grid, QObject* parent)
         {QStringLiteral("Wybór"), QStringLiteral("Firma"), QStringLiteral("Formularz"), QStringLiteral("Opis")});
     grid_.setAutoResizeColumns(true);
     grid_.setRows(&model_,
-        {{QStringLiteral("colWybor"), QStringLiteral("curWysylka.selected")},
-            {QStringLiteral("colFirma"), QStringLiteral("curWysylka.firma")},
-            {QStringLiteral("colFormularz"), QStringLiteral("curWysylka.formularz")},
-            {QStringLiteral("colOpis"), QStringLiteral("curWysylka.opis")}});
+        {{QStringLiteral("colWybor"), QStringLiteral("curWysylka.selected"), 1},
+            {QStringLiteral("colFirma"), QStringLiteral("curWysylka.firma"), 3},
+            {QStringLiteral("colFormularz"), QStringLiteral("curWysylka.formularz"), 2},
+            {QStringLiteral("colOpis"), QStringLiteral("curWysylka.opis"), 4}});
     grid_.setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_.setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_.setSelectionMode(QAbstractItemView::SingleSelection);

@@ -7,9 +7,11 @@
 #include "app/main/identity.h"
 #include "app/main/mainwindow.h"
 #include "app/main/standard_panels.h"
+#include "ui/app_windows.h"
 #include "ui/application.h"
 #include "ui/error_dialog.h"
 #include "ui/error_handler.h"
+#include "ui/first_paint.h"
 
 #include <QPointer>
 
@@ -26,6 +28,14 @@ int main(int argc, char** argv)
     handler.setAppName(QString::fromLatin1(tarvo::app::appName));
     handler.setAppVersion(QString::fromLatin1(tarvo::app::appVersion));
     application.setErrorHandler(&handler);
+
+    // For timing the start: the first panel painted ends the run.
+    tarvo::ui::quitAfterFirstPaintWhenAsked([](const QWidget& widget) {
+        for (const QWidget* shown = &widget; shown; shown = shown->parentWidget())
+            if (dynamic_cast<const tarvo::ui::Pan*>(shown))
+                return true;
+        return false;
+    });
 
     int result = 0;
     handler.run([&] {

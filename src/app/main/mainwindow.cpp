@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -330,6 +331,9 @@ bool MainWindow::printSetup()
     dialog.setTextValue(printing::getDefaultPrinter(printers));
     dialog.setOkButtonText(QStringLiteral("OK"));
     dialog.setCancelButtonText(QStringLiteral("Anuluj"));
+    // Sized by its short list alone, the dialog would cut its own title off.
+    if (auto* list = dialog.findChild<QComboBox*>())
+        list->setMinimumContentsLength(32);
     ui::modalRunner().run(dialog);
     if (dialog.result() != QDialog::Accepted || dialog.textValue().isEmpty())
         return false;

@@ -67,7 +67,7 @@ void fill(QMenuBar& bar, ui::QsForm& form)
     }
     view->addSeparator();
     QAction* back = item(
-        view, QStringLiteral("&Wstecz"), [window] { window->panels().panelPrev(); },
+        view, QStringLiteral("Ws&tecz"), [window] { window->panels().panelPrev(); },
         QKeySequence(Qt::ALT | Qt::Key_Left));
     QAction* forward = item(
         view, QStringLiteral("&Naprzód"), [window] { window->panels().panelNext(); },
@@ -79,7 +79,7 @@ void fill(QMenuBar& bar, ui::QsForm& form)
             panel->sort({});
     });
     QAction* search = item(
-        list, QStringLiteral("&Szukaj..."),
+        list, QStringLiteral("S&zukaj..."),
         [window] {
             if (ui::Pan* panel = front(*window))
                 panel->filter({});

@@ -98,13 +98,13 @@ PanDeklaracje::PanDeklaracje(const Workspace& workspace, QWidget* parent)
         connect(box, &QComboBox::activated, this, [this, box] { chosen(box); });
 
     setList(&rows_,
-        {{QStringLiteral("colFirma"), QStringLiteral("curForms.firma")},
-            {QStringLiteral("colFormularz"), QStringLiteral("curForms.typ")},
-            {QStringLiteral("colOkres"), QStringLiteral("curForms.okres")},
-            {QStringLiteral("colOpis"), QStringLiteral("curForms.opis")},
-            {QStringLiteral("colValid"), QStringLiteral("curForms.valopis")},
-            {QStringLiteral("colStatus"), QStringLiteral("curForms.sendstatopis")},
-            {QStringLiteral("colDataP"), QStringLiteral("curForms.recvdate")}});
+        {{QStringLiteral("colFirma"), QStringLiteral("curForms.firma"), 3},
+            {QStringLiteral("colFormularz"), QStringLiteral("curForms.typ"), 3},
+            {QStringLiteral("colOkres"), QStringLiteral("curForms.okres"), 2},
+            {QStringLiteral("colOpis"), QStringLiteral("curForms.opis"), 6},
+            {QStringLiteral("colValid"), QStringLiteral("curForms.valopis"), 3},
+            {QStringLiteral("colStatus"), QStringLiteral("curForms.sendstatopis"), 3},
+            {QStringLiteral("colDataP"), QStringLiteral("curForms.recvdate"), 3}});
     grid()->setShortcutMenuName(QStringLiteral("scmDeklaracje"));
     registerPanelMenus();
 

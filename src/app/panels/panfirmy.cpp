@@ -42,10 +42,10 @@ PanFirmy::PanFirmy(const Workspace& workspace, QWidget* parent)
     });
 
     setList(&rows_,
-        {{QStringLiteral("colFirma"), QStringLiteral("curFirmy.firma")},
-            {QStringLiteral("colNazwa"), QStringLiteral("curFirmy.nazwa")},
-            {QStringLiteral("colNIP"), QStringLiteral("curFirmy.nip")},
-            {QStringLiteral("colMiasto"), QStringLiteral("curFirmy.miasto")}});
+        {{QStringLiteral("colFirma"), QStringLiteral("curFirmy.firma"), 2},
+            {QStringLiteral("colNazwa"), QStringLiteral("curFirmy.nazwa"), 4},
+            {QStringLiteral("colNIP"), QStringLiteral("curFirmy.nip"), 2},
+            {QStringLiteral("colMiasto"), QStringLiteral("curFirmy.miasto"), 2}});
     grid()->setCanSearch(true);
     grid()->setShortcutMenuName(QStringLiteral("scmFirmy"));
     registerPanelMenus();

@@ -57,11 +57,11 @@ PanFormularze::PanFormularze(const Workspace& workspace, QWidget* parent)
     });
 
     setList(&rows_,
-        {{QStringLiteral("colFormularz"), QStringLiteral("curTypy.typ")},
-            {QStringLiteral("colOpis"), QStringLiteral("curTypy.opis")},
-            {QStringLiteral("colOkresOd"), QStringLiteral("curTypy.okresod")},
-            {QStringLiteral("colOkresDo"), QStringLiteral("curTypy.okresdo")},
-            {QStringLiteral("colWysylka"), QStringLiteral("curTypy.wysylka")}});
+        {{QStringLiteral("colFormularz"), QStringLiteral("curTypy.typ"), 4},
+            {QStringLiteral("colOpis"), QStringLiteral("curTypy.opis"), 12},
+            {QStringLiteral("colOkresOd"), QStringLiteral("curTypy.okresod"), 3},
+            {QStringLiteral("colOkresDo"), QStringLiteral("curTypy.okresdo"), 3},
+            {QStringLiteral("colWysylka"), QStringLiteral("curTypy.wysylka"), 3}});
     addTaskPane(QStringLiteral(" Wybierz zadanie"));
     addTask("tskWlasciwosci", QStringLiteral("Wyświetl informacje o wybranym formularzu"), "properties",
         [this] { editProperties(); });

@@ -52,10 +52,11 @@ public:
     /// Where the PDF printer writes the next print; empty: a new file in the user's documents.
     QString pdfFile;
 
-private:
     /// The engine at the system's default printer with the window's string over it; a failure is left for the
     /// dialog, which opens on what could be applied.
     void loadSettings();
+
+private:
     /// The template over the cursor into the listener, with the window's string over the default printer.
     void run(printing::QsReportListener& listener, const ReportSource& report, printing::ReportCursor& cursor);
 

@@ -57,6 +57,8 @@ void FrmWizDrukuj::getSettings()
 {
     ListRunWizard::getSettings();
     print_.settings = printSettings();
+    // The page shows the printer that a print goes to from the start, not only after a change of the settings.
+    print_.loadSettings();
     if (const QString scope = getOption(QStringLiteral("PrintScope")); !scope.isEmpty())
         setPrintScope(scope.toInt());
 }

@@ -29,6 +29,8 @@ public:
     WindowPrint& print() { return print_; }
     /// Documents printed by the last run: a declaration with its receipt counts two.
     int docPrinted() const { return docPrinted_; }
+    /// The printer that the page shows.
+    QString shownPrinter() const { return printer_->text(); }
 
 protected:
     void getSettings() override;

@@ -391,6 +391,7 @@ std::vector<DeclarationListRow> FolderStore::declarations(const DeclarationQuery
         }
         const Columns columns(declarations_, declarationListNames);
         const int firid = declarations_.column(u"firid");
+        const int grupa = declarations_.column(u"grupa");
         const int okres = declarations_.column(u"okres");
         const int sendstat = declarations_.column(u"sendstat");
         // The conditions that most lists carry are tested on the row's bytes before the row is made.
@@ -411,6 +412,12 @@ std::vector<DeclarationListRow> FolderStore::declarations(const DeclarationQuery
                 const Value value = record.value(sendstat);
                 const auto* state = std::get_if<qint32>(&value);
                 if (!state || !query.sendstats.contains(*state))
+                    return false;
+            }
+            if (!query.grupa.matchesAll()) {
+                const Value value = record.value(grupa);
+                const auto* text = std::get_if<QString>(&value);
+                if (!query.grupa.matches(text ? *text : QString()))
                     return false;
             }
             return true;

@@ -4,6 +4,7 @@
 
 #include "window_fixture.h"
 
+#include "ui/qsform.h"
 #include "ui/simple_controls.h"
 #include "ui/text_box.h"
 
@@ -188,6 +189,29 @@ TEST_F(DeclarationWindow, AsksBeforeDroppingChangesAlsoFromTheMenu)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(window_);
     EXPECT_TRUE(store_->declarations({}).empty());
+}
+
+TEST_F(DeclarationWindow, OffersHelpOnlyWhereTheHelpFileIsInstalled)
+{
+    const auto helpEntries = [](FrmForm& window) {
+        QStringList captions;
+        for (QAction* top : window.menuBar()->actions())
+            if (top->text() == "&Pomoc")
+                for (QAction* action : top->menu()->actions())
+                    if (!action->isSeparator())
+                        captions << action->text();
+        return captions;
+    };
+    ui::setHelpFile({});
+    FrmForm* without = openToy();
+    EXPECT_EQ(helpEntries(*without), QStringList({"Opis pola formularza", "O formularzu..."}));
+    without->release();
+
+    ui::setHelpFile(QStringLiteral("pomoc.chm"));
+    FrmForm* with = openToy();
+    EXPECT_EQ(helpEntries(*with), QStringList({"Pomoc", "Opis pola formularza", "O formularzu..."}));
+    with->release();
+    ui::setHelpFile({});
 }
 
 TEST_F(DeclarationWindow, RefusesAModeItDoesNotKnow)

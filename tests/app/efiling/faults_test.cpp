@@ -261,6 +261,8 @@ TEST(ReceiptWizard, PrintsTheFetchedReceiptsAndNamesADeclarationItCannotPrint)
     test::PresetAnswers person;
     QPointer<FrmWizOdbior> wizard = runToSummary<FrmWizOdbior>(road.context());
     ASSERT_EQ(wizard->docSuccess(), 1);
+    EXPECT_EQ(wizard->shownPrinter(), printing::systemPrinters().defaultPrinterName())
+        << "the summary names the printer before any change of the settings";
     wizard->print().settings = printing::pdfPrinterName() + ",9";
     wizard->setPrintScope(2);
     QTest::mouseClick(wizard->btnNext(), Qt::LeftButton);

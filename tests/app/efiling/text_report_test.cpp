@@ -5,7 +5,10 @@
 #include "core/files.h"
 #include "core/windows1250.h"
 
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
 
 namespace tarvo::app {
 namespace {
@@ -24,6 +27,22 @@ TEST(DlgTxtPreview, SavesTheReportUnchangedInThePolishCodePage)
     viewer.displayTxt({});
     viewer.saveDocAs(file);
     EXPECT_EQ(readFile(file), QByteArray());
+}
+
+TEST(DlgTxtPreview, ColumnsSetApartByTabsStayUnderEachOther)
+{
+    // Form captions of ten and of twelve letters: the columns after them must begin at one place.
+    DlgTxtPreview viewer;
+    viewer.displayTxt(QStringLiteral("IFT-1 (07)\tACME\r\nCIT-10Z (01)\tACME\r\n"));
+    auto* box = viewer.findChild<QPlainTextEdit*>();
+    ASSERT_TRUE(box);
+    viewer.show();
+    const auto columnAt = [box](int line) {
+        QTextCursor cursor(box->document()->findBlockByNumber(line));
+        cursor.setPosition(cursor.block().position() + int(cursor.block().text().indexOf(u'\t')) + 1);
+        return box->cursorRect(cursor).left();
+    };
+    EXPECT_EQ(columnAt(0), columnAt(1));
 }
 
 } // namespace

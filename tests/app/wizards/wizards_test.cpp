@@ -9,6 +9,7 @@
 #include "app/wizards/frmwizprzekaz.h"
 #include "app/wizards/wizarch.h"
 #include "declaration/schema/suppliedtables.h"
+#include "printing/printers.h"
 #include "store/folder/folder_store.h"
 #include "ui/task_links.h"
 
@@ -138,6 +139,8 @@ TEST_F(WizardsTest, PrintStopsBetweenDeclarationsWhenAskedAndSkipsThoseWithoutAR
         // Receipts only: neither declaration has one, so nothing is printed and nothing fails.
         QPointer<FrmWizDrukuj> wizard = make<FrmWizDrukuj>();
         ASSERT_TRUE(wizard->requery("*", "*", "**"));
+        EXPECT_EQ(wizard->shownPrinter(), printing::systemPrinters().defaultPrinterName())
+            << "the page names the printer before any change of the settings";
         wizard->setPrintScope(2);
         run(*wizard);
         EXPECT_EQ(wizard->docSkipped(), 2);
