@@ -22,6 +22,13 @@ if(TARVO_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Everything is instrumented for coverage; only the fuzz targets link libFuzzer's entry point.
+if(TARVO_FUZZ)
+    add_compile_options(-O1 -g -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
+        -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
     # The base folder lets several checkouts share one cache; the sloppiness is what precompiled headers need.
