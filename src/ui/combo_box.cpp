@@ -2,8 +2,13 @@
 
 #include "core/collation.h"
 
+#include <QAbstractItemView>
 #include <QLineEdit>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace tarvo::ui {
 
@@ -53,6 +58,13 @@ void QsComboBox::positionOnTypedText()
 void QsComboBox::showPopup()
 {
     positionOnTypedText();
+    // The opened list is as wide as its longest row, so that no name is cut: never narrower than the box, never wider
+    // than the screen.
+    QAbstractItemView* list = view();
+    const int rows = list->sizeHintForColumn(modelColumn()) + list->verticalScrollBar()->sizeHint().width()
+        + 2 * list->frameWidth() + 8;
+    const int widest = screen() ? screen()->availableGeometry().width() : rows;
+    list->setMinimumWidth(std::min(std::max(rows, width()), widest));
     Control<QComboBox>::showPopup();
 }
 

@@ -309,6 +309,20 @@ TEST(QsComboBox, GivesAndTakesTheValueOfItsBoundColumn)
     EXPECT_FALSE(combo.value().isValid());
 }
 
+TEST(QsComboBox, OpensAListWideEnoughForItsLongestRow)
+{
+    Window window;
+    auto* combo = window.add<QsComboBox>();
+    const QString longest = "Pierwszy Mazowiecki Urząd Skarbowy w Warszawie, ul. Lindleya 14, 02-013 Warszawa";
+    combo->setModel(cities(combo, {"Ełk", longest}));
+    combo->setFixedWidth(120);
+    window.open();
+    static_cast<QComboBox*>(combo)->showPopup();
+    EXPECT_GE(combo->view()->width(), combo->view()->fontMetrics().horizontalAdvance(longest))
+        << "the longest row is not cut";
+    combo->hidePopup();
+}
+
 TEST(ControlProtocol, TheWheelGivesTheFocusOnlyToAControlThatMayChange)
 {
     Window window;
