@@ -2,6 +2,8 @@
 
 #include "forms/blocks/boxes.h"
 
+#include <QLocale>
+
 namespace tarvo::forms::attachments::settlement {
 
 using namespace declaration;
@@ -50,9 +52,15 @@ Box percentage(const Cursor& cursor, int number, const QString& caption, const Q
 
 Box& warnAbove(Box& box, const Cursor& cursor, int number, int limit, const QString& title)
 {
-    // The description names the limit, "Możesz odliczyć co najwyżej 950,50 zł", which a warning of the page
-    // description cannot yet compose from the value of the limit box: the title stands alone until it can.
-    return box.warnWhen(cursor.p(number) > cursor.p(limit), title);
+    // "Możesz odliczyć co najwyżej 950,50 zł": the limit with two decimals and the system's decimal mark, no blanks.
+    const Expr most = Expr::apply(
+        [](std::span<const Value> values) {
+            QString amount = values[0].number().toString(2);
+            amount.replace(u'.', QLocale().decimalPoint());
+            return Value(QStringLiteral("Możesz odliczyć co najwyżej ") + amount + QStringLiteral(" zł"));
+        },
+        {cursor.p(limit)});
+    return box.warnWhen(cursor.p(number) > cursor.p(limit), title, most);
 }
 
 void eitherPercentageOrAmount(Box& percentage, Box& amount, const Cursor& cursor, int first)
