@@ -7,16 +7,6 @@ namespace tarvo::forms::cit8a {
 
 using namespace declaration;
 
-Expr mostDeductible(const Expr& limit)
-{
-    return Expr::apply(
-        [](std::span<const Value> v) {
-            const QString whole = v[0].number().rounded(0).toString(0);
-            return Value(QStringLiteral("Możesz odliczyć co najwyżej %1 zł").arg(whole, 10));
-        },
-        {limit});
-}
-
 Box amount(int number, const QString& caption, const QString& title, const QString& help)
 {
     return numbered(p(number), number, caption).help(title, help).mask(masks::returnAmount);

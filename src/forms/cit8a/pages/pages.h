@@ -13,10 +13,6 @@ std::vector<declaration::Tab> tabsAToE();
 /// Tabs "F", "G", "H, I, J" and "K, L".
 std::vector<declaration::Tab> tabsFToL();
 
-/// What a deduction warning says under its title: "Możesz odliczyć co najwyżej " and the limit in whole złoty,
-/// right-aligned in ten characters, then " zł".
-declaration::Expr mostDeductible(const declaration::Expr& limit);
-
 /// A box of the return's amounts, its help titled as given.
 declaration::Box amount(int number, const QString& caption, const QString& title, const QString& help = {});
 /// Box first + n - 1 holds the advance of the n-th month or quarter, "Miesiąc 1 (52):" on, and box first + count the

@@ -1,6 +1,7 @@
 // Tabs "A" to "E.6-9" of the return: office and purpose, the group, the attachments and the group's figures, income
 // and deductions, the tax base and the tax due.
 #include "forms/blocks/boxes.h"
+#include "forms/blocks/narrow.h"
 #include "forms/blocks/ordzu.h"
 #include "forms/cit8a/pages/pages.h"
 
@@ -87,8 +88,8 @@ Tab incomeAndDeductions()
     const Expr aboveIncome = p(29) + p(30) + p(31) + p(34) > p(27);
     const auto donation = [&](int number, const QString& caption, const QString& title, const QString& help) {
         return amount(number, caption, title, help)
-            .warnWhen(aboveTenth, tooMuch, mostDeductible(tenthOfIncome))
-            .warnWhen(aboveIncome, tooMuch, mostDeductible(p(27)));
+            .warnWhen(aboveTenth, tooMuch, narrow::limitText(tenthOfIncome))
+            .warnWhen(aboveIncome, tooMuch, narrow::limitText(p(27)));
     };
     return tab("E.1,2",
         {section(" E.1. Dochód / strata",
@@ -109,7 +110,7 @@ Tab incomeAndDeductions()
                         "Odliczenia darowizn na cele kultu religijnego zgodnie z art.18 ust.1 pkt 7 ustawy", tenth),
                     amount(31, "Odliczenie darowizn na podstawie odrębnych ustaw",
                         "Odliczenia darowizn na podstawie odrębnych ustaw", notAbove27)
-                        .warnWhen(aboveIncome, tooMuch, mostDeductible(p(27))),
+                        .warnWhen(aboveIncome, tooMuch, narrow::limitText(p(27))),
                     computedAmount(32, "Ogółem odliczenia darowizny", "Ogółem odliczenia darowizn",
                         "Suma kwot z poz.29, 30 i 31. Suma kwot z poz.29 i 30 nie może przekroczyć 10% kwoty "
                         "dochodu w poz.27 - art.18 ust.1a ustawy."),
@@ -120,7 +121,7 @@ Tab incomeAndDeductions()
                             .silent(),
                         {},
                         amount(34, "Inne odliczenia - kwota", "Inne odliczenia od dochodu", notAbove27)
-                            .warnWhen(p(32) + p(34) > p(27), tooMuch, mostDeductible(p(27)))},
+                            .warnWhen(p(32) + p(34) > p(27), tooMuch, narrow::limitText(p(27)))},
                     computedAmount(
                         35, "Razem odliczenia", "Razem odliczenia od dochodu", "Suma kwot z poz.32 i 34.")})});
 }
@@ -134,7 +135,7 @@ Tab taxBase()
             section(" E.4. Odliczenia od podstawy opodatkowania",
                 {amount(37, "Wydatki na nowe technologie", "Wydatki na nabycie nowej technologii",
                     "Kwota z poz.37 nie może przekroczyć kwoty z poz.36.")
-                        .warnWhen(p(37) > p(36), tooMuch, mostDeductible(p(36)))}),
+                        .warnWhen(p(37) > p(36), tooMuch, narrow::limitText(p(36)))}),
             section(" E.5. Kwoty zwiększające podstawę opodatkowania / zmniejszające stratę",
                 {amount(38, "Wydatki odliczone - w związku z utratą prawa do odliczeń",
                      "Kwota odliczonych wydatków - w związku z utratą prawa do odliczeń"),
@@ -175,14 +176,14 @@ Tab taxDue()
             section(" E.8. Zwolnienia, odliczenia i obniżki podatku",
                 {amount(47, "Odliczenia od podatku wg art.20", "Odliczenia od podatku zgodnie z art.20 ustawy",
                      "Kwota podatku zapłaconego za granicą od dochodu wykazanego w poz.41.")
-                        .warnWhen(aboveTax, tooMuch, mostDeductible(p(46))),
+                        .warnWhen(aboveTax, tooMuch, narrow::limitText(p(46))),
                     Pair{"Inne obniżki (48):",
                         textBox(
                             f("p48"), 48, "Inne obniżki", 240, "Obniżki z innych tytułów - wymienić tytuł", notAbove46)
                             .silent(),
                         {},
                         amount(49, "Inne obniżki - kwota", "Obniżki z innych tytułów", notAbove46)
-                            .warnWhen(aboveTax, tooMuch, mostDeductible(p(46)))},
+                            .warnWhen(aboveTax, tooMuch, narrow::limitText(p(46)))},
                     computedAmount(50, "Ogółem obniżki i odliczenia od podatku",
                         "Ogółem obniżki i odliczenia od podatku", "Suma kwot z poz.47 i 49.")}),
             section(" E.9. Podatek należny",

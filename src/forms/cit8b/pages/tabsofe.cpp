@@ -1,6 +1,7 @@
 // The tabs of section E of the CIT-8B return: income and the losses of past years, deductions and the tax base,
 // what increases the base and the tax at the rate, the reductions and the tax due.
 #include "forms/blocks/boxes.h"
+#include "forms/blocks/narrow.h"
 #include "forms/cit8a/pages/pages.h"
 #include "forms/cit8b/pages/pages.h"
 
@@ -71,8 +72,8 @@ Tab deductionsAndBase()
     const Expr aboveIncome = p(39) + p(40) + p(41) + p(44) > income;
     const auto donation = [&](int number, const QString& caption, const QString& helpTitle) {
         return amount(number, caption, helpTitle, tenth)
-            .warnWhen(aboveTenth, tooMuch, cit8a::mostDeductible(tenthOfIncome))
-            .warnWhen(aboveIncome, tooMuch, cit8a::mostDeductible(income));
+            .warnWhen(aboveTenth, tooMuch, narrow::limitText(tenthOfIncome))
+            .warnWhen(aboveIncome, tooMuch, narrow::limitText(income));
     };
     return tab("E.3-5",
         {section(" E.3. Odliczenia od dochodu",
@@ -82,13 +83,13 @@ Tab deductionsAndBase()
                      "Odliczenia darowizn na cele kultu religijnego zgodnie z art.18 ust.1 pkt 7 ustawy"),
                  amount(41, "Odliczenie darowizn na podstawie odrębnych ustaw",
                      "Odliczenia darowizn na podstawie odrębnych ustaw", notAboveIncome)
-                     .warnWhen(aboveIncome, tooMuch, cit8a::mostDeductible(income)),
+                     .warnWhen(aboveIncome, tooMuch, narrow::limitText(income)),
                  computedAmount(
                      42, "Ogółem odliczenia darowizny", "Ogółem odliczenia darowizny", "Suma kwot z poz.39, 40 i 41."),
                  Pair{"Inne odliczenia (43):",
                      title(43, "Inne odliczenia", "Inne odliczenia od dochodu - wymienić tytuł", notAboveIncome), {},
                      amount(44, "Inne odliczenia - kwota", "Inne odliczenia od dochodu", notAboveIncome)
-                         .warnWhen(p(42) + p(44) > income, tooMuch, cit8a::mostDeductible(income))},
+                         .warnWhen(p(42) + p(44) > income, tooMuch, narrow::limitText(income))},
                  computedAmount(45, "Razem odliczenia", "Razem odliczenia od dochodu", "Suma kwot z poz.42 i 44.")}),
             section(" E.4. Podstawa opodatkowania",
                 {computedAmount(46, "Podstawa opodatkowania", "Podstawa opodatkowania - art.18 ust.1 ustawy",
@@ -96,7 +97,7 @@ Tab deductionsAndBase()
             section(" E.5. Odliczenia od podstawy opodatkowania",
                 {amount(47, "Wydatki na nowe technologie", "Wydatki na nabycie nowej technologii",
                     "Kwota nie może przekroczyć kwoty z poz.46.")
-                        .warnWhen(p(47) > p(46), tooMuch, cit8a::mostDeductible(p(46)))})});
+                        .warnWhen(p(47) > p(46), tooMuch, narrow::limitText(p(46)))})});
 }
 
 Tab increasesAndTax()
@@ -142,11 +143,11 @@ Tab taxDue()
         {section(" E.9. Zwolnienia, odliczenia i obniżki podatku",
              {amount(57, "Odliczenia od podatku wg art.20", "Odliczenia od podatku zgodnie z art.20 ustawy",
                   "Kwota podatku zapłaconego za granicą od dochodu wykazanego w poz.51.")
-                     .warnWhen(aboveTax, tooMuch, cit8a::mostDeductible(p(56))),
+                     .warnWhen(aboveTax, tooMuch, narrow::limitText(p(56))),
                  Pair{"Inne obniżki (58):",
                      title(58, "Inne obniżki", "Obniżki z innych tytułów - wymienić tytuł", notAboveTax), {},
                      amount(59, "Inne obniżki - kwota", "Obniżki z innych tytułów", notAboveTax)
-                         .warnWhen(aboveTax, tooMuch, cit8a::mostDeductible(p(56)))},
+                         .warnWhen(aboveTax, tooMuch, narrow::limitText(p(56)))},
                  computedAmount(60, "Ogółem obniżki i odliczenia od podatku", "Ogółem obniżki i odliczenia od podatku",
                      "Suma kwot z poz.57 i 59.")}),
             section(" E.10. Podatek należny",
