@@ -65,6 +65,25 @@ declaration::Expr captionOf(const std::vector<declaration::Choice>& choices, con
 declaration::Tab placeAndPurpose(const QString& type, const QString& officeHelp);
 /// The help of the office in the forms of 2007 to 2011.
 extern const QString officeHelp2007;
+/// How one form words its payer's identification: the box numbers of the kind and of the name, whose boxes they are
+/// ("płatnika", "płatnika/podmiotu"), the kind's caption, buttons and help, the NIP's help, and the help texts of
+/// the two kinds of payer.
+struct Identification {
+    int kindNumber;
+    int nameNumber;
+    QString whose;
+    QString kindCaption;
+    QStringList kindButtons;
+    declaration::Help kindHelp;
+    declaration::Help nipHelp;
+    QString legal;
+    QString natural;
+};
+
+/// The NIP, the payer's kind and the box of the name: a name and REGON, or a natural person's surname, first name,
+/// birth date and PESEL, each shown for its kind; hidden boxes keep their values. The kind passes its change on.
+std::vector<declaration::Item> identification(const Identification& wording);
+
 /// Tab "B": the payer, whose boxes of box 9 follow its kind; hidden boxes keep their values. The NIP's help title
 /// differs among the forms.
 declaration::Tab payerTab(const QString& nipTitle = QStringLiteral("Numer Identyfikacji Podatkowej płatnika/podmiotu"));

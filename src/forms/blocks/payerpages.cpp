@@ -43,28 +43,40 @@ Tab placeAndPurpose(const QString& type, const QString& officeHelp)
                         "informacji korygującej wraz z dołączonym pisemnym uzasadnieniem przyczyn korekty.")})});
 }
 
-Tab payerTab(const QString& nipTitle)
+std::vector<Item> identification(const Identification& wording)
 {
     const Expr legalPerson = f("dane_rodzaj") == 1;
     const Expr naturalPerson = !legalPerson;
-    const QString legal = QStringLiteral("płatnik/podmiot niebędący osobą fizyczną");
-    const QString natural = QStringLiteral("płatnik/podmiot będący osobą fizyczną");
     const auto ofKind = [](Box box, const Expr& shown) { return box.visibleWhen(shown); };
+    const int named = wording.nameNumber;
+    const QString& whose = wording.whose;
     Box kind(Box::Kind::Options, f("dane_rodzaj"));
-    kind.labelled("Rodzaj podmiotu (8):")
-        .buttons({"podmiot niebędący osobą fizyczną", "osoba fizyczna"})
-        .help("Rodzaj płatnika/podmiotu", "[Type of tax remitter/entity]");
-
-    // Box 9: a name and REGON, or a natural person's four boxes.
-    const std::vector<Item> identification{
-        text("dane_nip", 1, "NIP", 13, nipTitle, "[Tax Identyfication Number of tax remitter/entity]"), kind,
-        ofKind(text("dane_nazwa", 9, "Nazwa pełna", 240, "Nazwa pełna płatnika/podmiotu", legal), legalPerson),
-        ofKind(text("dane_regon", 9, "REGON", 14, "REGON płatnika/podmiotu", legal), legalPerson),
-        ofKind(text("dane_nazwisko", 9, "Nazwisko", 81, "Nazwisko płatnika/podmiotu", natural), naturalPerson),
-        ofKind(text("dane_imie", 9, "Imię", 30, "Pierwsze imię płatnika/podmiotu", natural), naturalPerson),
-        ofKind(described(dateBox(f("dane_dataur"), 9, "Data urodzenia"), "Data urodzenia płatnika/podmiotu", natural),
+    kind.labelled(QStringLiteral("%1 (%2):").arg(wording.kindCaption).arg(wording.kindNumber))
+        .buttons(wording.kindButtons)
+        .help(wording.kindHelp.title, wording.kindHelp.text);
+    return {text("dane_nip", 1, "NIP", 13, wording.nipHelp.title, wording.nipHelp.text), kind,
+        ofKind(text("dane_nazwa", named, "Nazwa pełna", 240, "Nazwa pełna " + whose, wording.legal), legalPerson),
+        ofKind(text("dane_regon", named, "REGON", 14, "REGON " + whose, wording.legal), legalPerson),
+        ofKind(text("dane_nazwisko", named, "Nazwisko", 81, "Nazwisko " + whose, wording.natural), naturalPerson),
+        ofKind(text("dane_imie", named, "Imię", 30, "Pierwsze imię " + whose, wording.natural), naturalPerson),
+        ofKind(
+            described(dateBox(f("dane_dataur"), named, "Data urodzenia"), "Data urodzenia " + whose, wording.natural),
             naturalPerson),
-        ofKind(text("dane_pesel", 9, "PESEL", 11, "PESEL płatnika/podmiotu", natural), naturalPerson)};
+        ofKind(text("dane_pesel", named, "PESEL", 11, "PESEL " + whose, wording.natural), naturalPerson)};
+}
+
+Tab payerTab(const QString& nipTitle)
+{
+    // Box 9: a name and REGON, or a natural person's four boxes.
+    const std::vector<Item> identification = payer::identification({.kindNumber = 8,
+        .nameNumber = 9,
+        .whose = "płatnika/podmiotu",
+        .kindCaption = "Rodzaj podmiotu",
+        .kindButtons = {"podmiot niebędący osobą fizyczną", "osoba fizyczna"},
+        .kindHelp = {"Rodzaj płatnika/podmiotu", "[Type of tax remitter/entity]"},
+        .nipHelp = {nipTitle, "[Tax Identyfication Number of tax remitter/entity]"},
+        .legal = "płatnik/podmiot niebędący osobą fizyczną",
+        .natural = "płatnik/podmiot będący osobą fizyczną"});
 
     // The seat: only the country has a rule; box 11 alone names no tax remitter in its help.
     const std::map<QString, Help> helps{

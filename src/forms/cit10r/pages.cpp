@@ -3,6 +3,7 @@
 #include "forms/blocks/addressboxes.h"
 #include "forms/blocks/boxes.h"
 #include "forms/blocks/ordzu.h"
+#include "forms/blocks/payer.h"
 #include "forms/cit10r/parts.h"
 
 namespace tarvo::forms::cit10r {
@@ -54,26 +55,18 @@ Tab placeAndPurpose()
 
 Tab payer()
 {
-    const Expr legalPerson = f("dane_rodzaj") == 1;
-    const Expr naturalPerson = !legalPerson;
-    const QString legal = QStringLiteral("płatnik niebędący osobą fizyczną");
-    const QString natural = QStringLiteral("płatnik będący osobą fizyczną");
     // The kind passes its change on: the justification copies it.
-    Box kind(Box::Kind::Options, f("dane_rodzaj"));
-    kind.labelled("Rodzaj płatnika (8):")
-        .buttons({"płatnik niebędący osobą fizyczną", "osoba fizyczna"})
-        .help("Rodzaj płatnika");
+    const std::vector<Item> identification = payer::identification({.kindNumber = 8,
+        .nameNumber = 9,
+        .whose = "płatnika",
+        .kindCaption = "Rodzaj płatnika",
+        .kindButtons = {"płatnik niebędący osobą fizyczną", "osoba fizyczna"},
+        .kindHelp = {"Rodzaj płatnika", {}},
+        .nipHelp = {"Numer Identyfikacji Podatkowej płatnika", {}},
+        .legal = "płatnik niebędący osobą fizyczną",
+        .natural = "płatnik będący osobą fizyczną"});
     return tab("B",
-        {section(" B.1. Dane identyfikacyjne płatnika ",
-             {text("dane_nip", 1, "NIP", 13, "Numer Identyfikacji Podatkowej płatnika"), kind,
-                 text("dane_nazwa", 9, "Nazwa pełna", 240, "Nazwa pełna płatnika", legal).visibleWhen(legalPerson),
-                 text("dane_regon", 9, "REGON", 14, "REGON płatnika", legal).visibleWhen(legalPerson),
-                 text("dane_nazwisko", 9, "Nazwisko", 81, "Nazwisko płatnika", natural).visibleWhen(naturalPerson),
-                 text("dane_imie", 9, "Imię", 30, "Pierwsze imię płatnika", natural).visibleWhen(naturalPerson),
-                 dateBox(f("dane_dataur"), 9, "Data urodzenia")
-                     .help("Data urodzenia płatnika", natural)
-                     .visibleWhen(naturalPerson),
-                 text("dane_pesel", 9, "PESEL", 11, "PESEL płatnika", natural).visibleWhen(naturalPerson)}),
+        {section(" B.1. Dane identyfikacyjne płatnika ", identification),
             section(" B.2. Adres siedziby / zamieszkania płatnika", seat("dane_", 10, "płatnika"))});
 }
 

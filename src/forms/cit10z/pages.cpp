@@ -4,6 +4,7 @@
 #include "forms/blocks/addressboxes.h"
 #include "forms/blocks/boxes.h"
 #include "forms/blocks/ordzu.h"
+#include "forms/blocks/payer.h"
 #include "forms/cit10z/parts.h"
 
 namespace tarvo::forms::cit10z {
@@ -81,26 +82,18 @@ std::vector<Item> seat()
 
 Tab payer()
 {
-    const Expr legalPerson = f("dane_rodzaj") == 1;
-    const Expr naturalPerson = !legalPerson;
-    const QString legal = QStringLiteral("płatnik niebędący osobą fizyczną");
-    const QString natural = QStringLiteral("płatnik będący osobą fizyczną");
     // The kind passes its change on: the justification copies it.
-    Box kind(Box::Kind::Options, f("dane_rodzaj"));
-    kind.labelled("Rodzaj płatnika (10):")
-        .buttons({"płatnik niebędący osobą fizyczną", "osoba fizyczna"})
-        .help("Rodzaj płatnika");
+    const std::vector<Item> identification = payer::identification({.kindNumber = 10,
+        .nameNumber = 11,
+        .whose = "płatnika",
+        .kindCaption = "Rodzaj płatnika",
+        .kindButtons = {"płatnik niebędący osobą fizyczną", "osoba fizyczna"},
+        .kindHelp = {"Rodzaj płatnika", {}},
+        .nipHelp = {"Identyfikator podatkowy NIP płatnika", {}},
+        .legal = "płatnik niebędący osobą fizyczną",
+        .natural = "płatnik będący osobą fizyczną"});
     return tab("C",
-        {section(" C.1. Dane identyfikacyjne płatnika ",
-             {text("dane_nip", 1, "NIP", 13, "Identyfikator podatkowy NIP płatnika"), kind,
-                 text("dane_nazwa", 11, "Nazwa pełna", 240, "Nazwa pełna płatnika", legal).visibleWhen(legalPerson),
-                 text("dane_regon", 11, "REGON", 14, "REGON płatnika", legal).visibleWhen(legalPerson),
-                 text("dane_nazwisko", 11, "Nazwisko", 81, "Nazwisko płatnika", natural).visibleWhen(naturalPerson),
-                 text("dane_imie", 11, "Imię", 30, "Pierwsze imię płatnika", natural).visibleWhen(naturalPerson),
-                 dateBox(f("dane_dataur"), 11, "Data urodzenia")
-                     .help("Data urodzenia płatnika", natural)
-                     .visibleWhen(naturalPerson),
-                 text("dane_pesel", 11, "PESEL", 11, "PESEL płatnika", natural).visibleWhen(naturalPerson)}),
+        {section(" C.1. Dane identyfikacyjne płatnika ", identification),
             section(" C.2. Adres siedziby / zamieszkania płatnika", seat())});
 }
 
