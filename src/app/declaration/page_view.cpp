@@ -191,6 +191,8 @@ void PageView::addItems(QVBoxLayout* into, const std::vector<Item>& items, TabSt
                         name.chop(1);
                     if (content.first.label().isEmpty())
                         first->widget()->setAccessibleName(name);
+                    // The pair's label names both boxes: the second box's own label, where it has one, is only
+                    // its accessible name here and its caption in print.
                     if (content.second.label().isEmpty())
                         second->widget()->setAccessibleName(name + QStringLiteral(" (2)"));
                     auto* label = new ui::QsLabel(content.label);
@@ -202,13 +204,6 @@ void PageView::addItems(QVBoxLayout* into, const std::vector<Item>& items, TabSt
                         both->addWidget(new QLabel(content.between));
                     const size_t firstPlace = tab.conditionals.size();
                     tab.followers.push_back({label, {firstPlace, firstPlace + 1}});
-                    if (!content.second.label().isEmpty()) {
-                        auto* secondLabel = ui::QsLabel::forControl(content.second.label(), second->widget());
-                        secondLabel->setInfo(content.second.labelHelp().title, content.second.labelHelp().text);
-                        second->widget()->setAccessibleName(accessibleNameOf(content.second));
-                        both->addWidget(secondLabel);
-                        tab.followers.push_back({secondLabel, {firstPlace + 1}});
-                    }
                     both->addWidget(second->widget());
                     both->addStretch();
                     grid->addWidget(label, row, 0);
