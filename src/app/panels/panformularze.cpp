@@ -5,6 +5,7 @@
 #include "app/panels/list_models.h"
 #include "app/panels/new_declaration.h"
 #include "app/panels/pandeklaracje.h"
+#include "app/panels/panel_menus.h"
 #include "core/error.h"
 #include "ui/combo_box.h"
 #include "ui/grid_rows.h"
@@ -65,6 +66,7 @@ PanFormularze::PanFormularze(const Workspace& workspace, QWidget* parent)
             {QStringLiteral("colOkresDo"), QStringLiteral("curTypy.okresdo"), 3},
             {QStringLiteral("colWysylka"), QStringLiteral("curTypy.wysylka"), 3}});
     grid()->setShortcutMenuName(QStringLiteral("scmFormularze"));
+    registerPanelMenus();
     addTaskPane(QStringLiteral(" Wybierz zadanie"));
     addTask("tskWlasciwosci", QStringLiteral("Wyświetl informacje o wybranym formularzu"), "properties",
         [this] { editProperties(); });
