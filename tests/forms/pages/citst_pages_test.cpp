@@ -105,6 +105,9 @@ TEST(CitStAPages, EveryEstablishmentNumbersItsBoxesFromOne)
     EXPECT_EQ(boxOf(citstaPage(), "c_citsta.zak5_nrdomu").label(), "Nr domu (11):");
     EXPECT_EQ(boxOf(citstaPage(), "c_citsta.zak5_nrlokalu").label(), "Nr lokalu:");
     EXPECT_EQ(boxOf(citstaPage(), "c_citsta.zak2_nazwaskr").maxLength(), 70);
+    // The address boxes' help names the box without its number.
+    EXPECT_EQ(boxOf(citstaPage(), "c_citsta.zak5_krajid").help().title, "Adres zakładu (oddziału) 5 - Kraj");
+    EXPECT_EQ(boxOf(citstaPage(), "c_citsta.zak5_nrlokalu").help().title, "Adres zakładu (oddziału) 5 - Nr lokalu");
 }
 
 } // namespace
