@@ -62,7 +62,7 @@ TEST(CitStPages, EstablishmentsRunWithoutGapsAndSkipTheMunicipalitysName)
     EXPECT_EQ(municipality.dictionary(), "gmi");
     EXPECT_TRUE(municipality.reports());
     EXPECT_FALSE(boxOf(citstPage(), "c_citst.zak1_nazwa").reports());
-    EXPECT_EQ(boxOf(citstPage(), "c_citst.zak7_ilosc").help().title, "Liczba zatrudnionych (7)");
+    EXPECT_EQ(boxOf(citstPage(), "c_citst.zak7_ilosc").help().title, "Liczba zatrudnionych w zakładzie (oddziale) 7");
     EXPECT_EQ(test::headingsOf(citstPage().tabs[2])[2], " E. Liczba zatrudnionych w zakładach (oddziałach) (3)");
 }
 
@@ -96,7 +96,8 @@ TEST(CitStAPages, EveryEstablishmentNumbersItsBoxesFromOne)
     QStringList reporting;
     for (const Box* box : test::boxesOf(fifth)) {
         EXPECT_TRUE(box->field().name().startsWith("zak5_"));
-        EXPECT_TRUE(box->help().title.endsWith("(5)")) << box->help().title.toStdString();
+        EXPECT_TRUE(box->help().title.contains("(oddziału) 5 - ") || box->help().title.contains("(oddział) 5 - "))
+            << box->help().title.toStdString();
         if (box->reports())
             reporting << box->label();
     }
