@@ -27,8 +27,8 @@ void QsErrorLog::logEvent(const QString& text, int number, const QString& data) 
     try {
         request(QStringLiteral("LogError"),
             {{QStringLiteral("time"), now().toString(Qt::ISODate)}, {QStringLiteral("number"), QString::number(number)},
-                {QStringLiteral("text"), text}, {QStringLiteral("data"), data},
-                {QStringLiteral("appName"), appName()}, {QStringLiteral("appVersion"), appVersion()},
+                {QStringLiteral("text"), text}, {QStringLiteral("data"), data}, {QStringLiteral("appName"), appName()},
+                {QStringLiteral("appVersion"), appVersion()},
                 {QStringLiteral("computerName"), QSysInfo::machineHostName()},
                 {QStringLiteral("userName"), qEnvironmentVariable("USER", qEnvironmentVariable("USERNAME"))}});
     } catch (...) {

@@ -36,8 +36,9 @@ TEST(AppCombos, ListTheirRowsInTheirOrderAndGiveTheCodes)
     CboUs offices({{"0202", "Urząd Skarbowy w Bolesławcu", "Bolesławiec", {}},
         {"1471", "Pierwszy Mazowiecki Urząd Skarbowy w Warszawie", "Warszawa", {}},
         {"0420", "Urząd Skarbowy we Włocławku", "Włocławek", {}}});
-    EXPECT_EQ(shown(offices), QStringList({"Pierwszy Mazowiecki Urząd Skarbowy w Warszawie",
-                                  "Urząd Skarbowy w Bolesławcu", "Urząd Skarbowy we Włocławku"}));
+    EXPECT_EQ(shown(offices),
+        QStringList({"Pierwszy Mazowiecki Urząd Skarbowy w Warszawie", "Urząd Skarbowy w Bolesławcu",
+            "Urząd Skarbowy we Włocławku"}));
     offices.setCurrentIndex(1);
     EXPECT_EQ(offices.value().toString(), "0202");
 
@@ -70,8 +71,8 @@ TEST(CboKraj, LeavingWithTypedTextChoosesTheOnlyCountryOrOpensTheList)
     } cases[] = {
         {"niem", true, "DE"}, // one name begins so
         {"  POL", false, ""}, // two do: the list opens at the text
-        {"xyz", false, ""}, // none does: the list opens
-        {"", true, ""}, // nothing typed
+        {"xyz", false, ""},   // none does: the list opens
+        {"", true, ""},       // nothing typed
     };
     for (const auto& each : cases) {
         box->setCurrentIndex(-1);

@@ -34,8 +34,8 @@ TEST(QsErrorOld, TheFirstBodyAsksAboutTheDebuggerAndCountsTheErrorsInTheWindow)
         test::PresetAnswers::pressButton(dialog, QStringLiteral("Nie"));
     });
     answers.press(QStringLiteral("Anuluj"));
-    EXPECT_EQ(handler.oldError1(raised("Brak danych."), 12, QStringLiteral("Dodaj"), 7, window),
-        ui::ErrorAction::Ignore);
+    EXPECT_EQ(
+        handler.oldError1(raised("Brak danych."), 12, QStringLiteral("Dodaj"), 7, window), ui::ErrorAction::Ignore);
     EXPECT_EQ(asked, "Błąd - Firmy|Brak danych. (12)\nw Dodaj (7)\n\nWłączyć debuger?");
     EXPECT_EQ(handler.oldError1(raised("Znowu."), 13, QStringLiteral("Usun"), 9, window), ui::ErrorAction::Cancel);
     ASSERT_EQ(handler.errors().size(), 2);
@@ -60,9 +60,10 @@ TEST(QsErrorOld, TheLaterBodiesPassTheErrorOutwardsAndLogItInReleaseMode)
         asked = dialog.windowTitle() + '|' + static_cast<QMessageBox&>(dialog).text();
         test::PresetAnswers::pressButton(dialog, QStringLiteral("Nie"));
     });
-    EXPECT_EQ(handler.oldError2(raised("Brak danych."), 12, QStringLiteral("Zapisz"), 3, inner),
-        ui::ErrorAction::Ignore);
-    EXPECT_THAT(asked.toStdString(), testing::StartsWith("Błąd - Główne|Numer: 12\nOpis: Brak danych.\nStos wywołań: "));
+    EXPECT_EQ(
+        handler.oldError2(raised("Brak danych."), 12, QStringLiteral("Zapisz"), 3, inner), ui::ErrorAction::Ignore);
+    EXPECT_THAT(
+        asked.toStdString(), testing::StartsWith("Błąd - Główne|Numer: 12\nOpis: Brak danych.\nStos wywołań: "));
     EXPECT_THAT(asked.toStdString(), testing::EndsWith("\nMetoda: frmFirma.Zapisz\nLinia: 3\n\nWłączyć debuger?"));
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("errorlog.txt"))));
 
@@ -73,8 +74,8 @@ TEST(QsErrorOld, TheLaterBodiesPassTheErrorOutwardsAndLogItInReleaseMode)
         told = modal->windowTitle() + '|' + static_cast<QMessageBox*>(modal)->text();
         modal->close();
     });
-    EXPECT_EQ(handler.oldError3(raised("Brak\tdanych."), 14, QStringLiteral("Zapisz"), 3, inner),
-        ui::ErrorAction::Cancel);
+    EXPECT_EQ(
+        handler.oldError3(raised("Brak\tdanych."), 14, QStringLiteral("Zapisz"), 3, inner), ui::ErrorAction::Cancel);
     EXPECT_EQ(told, "Błąd|Wystapił nieoczekiwany błąd. Uruchom ponownie program.");
     QFile log(folder.filePath(QStringLiteral("errorlog.txt")));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));

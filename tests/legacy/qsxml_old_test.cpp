@@ -30,16 +30,18 @@ constexpr auto xs = "xmlns:xs=\"http://www.w3.org/2001/XMLSchema\"";
 TEST_F(QsXmlOldTest, ChecksAgainstEverySchemaKeptAndGivesTheFirstError)
 {
     write("typy/kwota.xsd",
-        QByteArray("<xs:schema ") + xs + " targetNamespace=\"urn:dekl\"><xs:simpleType name=\"Kwota\">"
-            "<xs:restriction base=\"xs:integer\"/></xs:simpleType></xs:schema>");
+        QByteArray("<xs:schema ") + xs
+            + " targetNamespace=\"urn:dekl\"><xs:simpleType name=\"Kwota\">"
+              "<xs:restriction base=\"xs:integer\"/></xs:simpleType></xs:schema>");
     const QString declaration = write("deklaracja.xsd",
-        QByteArray("<xs:schema ") + xs + " xmlns:d=\"urn:dekl\" targetNamespace=\"urn:dekl\" "
-            "elementFormDefault=\"qualified\"><xs:include schemaLocation=\"typy/kwota.xsd\"/>"
-            "<xs:element name=\"Deklaracja\"><xs:complexType><xs:sequence><xs:element name=\"P_1\" type=\"d:Kwota\"/>"
-            "<xs:any namespace=\"##local\" processContents=\"strict\" minOccurs=\"0\"/></xs:sequence>"
-            "</xs:complexType></xs:element></xs:schema>");
-    const QString note = write("uwaga.xsd",
-        QByteArray("<xs:schema ") + xs + "><xs:element name=\"Uwaga\" type=\"xs:string\"/></xs:schema>");
+        QByteArray("<xs:schema ") + xs
+            + " xmlns:d=\"urn:dekl\" targetNamespace=\"urn:dekl\" "
+              "elementFormDefault=\"qualified\"><xs:include schemaLocation=\"typy/kwota.xsd\"/>"
+              "<xs:element name=\"Deklaracja\"><xs:complexType><xs:sequence><xs:element name=\"P_1\" type=\"d:Kwota\"/>"
+              "<xs:any namespace=\"##local\" processContents=\"strict\" minOccurs=\"0\"/></xs:sequence>"
+              "</xs:complexType></xs:element></xs:schema>");
+    const QString note = write(
+        "uwaga.xsd", QByteArray("<xs:schema ") + xs + "><xs:element name=\"Uwaga\" type=\"xs:string\"/></xs:schema>");
 
     QsXmlOld document;
     EXPECT_ERROR(document.validate(), "Brak schemy");
@@ -60,8 +62,8 @@ TEST_F(QsXmlOldTest, ChecksAgainstEverySchemaKeptAndGivesTheFirstError)
 
 TEST_F(QsXmlOldTest, ASchemaThatCannotBeLoadedIsRefusedByItsLocation)
 {
-    const QString broken = write("zla.xsd",
-        QByteArray("<xs:schema ") + xs + "><xs:include schemaLocation=\"brak.xsd\"/></xs:schema>");
+    const QString broken =
+        write("zla.xsd", QByteArray("<xs:schema ") + xs + "><xs:include schemaLocation=\"brak.xsd\"/></xs:schema>");
     const QString missing = folder_.filePath("nie-ma.xsd");
     QsXmlOld document;
     for (const QString& location : {broken, missing, QStringLiteral("https://example.invalid/schemat.xsd")})
