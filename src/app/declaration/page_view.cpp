@@ -191,8 +191,6 @@ void PageView::addItems(QVBoxLayout* into, const std::vector<Item>& items, TabSt
                         name.chop(1);
                     if (content.first.label().isEmpty())
                         first->widget()->setAccessibleName(name);
-                    // The pair's label names both boxes: the second box's own label, where it has one, is only
-                    // its accessible name here and its caption in print.
                     if (content.second.label().isEmpty())
                         second->widget()->setAccessibleName(name + QStringLiteral(" (2)"));
                     auto* label = new ui::QsLabel(content.label);
@@ -204,6 +202,9 @@ void PageView::addItems(QVBoxLayout* into, const std::vector<Item>& items, TabSt
                         both->addWidget(new QLabel(content.between));
                     const size_t firstPlace = tab.conditionals.size();
                     tab.followers.push_back({label, {firstPlace, firstPlace + 1}});
+                    // The pair's label names both boxes, as the paper form does ("Nr domu / Nr lokalu (15):" over
+                    // two boxes with "/" between them); the second box's own caption is its accessible name here
+                    // and what the print shows beside it.
                     both->addWidget(second->widget());
                     both->addStretch();
                     grid->addWidget(label, row, 0);
