@@ -12,7 +12,8 @@ SystemLibrary::SystemLibrary(const QString& fileName)
 QFunctionPointer SystemLibrary::address(const char* name)
 {
     if (!library_.isLoaded() && !library_.load())
-        throw Error(QStringLiteral("Nie można wczytać biblioteki %1: %2").arg(library_.fileName(), library_.errorString()));
+        throw Error(
+            QStringLiteral("Nie można wczytać biblioteki %1: %2").arg(library_.fileName(), library_.errorString()));
     if (const QFunctionPointer found = library_.resolve(name))
         return found;
     throw Error(QStringLiteral("W bibliotece %1 brak funkcji %2.").arg(library_.fileName(), QString::fromLatin1(name)));

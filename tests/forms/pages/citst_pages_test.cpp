@@ -62,7 +62,7 @@ TEST(CitStPages, EstablishmentsRunWithoutGapsAndSkipTheMunicipalitysName)
     EXPECT_EQ(municipality.dictionary(), "gmi");
     EXPECT_TRUE(municipality.reports());
     EXPECT_FALSE(boxOf(citstPage(), "c_citst.zak1_nazwa").reports());
-    EXPECT_EQ(boxOf(citstPage(), "c_citst.zak7_ilosc").help().title, "Liczba zatrudnionych (7)");
+    EXPECT_EQ(boxOf(citstPage(), "c_citst.zak7_ilosc").help().title, "Liczba zatrudnionych w zakładzie (oddziale) 7");
     EXPECT_EQ(test::headingsOf(citstPage().tabs[2])[2], " E. Liczba zatrudnionych w zakładach (oddziałach) (3)");
 }
 
@@ -96,7 +96,8 @@ TEST(CitStAPages, EveryEstablishmentNumbersItsBoxesFromOne)
     QStringList reporting;
     for (const Box* box : test::boxesOf(fifth)) {
         EXPECT_TRUE(box->field().name().startsWith("zak5_"));
-        EXPECT_TRUE(box->help().title.endsWith("(5)")) << box->help().title.toStdString();
+        EXPECT_TRUE(box->help().title.contains("(oddziału) 5 - ") || box->help().title.contains("(oddział) 5 - "))
+            << box->help().title.toStdString();
         if (box->reports())
             reporting << box->label();
     }
@@ -104,6 +105,9 @@ TEST(CitStAPages, EveryEstablishmentNumbersItsBoxesFromOne)
     EXPECT_EQ(boxOf(citstaPage(), "c_citsta.zak5_nrdomu").label(), "Nr domu (11):");
     EXPECT_EQ(boxOf(citstaPage(), "c_citsta.zak5_nrlokalu").label(), "Nr lokalu:");
     EXPECT_EQ(boxOf(citstaPage(), "c_citsta.zak2_nazwaskr").maxLength(), 70);
+    // The address boxes' help names the box without its number.
+    EXPECT_EQ(boxOf(citstaPage(), "c_citsta.zak5_krajid").help().title, "Adres zakładu (oddziału) 5 - Kraj");
+    EXPECT_EQ(boxOf(citstaPage(), "c_citsta.zak5_nrlokalu").help().title, "Adres zakładu (oddziału) 5 - Nr lokalu");
 }
 
 } // namespace
