@@ -13,7 +13,7 @@ struct FileChoice {
 
     Mode mode = Mode::openFile;
     QString title;
-    QString folder;        ///< where it starts; empty for the current folder
+    QString folder;        ///< where it starts; empty for the last folder chosen in this run, or the documents
     QStringList filters;   ///< as "Pliki XML (*.xml)", in order
     QString proposedName;  ///< the name selected at the start, none when empty
     QString defaultSuffix; ///< added to a name typed without one
