@@ -2,6 +2,7 @@
 
 #include "app/panels/pandeklaracje.h"
 #include "app/panels/panfirmy.h"
+#include "app/panels/panformularze.h"
 #include "ui/shortcut_menu.h"
 
 #include <QMenu>
@@ -57,6 +58,18 @@ void registerPanelMenus()
         item(menu, QStringLiteral("&Usuń"), QStringLiteral("Del"), [panel] { panel->deleteCompany(); });
         menu.addSeparator();
         item(menu, QStringLiteral("Wczytaj z p&liku"), {}, [panel] { panel->addFile(); });
+        item(menu, QStringLiteral("Nowa &deklaracja"), {}, [panel] { panel->addForm(); });
+        menu.addSeparator();
+        item(menu, QStringLiteral("Lista deklaracji"), {},
+            [panel] { panel->navigate(QStringLiteral("panDeklaracje")); });
+    });
+    ui::registerShortcutMenu(QStringLiteral("scmFormularze"), [](QMenu& menu, QWidget* control, QWidget*) {
+        auto* panel = panelOf<PanFormularze>(control);
+        if (!panel)
+            return;
+        makeDefault(menu,
+            item(menu, QStringLiteral("Wł&aściwości"), QStringLiteral("Return"), [panel] { panel->editProperties(); }));
+        menu.addSeparator();
         item(menu, QStringLiteral("Nowa &deklaracja"), {}, [panel] { panel->addForm(); });
         menu.addSeparator();
         item(menu, QStringLiteral("Lista deklaracji"), {},

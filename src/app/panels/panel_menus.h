@@ -1,4 +1,4 @@
-// The shortcut menus of the declarations and companies lists.
+// The shortcut menus of the declarations, companies and form-types lists.
 #pragma once
 
 #include <QWidget>
@@ -16,7 +16,8 @@ Panel* panelOf(QWidget* control)
     return nullptr;
 }
 
-/// Makes "scmDeklaracje" and "scmFirmy" known; every item calls an operation of the panel that holds the list.
+/// Makes "scmDeklaracje", "scmFirmy" and "scmFormularze" known; every item calls an operation of the panel that holds
+/// the list.
 void registerPanelMenus();
 
 } // namespace tarvo::app

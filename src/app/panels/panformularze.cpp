@@ -1,8 +1,11 @@
 #include "app/panels/panformularze.h"
 
+#include "app/declaration/choice_dialogs.h"
 #include "app/panels/dlgformnew.h"
 #include "app/panels/list_models.h"
+#include "app/panels/new_declaration.h"
 #include "app/panels/pandeklaracje.h"
+#include "app/panels/panel_menus.h"
 #include "core/error.h"
 #include "ui/combo_box.h"
 #include "ui/grid_rows.h"
@@ -56,6 +59,8 @@ PanFormularze::PanFormularze(const Workspace& workspace, QWidget* parent)
             requery(wer, grupa_);
     });
 
+    grid()->setShortcutMenuName(QStringLiteral("scmFormularze"));
+    registerPanelMenus();
     setList(&rows_,
         {{QStringLiteral("colFormularz"), QStringLiteral("curTypy.typ"), 4},
             {QStringLiteral("colOpis"), QStringLiteral("curTypy.opis"), 12},
@@ -65,6 +70,7 @@ PanFormularze::PanFormularze(const Workspace& workspace, QWidget* parent)
     addTaskPane(QStringLiteral(" Wybierz zadanie"));
     addTask("tskWlasciwosci", QStringLiteral("Wyświetl informacje o wybranym formularzu"), "properties",
         [this] { editProperties(); });
+    addTask("tskDodaj", QStringLiteral("Utwórz nową deklarację wybranego typu"), "declarations", [this] { addForm(); });
     addTaskPane(QStringLiteral("Przejdź do"));
     addTask("tskDeklaracje", QStringLiteral("Lista deklaracji wybranego typu"), "declarations",
         [this] { navigate(QStringLiteral("panDeklaracje")); });
@@ -134,6 +140,34 @@ FrmFormType* PanFormularze::editProperties()
         return nullptr;
     }
     return window;
+}
+
+bool PanFormularze::addForm()
+{
+    const int row = currentRow();
+    if (row < 0)
+        return false;
+    const store::FormType type = shown_[size_t(row)];
+    int firid = 0;
+    try {
+        store::CompanyQuery query;
+        query.order = {{store::CompanyColumn::firma}, {store::CompanyColumn::nazwa}};
+        DlgFormFirma dialog(workspace_.store.companies(query), this);
+        dialog.setFrtFirma(0);
+        dialog.showModal();
+        if (!dialog.confirmed() || dialog.closedByBox())
+            return false;
+        firid = dialog.frtFirma();
+    } catch (const Error& error) {
+        errorBox(QStringLiteral("Wystąpił błąd podczas wyboru formularza."), {}, error.message());
+        return false;
+    }
+    try {
+        return openNewDeclaration(*this, workspace_, type.typ, type.wer, firid, false) != nullptr;
+    } catch (const Error& error) {
+        errorBox(QStringLiteral("Wystąpił błąd podczas tworzenia nowego formularza."), {}, error.message());
+        return false;
+    }
 }
 
 void PanFormularze::navigate(const QString& target)
