@@ -49,3 +49,17 @@ function(tarvo_test name)
     gtest_discover_tests(${target} TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
         PROPERTIES LABELS ${name} TIMEOUT 600)
 endfunction()
+
+# tarvo_open_at_first_use(TARGET DEFINITION IMPORTED_TARGET LIBRARY_FILE)
+#
+# Compiles TARGET against the headers of IMPORTED_TARGET without linking it, and defines DEFINITION as the file name
+# by which the library is found at run time (its SONAME, as "libtiff.so.6"), for SystemLibrary to open when the
+# program first needs it. Only for Unix systems: elsewhere such libraries are linked.
+function(tarvo_open_at_first_use target definition imported library)
+    execute_process(COMMAND ${CMAKE_OBJDUMP} -p ${library} OUTPUT_VARIABLE headers RESULT_VARIABLE failed)
+    if(failed OR NOT headers MATCHES "SONAME +([^\n ]+)")
+        message(FATAL_ERROR "The run-time name of ${library} cannot be read")
+    endif()
+    target_include_directories(${target} PRIVATE $<TARGET_PROPERTY:${imported},INTERFACE_INCLUDE_DIRECTORIES>)
+    target_compile_definitions(${target} PRIVATE ${definition}="${CMAKE_MATCH_1}")
+endfunction()

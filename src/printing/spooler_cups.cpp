@@ -2,6 +2,7 @@
 #include "printing/spooler.h"
 
 #include "core/error.h"
+#include "core/system_library.h"
 
 #include <QtGlobal>
 
@@ -11,14 +12,34 @@
 
 namespace tarvo::printing {
 
+namespace {
+
+/// The functions of the spooler's library that the queue needs, taken when it is first asked for.
+struct Cups {
+    Cups()
+    {
+        SystemLibrary library(QStringLiteral(TARVO_CUPS_LIBRARY));
+        getJobs = library.function<decltype(&cupsGetJobs2)>("cupsGetJobs2");
+        freeJobs = library.function<decltype(&cupsFreeJobs)>("cupsFreeJobs");
+        lastErrorString = library.function<decltype(&cupsLastErrorString)>("cupsLastErrorString");
+    }
+
+    decltype(&cupsGetJobs2) getJobs;
+    decltype(&cupsFreeJobs) freeJobs;
+    decltype(&cupsLastErrorString) lastErrorString;
+};
+
+} // namespace
+
 int spoolerJobCount(const QString& printer)
 {
+    static const Cups cups;
     cups_job_t* jobs = nullptr;
-    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, printer.toUtf8().constData(), 0, CUPS_WHICHJOBS_ACTIVE);
+    const int count = cups.getJobs(CUPS_HTTP_DEFAULT, &jobs, printer.toUtf8().constData(), 0, CUPS_WHICHJOBS_ACTIVE);
     if (jobs != nullptr)
-        cupsFreeJobs(count, jobs);
+        cups.freeJobs(count, jobs);
     if (count < 0)
-        throw Error("Błąd odczytu drukarki\r" + QString::fromUtf8(cupsLastErrorString()));
+        throw Error("Błąd odczytu drukarki\r" + QString::fromUtf8(cups.lastErrorString()));
     return count;
 }
 

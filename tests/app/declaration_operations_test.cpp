@@ -3,12 +3,9 @@
 #include "panel_fixture.h"
 
 #include "app/panels/pandeklaracje.h"
-#include "app/panels/panformularze.h"
-#include "ui/combo_box.h"
 #include "ui/option_group.h"
 
 #include <QRegularExpression>
-#include <QStackedWidget>
 
 #include <memory>
 
@@ -124,43 +121,6 @@ TEST_F(DeclarationOperationsTest, ACopyAsksForItsKindAndKeepsTheCompanyButNotIts
     windows.calls.clear();
     answers.press("Anuluj");
     EXPECT_FALSE(panel->cloneDeclaration());
-    EXPECT_TRUE(windows.calls.isEmpty());
-    panel->release();
-}
-
-TEST_F(DeclarationOperationsTest, TheFormTypesListMakesADeclarationOfTheChosenVersionSupersededOrNot)
-{
-    const int firid = addCompany("Żółć & O'Neil");
-    auto* panel = ui::QsForm::create<PanFormularze>(workspace());
-    QStackedWidget host; // as in the main window, the panel is not its list's window
-    host.addWidget(panel);
-    panel->requery(1, "CIT");
-    QStringList forms;
-    for (int row = 0; row < panel->grid()->model()->rowCount(); ++row)
-        forms.append(panel->grid()->model()->index(row, 0).data().toString());
-    ASSERT_TRUE(forms.contains("CIT-8 (20)")) << "the superseded versions are listed";
-    panel->setCurrentRow(int(forms.indexOf("CIT-8 (20)")));
-
-    PresetAnswers answers;
-    answers.choose("Nowa &deklaracja");
-    answers.then([firid](QDialog& dialog) {
-        dialog.findChild<ui::QsComboBox*>()->setValue(QString::number(firid));
-        PresetAnswers::pressButton(dialog, "OK");
-    });
-    panel->grid()->rightClick();
-    ASSERT_EQ(answers.menus.size(), 1);
-    EXPECT_EQ(answers.menus.front(), (QStringList{"Wł&aściwości", "-", "Nowa &deklaracja", "-", "Lista deklaracji"}));
-    EXPECT_EQ(
-        windows.calls, (QStringList{"formCreate CIT-8 20", "add", "fillFirma", QString("fillFirma '' %1").arg(firid)}));
-
-    // Without a company, and cancelled.
-    windows.calls.clear();
-    answers.press("OK");
-    EXPECT_TRUE(panel->addForm());
-    EXPECT_EQ(windows.calls, (QStringList{"formCreate CIT-8 20", "add", "fillFirma"}));
-    windows.calls.clear();
-    answers.press("Anuluj");
-    EXPECT_FALSE(panel->addForm());
     EXPECT_TRUE(windows.calls.isEmpty());
     panel->release();
 }

@@ -2,6 +2,7 @@
 
 #include "panel_fixture.h"
 
+#include "app/declaration/choice_dialogs.h"
 #include "app/panels/dlgformnew.h"
 #include "app/panels/frmfirma.h"
 #include "app/panels/list_models.h"
@@ -275,6 +276,79 @@ TEST_F(FormTypesTest, TheRegistryIsListedByGroupAndItsPropertiesShown)
     PresetAnswers answers;
     expectMessage(answers, "Błąd podczas edycji danych - brak rekordu.");
     EXPECT_EQ(panel->editProperties(), nullptr);
+    panel->release();
+}
+
+/// Declaration windows that only note what the list asked of them.
+class NotedWindows : public DeclarationWindows, public DeclarationWindow {
+public:
+    DeclarationWindow* formCreate(const QString& typ, const QString& wer) override
+    {
+        calls.append("formCreate " + typ.trimmed() + " " + wer.trimmed());
+        return this;
+    }
+    bool add() override
+    {
+        calls.append("add");
+        return true;
+    }
+    bool fillFirma() override
+    {
+        calls.append("fillFirma");
+        return true;
+    }
+    bool fillFirma(const QString& info, int firid) override
+    {
+        calls.append("fillFirma " + info + " " + QString::number(firid));
+        return true;
+    }
+    bool fillForm(const QString&, const QString&, bool) override { return false; }
+    bool importMf(const QString&) override { return false; }
+    int storeFile(const QString&) override { return 0; }
+    bool edit(int) override { return false; }
+    bool requery(int) override { return false; }
+    bool printForm(int, const QString&) override { return false; }
+    QWidget* widget() override { return nullptr; }
+    void release() override { calls.append("release"); }
+
+    QStringList calls;
+};
+
+TEST_F(FormTypesTest, ANewDeclarationOfTheChosenTypeIsMadeForTheCompanyChosen)
+{
+    const int firid = addCompany("Beta", {}, "<FIRMA/>");
+    addCompany("Alfa");
+    NotedWindows windows;
+    workspace().declarations = &windows;
+    auto* panel = ui::QsForm::create<PanFormularze>(workspace());
+    panel->requery(2, "CIT");
+    panel->setCurrentRow(int(column(*panel->grid()->model(), 0).indexOf("CIT-8 (21)")));
+
+    PresetAnswers answers;
+    QStringList offered;
+    answers.choose("Nowa &deklaracja").then([&](QDialog& dialog) {
+        auto& choice = dynamic_cast<DlgFormFirma&>(dialog);
+        offered = column(*choice.findChild<ui::QsComboBox*>()->model(), 0);
+        EXPECT_EQ(choice.frtFirma(), 0);
+        choice.setFrtFirma(firid);
+        PresetAnswers::pressButton(dialog, "OK");
+    });
+    panel->grid()->rightClick();
+    EXPECT_EQ(answers.menus.value(0), QStringList({"Wł&aściwości", "-", "Nowa &deklaracja", "-", "Lista deklaracji"}));
+    EXPECT_EQ(offered, QStringList({"(bez firmy)", "Alfa", "Beta"}));
+    EXPECT_EQ(windows.calls,
+        QStringList({"formCreate CIT-8 21", "add", "fillFirma", "fillFirma <FIRMA/> " + QString::number(firid)}));
+
+    // "(bez firmy)" leaves the declaration without a company; a cancelled choice opens nothing.
+    windows.calls.clear();
+    answers.press("OK").press("Anuluj");
+    EXPECT_TRUE(panel->addForm());
+    EXPECT_FALSE(panel->addForm());
+    EXPECT_EQ(windows.calls, QStringList({"formCreate CIT-8 21", "add", "fillFirma"}));
+
+    panel->requery(1, "BRAK");
+    EXPECT_FALSE(panel->addForm());
+    workspace().declarations = nullptr;
     panel->release();
 }
 

@@ -1,10 +1,12 @@
-// The start and its memory: the program and a bare window, each started afresh as its own process with empty options
-// and data folders, until its first paint.
+// The start and its memory: the program and a bare window, each started as its own process until its first paint.
+// The program starts as it does every day, with the options and the data that its first start made; that first
+// start, which also creates the data, is measured too and shown on a line of its own.
 #include "bench.h"
 
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTextStream>
 
 #include <optional>
 
@@ -16,10 +18,10 @@ struct Started {
     double peakKb = 0;
 };
 
-/// The program from its start to the line it prints after its first paint; nothing when it gives none.
-std::optional<Started> startOnce(const QString& program, QString& failure)
+/// The program from its start to the line it prints after its first paint, with the user's folders in `user`;
+/// nothing when it gives none.
+std::optional<Started> startOnce(const QString& program, const QTemporaryDir& user, QString& failure)
 {
-    QTemporaryDir user;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("TARVO_FIRST_PAINT"), QStringLiteral("1"));
     environment.insert(QStringLiteral("HOME"), user.path());
@@ -56,23 +58,31 @@ void measureStart(const Options& options, const Report& report)
     Figure memory{QStringLiteral("memory"), 2.5, QStringLiteral("MB")};
     const QString tarvo = QDir(options.programFolder).filePath(QStringLiteral("tarvo"));
     const QString bare = QDir(options.programFolder).filePath(QStringLiteral("tarvo-bench-window"));
-    // Each side once before, so that both find their libraries in the system's cache.
+    // Each side once before, so that both find their libraries in the system's cache; the program's user keeps
+    // what that first start made.
+    const QTemporaryDir user;
     QString failure;
-    startOnce(tarvo, failure);
-    startOnce(bare, failure);
+    startOnce(tarvo, user, failure);
+    startOnce(bare, QTemporaryDir(), failure);
     failure.clear();
+    std::vector<double> firstStarts;
     for (int run = 0; run < options.runs && failure.isEmpty(); ++run) {
         // Taken in turns, so that a slower spell of the machine weighs on both alike.
-        const std::optional<Started> ours = startOnce(tarvo, failure);
-        const std::optional<Started> yardstick = startOnce(bare, failure);
-        if (!ours || !yardstick)
+        const std::optional<Started> ours = startOnce(tarvo, user, failure);
+        const std::optional<Started> yardstick = startOnce(bare, QTemporaryDir(), failure);
+        const std::optional<Started> first = startOnce(tarvo, QTemporaryDir(), failure);
+        if (!ours || !yardstick || !first)
             break;
         start.ours.push_back(ours->milliseconds);
         start.yardstick.push_back(yardstick->milliseconds);
         memory.ours.push_back(ours->peakKb / 1024);
         memory.yardstick.push_back(yardstick->peakKb / 1024);
+        firstStarts.push_back(first->milliseconds / yardstick->milliseconds);
     }
     start.failure = memory.failure = failure;
+    if (failure.isEmpty())
+        QTextStream(stdout) << "  the first start, which creates the options and the data: "
+                            << QString::number(median(firstStarts), 'f', 2) << " times the bare window's\n";
     report(start);
     report(memory);
 }

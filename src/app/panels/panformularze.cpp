@@ -59,14 +59,14 @@ PanFormularze::PanFormularze(const Workspace& workspace, QWidget* parent)
             requery(wer, grupa_);
     });
 
-    grid()->setShortcutMenuName(QStringLiteral("scmFormularze"));
-    registerPanelMenus();
     setList(&rows_,
         {{QStringLiteral("colFormularz"), QStringLiteral("curTypy.typ"), 4},
             {QStringLiteral("colOpis"), QStringLiteral("curTypy.opis"), 12},
             {QStringLiteral("colOkresOd"), QStringLiteral("curTypy.okresod"), 3},
             {QStringLiteral("colOkresDo"), QStringLiteral("curTypy.okresdo"), 3},
             {QStringLiteral("colWysylka"), QStringLiteral("curTypy.wysylka"), 3}});
+    grid()->setShortcutMenuName(QStringLiteral("scmFormularze"));
+    registerPanelMenus();
     addTaskPane(QStringLiteral(" Wybierz zadanie"));
     addTask("tskWlasciwosci", QStringLiteral("Wyświetl informacje o wybranym formularzu"), "properties",
         [this] { editProperties(); });
@@ -147,12 +147,12 @@ bool PanFormularze::addForm()
     const int row = currentRow();
     if (row < 0)
         return false;
-    const store::FormType type = shown_[size_t(row)];
+    const QString typ = shown_[size_t(row)].typ;
+    const QString wer = shown_[size_t(row)].wer;
     int firid = 0;
     try {
-        store::CompanyQuery query;
-        query.order = {{store::CompanyColumn::firma}, {store::CompanyColumn::nazwa}};
-        DlgFormFirma dialog(workspace_.store.companies(query), this);
+        // Read at each request, so that a company registered meanwhile is offered too.
+        DlgFormFirma dialog(workspace_.store.companies({}), this);
         dialog.setFrtFirma(0);
         dialog.showModal();
         if (!dialog.confirmed() || dialog.closedByBox())
@@ -163,7 +163,7 @@ bool PanFormularze::addForm()
         return false;
     }
     try {
-        return openNewDeclaration(*this, workspace_, type.typ, type.wer, firid, false) != nullptr;
+        return openNewDeclaration(*this, workspace_, typ, wer, firid, false) != nullptr;
     } catch (const Error& error) {
         errorBox(QStringLiteral("Wystąpił błąd podczas tworzenia nowego formularza."), {}, error.message());
         return false;

@@ -30,8 +30,8 @@ public:
 
     /// The properties window of the current row; none when there is no row or it failed.
     FrmFormType* editProperties();
-    /// A new declaration of the current row's type and version, superseded ones too, for the company chosen; false
-    /// without a row, when cancelled or failed.
+    /// A new declaration of the current row's type and version, for the company chosen in the company-choice
+    /// dialog or for none; true when its window opened.
     bool addForm();
     void navigate(const QString& target) override;
 

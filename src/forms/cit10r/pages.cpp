@@ -78,7 +78,8 @@ Tab taxpayer()
     return tab("C",
         {section(" C.1. Dane identyfikacyjne podatnika ",
              {text("pod_nip", 20, "TIN", 30, "Numer Identyfikacji Podatkowej podatnika"),
-                 Box(Box::Kind::Dictionary, f("pod_krajwydid")).labelled("Kraj wydania:").from("kra"),
+                 // A foreign taxpayer's number is never issued by Poland, so the list leaves it out.
+                 Box(Box::Kind::Dictionary, f("pod_krajwydid")).labelled("Kraj wydania:").from("krawyd"),
                  text("pod_nazwa", 21, "Nazwa pełna", 240, "Nazwa pełna podatnika"),
                  // The whole REGON of 14 digits, as the field holds it.
                  text("pod_regon", 22, "REGON", 14, "REGON podatnika")}),

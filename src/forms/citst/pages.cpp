@@ -80,7 +80,11 @@ Tab taxpayerAndEmployees(const Cursor& copy, Entry entry)
                  text("dane_regon", 11, "REGON", 14, "Numer Identyfikacyjny REGON")}),
             section(" C.2. Adres siedziby podatnika",
                 eachBox(addressBoxes(copy, "dane_", 12, address),
-                    [](Box& box) { box.help(box.help().title + QStringLiteral(" siedziby"), {}); })),
+                    [](Box& box) {
+                        // "Kraj siedziby": the caption without its box number.
+                        const QString caption = box.label().left(box.label().lastIndexOf(QStringLiteral(" (")));
+                        box.help(caption + QStringLiteral(" siedziby"), {});
+                    })),
             section(" D. Informacja o liczbie zatrudnionych",
                 {shown(numbered(copy["p22"], 22, "Liczba zatrudnionych - ogółem")
                            .mask(masks::count)

@@ -55,7 +55,7 @@ Tab establishment(int n)
     const std::vector<Item> address = eachBox(addressBoxes(citsta, prefix, 6, AddressEntry::Typed), [&](Box& box) {
         if (box.kind() != Box::Kind::Dictionary)
             box.silent();
-        box.help(located + box.help().title, {});
+        box.help(located + box.help().title.section(u'(', 0, 0).trimmed(), {});
     });
     const QString mark = QStringLiteral("B.%1").arg(n);
     return tab(mark,

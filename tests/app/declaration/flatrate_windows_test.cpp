@@ -7,6 +7,7 @@
 
 #include "forms/registry.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 
 namespace tarvo::app::test {
@@ -68,6 +69,13 @@ TEST_F(FlatRateWindows, TheCit10rPayersBoxesFollowItsKindAndTheTaxpayersRegonTak
     EXPECT_FALSE(shown(*window, "c_form.dane_nazwisko"));
     EXPECT_FALSE(shown(*window, "c_form.dane_dataur"));
     EXPECT_EQ(window->declaration().value("c_form.dane_nazwisko"), Value("Kowalski"));
+
+    // The country that issued the foreign taxpayer's number is chosen from every country but Poland.
+    auto* issuer = qobject_cast<QComboBox*>(widgetOf(*window, "c_form.pod_krajwydid"));
+    ASSERT_NE(issuer, nullptr);
+    EXPECT_GT(issuer->count(), 100);
+    EXPECT_EQ(issuer->findText("Polska"), -1);
+    EXPECT_NE(issuer->findText("Niemcy"), -1);
 
     auto* regon = qobject_cast<QLineEdit*>(widgetOf(*window, "c_form.pod_regon"));
     ASSERT_NE(regon, nullptr);

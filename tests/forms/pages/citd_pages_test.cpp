@@ -89,7 +89,7 @@ TEST(CitDPages, OnlyTheCountriesOfTheSeatsReport)
     EXPECT_EQ(boxOf(citdPage(), "c_citd.obd1_numer").maxLength(), 30);
     // A slot's help names the slot, and the box its amount stands in.
     const Help& help = boxOf(citdPage(), "c_citd.obd2_ulica").help();
-    EXPECT_EQ(help.title, "Ulica (2)");
+    EXPECT_EQ(help.title, "Ulica obdarowanego (2)");
     EXPECT_THAT(help.text.toStdString(), testing::HasSubstr("poz. 90"));
 }
 

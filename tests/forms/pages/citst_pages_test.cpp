@@ -2,6 +2,8 @@
 
 #include "page_checks.h"
 
+#include "forms/registry.h"
+
 namespace tarvo::forms {
 namespace {
 
@@ -60,8 +62,26 @@ TEST(CitStPages, EstablishmentsRunWithoutGapsAndSkipTheMunicipalitysName)
     EXPECT_EQ(municipality.dictionary(), "gmi");
     EXPECT_TRUE(municipality.reports());
     EXPECT_FALSE(boxOf(citstPage(), "c_citst.zak1_nazwa").reports());
-    EXPECT_EQ(boxOf(citstPage(), "c_citst.zak7_ilosc").help().title, "Liczba zatrudnionych (7)");
+    EXPECT_EQ(boxOf(citstPage(), "c_citst.zak7_ilosc").help().title, "Liczba zatrudnionych w zakładzie (oddziale) 7");
     EXPECT_EQ(test::headingsOf(citstPage().tabs[2])[2], " E. Liczba zatrudnionych w zakładach (oddziałach) (3)");
+}
+
+TEST(CitStPages, TheInformationOnItsOwnNamesTheSeatsBoxesWithoutTheirNumbers)
+{
+    const Form& information = *registry().find("CIT-ST", 7).form;
+    for (const auto& [page, cursor] :
+        {std::pair{&information.page(), "c_form"}, std::pair{&test::pageOf(information, "CIT-ST"), "c_citst"}}) {
+        SCOPED_TRACE(cursor);
+        const auto title = [&](const char* field) {
+            return boxOf(*page, QStringLiteral("%1.%2").arg(cursor, field)).help();
+        };
+        EXPECT_EQ(title(cursor == QStringLiteral("c_form") ? "dane_krajid" : "dane_kraj").title, "Kraj siedziby");
+        EXPECT_EQ(title("dane_wojewodztwo").title, "Województwo siedziby");
+        EXPECT_EQ(title("dane_nrdomu").title, "Nr domu siedziby");
+        EXPECT_EQ(title("dane_nrlokalu").title, "Nr lokalu siedziby");
+        EXPECT_EQ(title("dane_kod").title, "Kod pocztowy siedziby");
+        EXPECT_EQ(title("dane_poczta").text, "");
+    }
 }
 
 TEST(CitStAPages, EveryEstablishmentNumbersItsBoxesFromOne)
@@ -76,7 +96,8 @@ TEST(CitStAPages, EveryEstablishmentNumbersItsBoxesFromOne)
     QStringList reporting;
     for (const Box* box : test::boxesOf(fifth)) {
         EXPECT_TRUE(box->field().name().startsWith("zak5_"));
-        EXPECT_TRUE(box->help().title.endsWith("(5)")) << box->help().title.toStdString();
+        EXPECT_TRUE(box->help().title.contains("(oddziału) 5 - ") || box->help().title.contains("(oddział) 5 - "))
+            << box->help().title.toStdString();
         if (box->reports())
             reporting << box->label();
     }
@@ -84,6 +105,9 @@ TEST(CitStAPages, EveryEstablishmentNumbersItsBoxesFromOne)
     EXPECT_EQ(boxOf(citstaPage(), "c_citsta.zak5_nrdomu").label(), "Nr domu (11):");
     EXPECT_EQ(boxOf(citstaPage(), "c_citsta.zak5_nrlokalu").label(), "Nr lokalu:");
     EXPECT_EQ(boxOf(citstaPage(), "c_citsta.zak2_nazwaskr").maxLength(), 70);
+    // The address boxes' help names the box without its number.
+    EXPECT_EQ(boxOf(citstaPage(), "c_citsta.zak5_krajid").help().title, "Adres zakładu (oddziału) 5 - Kraj");
+    EXPECT_EQ(boxOf(citstaPage(), "c_citsta.zak5_nrlokalu").help().title, "Adres zakładu (oddziału) 5 - Nr lokalu");
 }
 
 } // namespace

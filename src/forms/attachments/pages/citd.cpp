@@ -13,9 +13,9 @@ namespace {
 const Cursor citd("c_citd");
 const QString dayMonthYear = QStringLiteral("Dzień-miesiąc-rok.");
 
-Box amount(const QString& field, int number, const QString& caption, const QString& help)
+Box amount(const QString& field, int number, const QString& caption, const QString& title, const QString& help)
 {
-    return numbered(citd[field], number, caption, help).mask(masks::sheetAmount).silent();
+    return numbered(citd[field], number, caption).help(title, help).mask(masks::sheetAmount).silent();
 }
 
 Box text(const QString& field, int number, const QString& caption, int width, const QString& help = {})
@@ -23,12 +23,18 @@ Box text(const QString& field, int number, const QString& caption, int width, co
     return numbered(citd[field], number, caption, help).maxLength(width).silent();
 }
 
-/// Every box of a slot is titled with its number in brackets and says whose data it holds.
-std::vector<Item> ofSlot(std::vector<Item> boxes, int slot, const QString& help)
+/// The box's name without its number: "Nr lokalu" of "Nr lokalu (34)".
+QString nameOf(const Box& box)
 {
-    return eachBox(boxes, [&](Box& box) {
-        box.help(QStringLiteral("%1 (%2)").arg(box.help().title.section(u'(', 0, 0).trimmed()).arg(slot), help);
-    });
+    return box.help().title.section(u'(', 0, 0).trimmed();
+}
+
+/// Every box of a slot is titled by its name, whose it is and the slot's number, as "Kraj darczyńcy (2)", and says
+/// whose data it holds.
+std::vector<Item> ofSlot(std::vector<Item> boxes, const QString& whose, int slot, const QString& help)
+{
+    return eachBox(
+        boxes, [&](Box& box) { box.help(QStringLiteral("%1 %2 (%3)").arg(nameOf(box), whose).arg(slot), help); });
 }
 
 /// The address of a donor's or donee's seat: typed, and only the country is reported, which names it.
@@ -91,20 +97,26 @@ Tab taxpayer()
 {
     const QString everySheet = "Przy składaniu więcej niż jednego formularza część B wypełnia się na każdym z nich.";
     const auto copied = [&](const QString& field, int number, const QString& caption, int width) {
-        return numbered(citd[field], number, caption, everySheet).maxLength(width).readOnly();
+        return numbered(citd[field], number, caption)
+            .help(caption + " podatnika", everySheet)
+            .maxLength(width)
+            .readOnly();
     };
     return tab("B",
         {section(" B.1. Określenie rodzaju podatnika",
              {optionBox(citd["info_rodzaj"], 10, "Rodzaj",
                  {"wyłącznie otrzymujący darowiznę", "wyłącznie przekazujący darowiznę i korzystający z odliczenia",
-                     "otrzymujący oraz przekazujący darowiznę i korzystający z odliczenia"},
-                 everySheet)}),
+                     "otrzymujący oraz przekazujący darowiznę i korzystający z odliczenia"})
+                     .help("Rodzaj podatnika", everySheet)}),
             section(" B.2. Dane identyfikacyjne podatnika ",
-                {numbered(citd["dane_nip"], 1, "NIP").maxLength(13).readOnly(),
+                {numbered(citd["dane_nip"], 1, "NIP")
+                        .help("Numer Identyfikacji Podatkowej podatnika")
+                        .maxLength(13)
+                        .readOnly(),
                     copied("dane_nazwa", 11, "Nazwa pełna", 240), copied("dane_regon", 12, "REGON", 14)}),
             section(" B.3. Adres siedziby podatnika",
                 eachBox(addressBoxes(citd, "dane_", 13, AddressEntry::Copied),
-                    [&](Box& box) { box.help(box.help().title, everySheet); }))});
+                    [&](Box& box) { box.help(nameOf(box) + " podatnika", everySheet); }))});
 }
 
 /// Donor slot n: its data from box 27 + 11 (n - 1), its amount in box 23 + n.
@@ -116,7 +128,7 @@ Section donor(int slot)
     for (Item& box : seatOf(prefix, first + 1))
         boxes.push_back(std::move(box));
     return section(QStringLiteral(" C.%1. Dane darczyńcy (%1)").arg(slot),
-        ofSlot(std::move(boxes), slot,
+        ofSlot(std::move(boxes), "darczyńcy", slot,
             QStringLiteral("Dane osoby prawnej, od której otrzymano darowiznę wykazaną w poz. %1.").arg(23 + slot)));
 }
 
@@ -124,11 +136,12 @@ Tab donations()
 {
     const QString moreDonors =
         "Darowizny od więcej niż trzech osób prawnych wykazuje się w dodatkowym formularzu CIT-D.";
-    std::vector<Item> boxes{amount("p23", 23, "Darowizny ogółem",
+    std::vector<Item> boxes{amount("p23", 23, "Darowizny ogółem", "Kwota ogółem otrzymanych darowizn",
         "Przy składaniu więcej niż jednego formularza poz. 23 i część C.4 wypełnia się w pierwszym z nich.")};
     for (int slot = 1; slot <= 3; ++slot)
         boxes.emplace_back(amount(QStringLiteral("dar%1_kwota").arg(slot), 23 + slot,
-            QStringLiteral("w tym od osoby prawnej (%1)").arg(slot), moreDonors));
+            QStringLiteral("w tym od osoby prawnej (%1)").arg(slot),
+            QStringLiteral("Kwota darowizn otrzymanych od osoby prawnej (%1)").arg(slot), moreDonors));
     return tab("C, C.1", {section(" C. Informacja o otrzymanych darowiznach", std::move(boxes)), donor(1)});
 }
 
@@ -140,18 +153,21 @@ Tab purposes()
         {"Działalność charytatywna", "Działalność charytatywna"},
         {"Pomoc ofiarom katastrof",
             "Pomoc ofiarom katastrof, klęsk żywiołowych, konfliktów zbrojnych i wojen w kraju i za granicą"},
-        {"Pomoc społeczna", "Pomoc społeczna, w tym pomoc rodzinom i osobom w trudnej sytuacji życiowej"},
+        {"Pomoc społeczna",
+            "Pomoc społeczna, w tym pomoc rodzinom i osobom w trudnej sytuacji życiowej oraz wyrównywanie szans "
+            "tych rodzin i osób"},
         {"Krajoznawstwo i wypoczynek dzieci", "Krajoznawstwo oraz wypoczynek dzieci i młodzieży"},
         {"Nauka, edukacja, oświata", "Nauka, edukacja, oświata i wychowanie"},
-        {"Działania na rzecz niepełnosprawnych", "Działalność na rzecz osób niepełnosprawnych"},
+        {"Działania na rzecz niepełnosprawnych", "Działania na rzecz osób niepełnosprawnych"},
         {"Kultura, sztuka, tradycja", "Kultura, sztuka, ochrona dóbr kultury i tradycji"},
         {"Ekologia i ochrona zwierząt", "Ekologia i ochrona zwierząt oraz ochrona dziedzictwa przyrodniczego"},
         {"Ochrona i promocja zdrowia", "Ochrona i promocja zdrowia"},
-        {"Wspomaganie rozwoju gospodarczego", "Wspieranie rozwoju gospodarczego, w tym rozwoju przedsiębiorczości"},
-        {"Kultura fizyczna i sport", "Upowszechnianie kultury fizycznej i sportu"},
+        {"Wspomaganie rozwoju gospodarczego",
+            "Działalność wspomagająca rozwój gospodarczy, w tym rozwój przedsiębiorczości"},
+        {"Kultura fizyczna i sport", "Upowszechnienie kultury fizycznej i sportu"},
         {"Ratownictwo i ochrona ludności", "Ratownictwo i ochrona ludności"},
         {"Cele kultu religijnego", "Cele kultu religijnego"},
-        {"Działalność charytatywno - opiekuńcza", "Działalność charytatywno-opiekuńcza kościelnych osób prawnych"},
+        {"Działalność charytatywno - opiekuńcza", "Działalność charytatywno-opiekuńcza"},
         {"Pozostałe cele", "Pozostałe cele"},
     };
     std::vector<Item> boxes;
@@ -173,18 +189,27 @@ Tab donee(int slot)
     const QString mark = QStringLiteral("D.%1").arg(slot);
     // The code of the donee's country of taxation is checked against the list but reports nothing.
     Box countryCode = dictionaryBox(citd[prefix + "kodkraju"], first + 3, "Kod kraju", "kra").silent();
+    std::vector<Item> identified =
+        ofSlot({countryCode, text(prefix + "nazwa", first + 4, "Nazwa pełna", 240)}, "obdarowanego", slot, whose);
+    // The number's title names it in full; the form's own text has two blanks before the first donee's word.
+    identified.insert(identified.begin(),
+        text(prefix + "numer", first + 2, "NIP lub inny numer", 30)
+            .help(QStringLiteral("Numer Identyfikacji Podatkowej lub numer uzyskany w innym niż Rzeczpospolita Polska "
+                                 "państwie członkowskim Unii Europejskiej lub innym państwie należącym do "
+                                 "Europejskiego Obszaru Gospodarczego, w którym obdarowany ma siedzibę, służący dla "
+                                 "celów podatkowych identyfikacji%1obdarowanego (%2)")
+                      .arg(slot == 1 ? "  " : " ")
+                      .arg(slot),
+                whose));
     return tab(mark,
         {section(QStringLiteral(" %1. Informacja o obdarowanym (%2)").arg(mark).arg(slot),
-            {amount(prefix + "kwotap", first, "Darowizna przekazana", more),
-                amount(prefix + "kwotao", first + 1, "Darowizna odliczona", more),
-                section(QStringLiteral(" %1.1. Dane identyfikacyjne").arg(mark),
-                    ofSlot({text(prefix + "numer", first + 2, "NIP lub inny numer", 30,
-                                "NIP albo numer, pod którym obdarowany jest zarejestrowany dla celów podatkowych w "
-                                "państwie członkowskim UE lub EOG, w którym ma siedzibę."),
-                               countryCode, text(prefix + "nazwa", first + 4, "Nazwa pełna", 240)},
-                        slot, whose)),
+            {amount(prefix + "kwotap", first, "Darowizna przekazana",
+                 QStringLiteral("Kwota darowizny przekazanej dla obdarowanego (%1)").arg(slot), more),
+                amount(prefix + "kwotao", first + 1, "Darowizna odliczona",
+                    QStringLiteral("Kwota odliczona z darowizny przekazanej dla obdarowanego (%1)").arg(slot), more),
+                section(QStringLiteral(" %1.1. Dane identyfikacyjne").arg(mark), std::move(identified)),
                 section(QStringLiteral(" %1.2. Adres siedziby").arg(mark),
-                    ofSlot(seatOf(prefix, first + 5), slot, whose))})});
+                    ofSlot(seatOf(prefix, first + 5), "obdarowanego", slot, whose))})});
 }
 
 Tab statement()

@@ -11,49 +11,58 @@ using namespace declaration;
 namespace {
 
 const Cursor citst("c_citst");
-const QString dayMonthYear = QStringLiteral("Dzień-miesiąc-rok.");
+const QString dayMonthYear = QStringLiteral("(dzień - miesiąc - rok)");
 
 Tab placeAndPurpose()
 {
     const auto sheet = [](const QString& field, const QString& caption, const QString& help) {
-        return numbered(citst[field], 6, caption, help).mask(masks::sheet).maxLength(7).computed();
+        return numbered(citst[field], 6, caption).help(caption, help).mask(masks::sheet).maxLength(7).computed();
     };
     return tab("A, B",
-        {Label{" Informacja CIT-ST", {}, {}}, dateBox(citst["info_okresOd"], 4, "Za okres od", dayMonthYear).computed(),
-            dateBox(citst["info_okresDo"], 5, "do", dayMonthYear).computed(),
-            sheet("info_zalno", "Nr dokumentu", "Kolejny numer dokumentu."),
-            sheet("info_zalcount", "Liczba dokumentów", "Łączna liczba dokumentów informacji podatnika."),
-            section(" A. Miejsce składania informacji", {numbered(citst["info_us"], 7, "Urząd").computed()}),
+        {Label{" Informacja CIT-ST", {}, {}},
+            dateBox(citst["info_okresOd"], 4, "Za okres od").help("Za okres od", dayMonthYear).computed(),
+            dateBox(citst["info_okresDo"], 5, "do").help("Za okres do", dayMonthYear).computed(),
+            sheet("info_zalno", "Nr dokumentu", "Należy podać kolejny numer dokumentu."),
+            sheet("info_zalcount", "Liczba dokumentów", "Należy podać łączną liczbę składanych informacji."),
+            section(" A. Miejsce składania informacji",
+                {numbered(citst["info_us"], 7, "Urząd")
+                        .help("Urząd skarbowy, do którego adresowane jest zeznanie")
+                        .computed()}),
             section(" B. Cel i sposób składania informacji",
                 {optionBox(citst["info_cel"], 8, "Cel formularza", {"złożenie informacji", "korekta informacji"})
+                        .help("Cel złożenia informacji")
                         .disable(1)
                         .disable(2),
                     optionBox(citst["info_sposob"], 9, "Sposób składania",
-                        {"w terminie wpłaty zaliczki na podatek", "z zeznaniem CIT-8"},
-                        "Dotyczy także zeznania podatkowej grupy kapitałowej.")
+                        {"w terminie wpłaty zaliczki na podatek", "z zeznaniem CIT-8"})
+                        .help("Sposób składania", "Dotyczy również zeznania dla podatkowych grup kapitałowych.")
                         .disable(1)
                         .disable(2)}),
             // The sheet's own date, which the return's date overwrites whenever it is copied again.
-            dateBox(citst["info_data"], 169, "Data", dayMonthYear).silent()});
+            dateBox(citst["info_data"], 169, "Data").help("Data wypełnienia informacji", dayMonthYear).silent()});
 }
 
 Tab taxpayer()
 {
-    const auto copied = [](const QString& field, int number, const QString& caption, int width) {
-        return numbered(citst[field], number, caption).maxLength(width).computed();
+    const auto copied = [](const QString& field, int number, const QString& caption, int width, const QString& title) {
+        return numbered(citst[field], number, caption).help(title).maxLength(width).computed();
     };
     return tab("C, D",
         {section(" C.1. Dane identyfikacyjne podatnika ",
-             {copied("dane_nip", 1, "NIP", 13), copied("dane_nazwa", 10, "Nazwa pełna", 240),
-                 copied("dane_regon", 11, "REGON", 14)}),
+             {copied("dane_nip", 1, "NIP", 13, "Numer Identyfikacji Podatkowej"),
+                 copied("dane_nazwa", 10, "Nazwa pełna", 240, "Nazwa pełna"),
+                 copied("dane_regon", 11, "REGON", 14, "Numer Identyfikacyjny REGON")}),
             section(" C.2. Adres siedziby podatnika",
                 eachBox(addressBoxes(citst, "dane_", 12, AddressEntry::Copied),
-                    [](Box& box) { box.computed().help(box.help().title); })),
+                    [](Box& box) {
+                        box.computed().help(box.help().title.section(u'(', 0, 0).trimmed() + " siedziby");
+                    })),
             section(" D. Informacja o liczbie zatrudnionych",
-                {numbered(citst.p(22), 22, "Liczba zatrudnionych - ogółem",
-                    "Liczba osób zatrudnionych na podstawie umowy o pracę w ostatnim dniu miesiąca kończącego okres, "
-                    "za który składana jest informacja, albo w ostatnim dniu roku podatkowego, za który składane "
-                    "jest zeznanie.")
+                {numbered(citst.p(22), 22, "Liczba zatrudnionych - ogółem")
+                        .help("Liczba zatrudnionych przez podatnika - ogółem",
+                            "Należy podać liczbę osób zatrudnionych na podstawie umowy o pracę według stanu na ostatni "
+                            "dzień miesiąca kończącego okres, za który składana jest informacja, lub na ostatni dzień "
+                            "roku podatkowego, za który składane jest zeznanie.")
                         .mask(masks::count)})});
 }
 
@@ -62,28 +71,30 @@ Section establishment(int n)
 {
     const QString prefix = QStringLiteral("zak%1_").arg(n);
     const int b = 23 + 8 * (n - 1);
-    const QString all = "Należy wykazać wszystkie zakłady (oddziały), w których są zatrudnieni pracownicy na podstawie "
-                        "umowy o pracę; zagraniczny zakład podatnika na terytorium RP wykazuje pracowników "
-                        "zatrudnionych w Polsce.";
+    const QString all =
+        "Należy podać wszystkie zakłady (oddziały), w których pracownicy obowiązani są do świadczenia "
+        "pracy na podstawie umowy o pracę. W przypadku podatnika prowadzącego działalność poprzez "
+        "położony na terytorium RP zakład zagraniczny, należy podać liczbę pracowników zatrudnionych na "
+        "podstawie umowy o pracę na terytorium RP.";
     const auto described = [&](Box box, const QString& title, const QString& help) {
-        return box.help(QStringLiteral("%1 (%2)").arg(title).arg(n), help).silent();
+        return box.help(QStringLiteral("%1 %2").arg(title).arg(n), help).silent();
     };
     const auto text = [&](const QString& field, int number, const QString& caption, int width, const QString& title,
                           const QString& help) {
         return described(numbered(citst[prefix + field], number, caption).maxLength(width), title, help);
     };
     Box municipality = dictionaryBox(citst[prefix + "gminaid"], b + 2, "Gmina", "gmi");
-    municipality.help(QStringLiteral("Gmina (%1)").arg(n), all);
+    municipality.help(QStringLiteral("Gmina %1").arg(n), all);
     return section(QStringLiteral(" E. Liczba zatrudnionych w zakładach (oddziałach) (%1)").arg(n),
-        {text("wojewodztwo", b, "Województwo", 36, "Województwo", all),
-            text("powiat", b + 1, "Powiat", 36, "Powiat", all), municipality,
-            text("nazwa", b + 4, "Nazwa pełna", 240, "Nazwa pełna zakładu (oddziału)", all),
-            text("regon", b + 5, "REGON", 14, "REGON zakładu (oddziału)",
-                "Wypełnia się tylko wtedy, gdy zakład (oddział) ma własny numer REGON."),
+        {text("wojewodztwo", b, "Województwo", 36, "Nazwa województwa", all),
+            text("powiat", b + 1, "Powiat", 36, "Nazwa powiatu", all), municipality,
+            text("nazwa", b + 4, "Nazwa pełna", 240, "Nazwa zakładu (oddziału)", all),
+            text("regon", b + 5, "REGON", 14, "REGON",
+                "Wypełniać w przypadku posiadania numeru REGON przez zakład (oddział)."),
             described(numbered(citst[prefix + "ilosc"], b + 6, "Liczba zatr.").mask(masks::count),
-                "Liczba zatrudnionych", all),
-            text("nip", b + 7, "NIP", 13, "NIP zakładu (oddziału)",
-                "Wypełnia się tylko wtedy, gdy zakład (oddział) ma własny NIP.")});
+                "Liczba zatrudnionych w zakładzie (oddziale)", all),
+            text("nip", b + 7, "NIP", 13, "NIP",
+                "Wypełniać w przypadku posiadania numeru NIP przez zakład (oddział).")});
 }
 
 std::vector<Tab> establishments()
@@ -100,8 +111,11 @@ Tab statement()
     // The return's own person and date, not the sheet's.
     return tab("F",
         {section(" F. Oświadczenie osób odpowiedzialnych",
-            {numbered(f("info_nazwisko"), 167, "Imię i nazwisko").maxLength(120).computed(),
-                dateBox(f("info_data"), 169, "Data", dayMonthYear).computed()})});
+            {numbered(f("info_nazwisko"), 167, "Imię i nazwisko")
+                    .help("Imię i nazwisko osoby odpowiedzialnej za sporządzenie informacji")
+                    .maxLength(120)
+                    .computed(),
+                dateBox(f("info_data"), 169, "Data").help("Data wypełnienia informacji", dayMonthYear).computed()})});
 }
 
 } // namespace
