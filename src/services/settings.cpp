@@ -18,6 +18,11 @@ AppServicesSettings AppServicesSettings::load()
     return {QUrl(option(addressOption)), option(updateKeyOption).toUtf8(), option(updateToolProductCodeOption)};
 }
 
+ErrorLogSettings ErrorLogSettings::load()
+{
+    return {QUrl(option(addressOption))};
+}
+
 VatUeSettings VatUeSettings::load()
 {
     return {QUrl(option(addressOption, defaultAddress))};

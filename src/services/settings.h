@@ -22,6 +22,15 @@ struct AppServicesSettings {
     static AppServicesSettings load();
 };
 
+/// The maker's internal error log. Nothing is sent while the address is empty, as it is until set.
+struct ErrorLogSettings {
+    static constexpr const char* addressOption = "ErrorLogUrl";
+
+    QUrl address;
+
+    static ErrorLogSettings load();
+};
+
 /// The European Commission's VAT-number check service.
 struct VatUeSettings {
     static constexpr const char* addressOption = "ViesUrl";

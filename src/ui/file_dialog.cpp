@@ -59,6 +59,8 @@ QStringList chooseFiles(QWidget* parent, const FileChoice& choice)
         dialog.setOption(QFileDialog::ShowDirsOnly);
         break;
     }
+    if (!choice.prompt.isEmpty())
+        dialog.setLabelText(QFileDialog::LookIn, choice.prompt);
     if (!choice.filters.isEmpty())
         dialog.setNameFilters(choice.filters);
     if (!choice.defaultSuffix.isEmpty())

@@ -196,7 +196,13 @@ TEST_F(MainWindowTest, BackupChangeAndRestoreBringTheOldRowsBack)
     {
         PresetAnswers answers;
         answers.then(sayingThen("Chcesz odtworzyć dane z kopii bezpieczeństwa?", "Tak"))
-            .then(pick(data))
+            .then([&](QDialog& dialog) {
+                auto& picker = dynamic_cast<QFileDialog&>(dialog);
+                EXPECT_EQ(picker.windowTitle(), "Odtwarzanie danych");
+                EXPECT_EQ(
+                    picker.labelText(QFileDialog::LookIn), "Wskaż folder, do którego mają zostać odtworzone dane:");
+                pick(data)(dialog);
+            })
             .then(pick(zip))
             .then(sayingThen("Dane zostały odtworzone pomyślnie.", "Zamknij"));
         EXPECT_TRUE(window->restore());

@@ -29,6 +29,8 @@ Answer MakerService::answer(const ReceivedRequest& request) const
     }
     if (path == "/appservices/LogMessage")
         return {.body = "<LogMessageResponse><Result>przyjęto</Result></LogMessageResponse>"};
+    if (path == "/errorlog/LogError")
+        return {.body = "<LogErrorResponse/>"};
     return {.status = 404, .reason = "Not Found"};
 }
 

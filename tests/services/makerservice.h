@@ -10,7 +10,8 @@
 
 namespace tarvo::test {
 
-/// Answers CheckUpdate, GetUpdate and LogMessage below "/appservices/", and serves packages by path.
+/// Answers CheckUpdate, GetUpdate and LogMessage below "/appservices/", LogError below "/errorlog/", and serves
+/// packages by path.
 class MakerService {
 public:
     MakerService();

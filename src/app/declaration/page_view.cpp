@@ -202,13 +202,9 @@ void PageView::addItems(QVBoxLayout* into, const std::vector<Item>& items, TabSt
                         both->addWidget(new QLabel(content.between));
                     const size_t firstPlace = tab.conditionals.size();
                     tab.followers.push_back({label, {firstPlace, firstPlace + 1}});
-                    if (!content.second.label().isEmpty()) {
-                        auto* secondLabel = ui::QsLabel::forControl(content.second.label(), second->widget());
-                        secondLabel->setInfo(content.second.labelHelp().title, content.second.labelHelp().text);
-                        second->widget()->setAccessibleName(accessibleNameOf(content.second));
-                        both->addWidget(secondLabel);
-                        tab.followers.push_back({secondLabel, {firstPlace + 1}});
-                    }
+                    // The pair's label names both boxes, as the paper form does ("Nr domu / Nr lokalu (15):" over
+                    // two boxes with "/" between them); the second box's own caption is its accessible name here
+                    // and what the print shows beside it.
                     both->addWidget(second->widget());
                     both->addStretch();
                     grid->addWidget(label, row, 0);

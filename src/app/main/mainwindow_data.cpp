@@ -222,6 +222,7 @@ bool MainWindow::restore(const std::optional<QString>& given)
         const QString folder = ui::chooseFile(this,
             {.mode = ui::FileChoice::Mode::folder,
                 .title = QStringLiteral("Odtwarzanie danych"),
+                .prompt = QStringLiteral("Wskaż folder, do którego mają zostać odtworzone dane:"),
                 .folder = parsed.dbfPath,
                 .platformDialog = true});
         if (folder.isEmpty())

@@ -1,6 +1,7 @@
 #include "app/panels/pandeklaracje.h"
 
 #include "app/declaration/choice_dialogs.h"
+#include "app/declaration/xml_dialogs.h"
 #include "app/efiling/frmdeklaracja.h"
 #include "app/efiling/frmupo.h"
 #include "app/panels/declaration_check.h"
@@ -552,8 +553,12 @@ bool PanDeklaracje::xmlValidate(int& errorCount, QString& errors)
 
 void PanDeklaracje::offerErrors(const QString& question, const QString& description, int count, const QString& errors)
 {
-    if (questionBox(question, description))
-        messageBox(QStringLiteral("Liczba znalezionych błędów: ") + QString::number(count) + u'.', errors);
+    if (!questionBox(question, description))
+        return;
+    DlgXmlErrors dialog(this);
+    dialog.setErrorCount(count);
+    dialog.setErrorSummary(errors);
+    dialog.showModal();
 }
 
 bool PanDeklaracje::sendMf()

@@ -48,7 +48,7 @@ struct Column {
 
 } // namespace
 
-Tab incomeTab(int firstBox)
+Tab incomeTab(int firstBox, RowCaptionHelp captionHelp)
 {
     const std::vector<Column> columns{{"Dochód zwolniony", "Kwota dochodu zwolnionego z opodatkowania",
                                           "Amount of income exempted from taxation", masks::sheetAmount},
@@ -75,6 +75,8 @@ Tab incomeTab(int firstBox)
                 cell.computed();
             line.cells.emplace_back(cell);
         }
+        if (captionHelp == RowCaptionHelp::FirstBox)
+            line.help = line.cells.front()->help();
         grid.rows.push_back(std::move(line));
     }
     return tab("D", {section(" D. Rodzaje dochodów i wysokość pobranego podatku", {grid})});

@@ -13,9 +13,12 @@ struct IncomeKind {
 };
 const std::vector<IncomeKind>& incomeKinds();
 
+/// Whether help on a row's caption shows that of the row's first box, the exempt income, as from version 5 on.
+enum class RowCaptionHelp { None, FirstBox };
+
 /// The rows of income from the first box on: the tax withheld of each row is computed, the exempt income reports
 /// nothing, and every box's help is the row's title and the column's.
-declaration::Tab incomeTab(int firstBox);
+declaration::Tab incomeTab(int firstBox, RowCaptionHelp captionHelp);
 
 /// The tax of a row from the first box of the row: the taxable income at the rate, in whole units.
 declaration::Rule rowTax(int firstBox);

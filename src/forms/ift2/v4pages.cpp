@@ -73,8 +73,8 @@ Tab statement(const Edition& edition)
 Page page(const Edition& edition)
 {
     return {"pagForm",
-        {payer::placeAndPurpose(edition.type, payer::officeHelp2007), payer::payerTab(), recipient(), incomeTab(30),
-            statement(edition)}};
+        {payer::placeAndPurpose(edition.type, payer::officeHelp2007), payer::payerTab(), recipient(),
+            incomeTab(30, RowCaptionHelp::None), statement(edition)}};
 }
 
 } // namespace tarvo::forms::ift2::v4

@@ -76,6 +76,9 @@ Tab monthsTab(const Edition& edition, int firstMonth, int lastMonth, bool withTo
         return box;
     };
     Grid grid = months.grid(firstMonth, lastMonth, withTotals, {"Dochód", "Podatek"}, cell);
+    // A row's caption shows the help of its income, "Razem (106):" that of the income's total.
+    for (Grid::Row& row : grid.rows)
+        row.help = row.cells.front()->help();
     const Help heading{"Wypłacone dywidendy lub kwota udziału w zyskach osób prawnych", {}};
     grid.columnHelp = {heading, heading};
     const QString range = QStringLiteral("(%1-%2)").arg(firstMonth).arg(lastMonth);
@@ -119,8 +122,9 @@ Page page(const Edition& edition)
              "Do ustalenia właściwego organu podatkowego w przypadku opodatkowania dochodów (przychodów) "
              "nierezydentów mają zastosowanie przepisy § 6 rozporządzenia Ministra Finansów z dnia 22 sierpnia 2005 r. "
              "w sprawie właściwości organów podatkowych (Dz.U. Nr 165, poz.1371, z późn. zm.)."),
-            payer::payerTab("Identyfikator podatkowy NIP płatnika/podmiotu"), recipient(), incomeTab(33),
-            monthsTab(edition, 1, 12, false), monthsTab(edition, 13, 23, true), closing(edition)}};
+            payer::payerTab("Identyfikator podatkowy NIP płatnika/podmiotu"), recipient(),
+            incomeTab(33, RowCaptionHelp::FirstBox), monthsTab(edition, 1, 12, false), monthsTab(edition, 13, 23, true),
+            closing(edition)}};
 }
 
 } // namespace tarvo::forms::ift2::v5

@@ -155,7 +155,7 @@ Tab accountAndIncome()
         "uzyskał przychody (dochody) z tytułu różnych typów płatności, do informacji IFT-3/IFT-3R dołącza "
         "załącznik(i) IFT/A.");
     const std::vector<Item> items = attachments::accountItems(
-        formCursor, account(), 40, {note, note, "Można zaznaczyć w przypadku zaznaczenia poz.41 lub 42.", note});
+        formCursor, account(), 40, {note, note, "Można zaznaczyć w przypadku zaznaczenia poz.41 lub 42.", note, " - "});
     return tab("D, E",
         {section(" D. Typ i numer rachunku / wierzytelności", std::vector<Item>(items.begin(), items.begin() + 5)),
             section(" E. Informacja dotycząca przychodu (dochodu) i pobranego podatku",

@@ -41,6 +41,22 @@ TEST_F(Cit8Window, EveryTabBuildsWithEachInputNamedAndTheWindowFitsTheScreen)
     EXPECT_LE(window->minimumSizeHint().height(), 720);
 }
 
+// Every attachment of the returns that carry most of them: each page builds whole and fits the screen.
+TEST_F(Cit8Window, EveryAttachmentOfTheReturnsBuildsWholeAndFits)
+{
+    for (const auto& [type, version] : {std::pair{"CIT-8", 21}, std::pair{"CIT-8A", 8}}) {
+        FrmForm* window = open(forms::registry().find(type, version));
+        ASSERT_TRUE(window->addDeclaration()) << type;
+        expectWholeAndFitting(*window, window->form().info().report);
+        for (const auto& attachment : window->form().attachments()) {
+            ASSERT_TRUE(window->addZal(attachment.key())) << attachment.key().toStdString();
+            expectWholeAndFitting(*window, QString(type).remove(u'-') + u'_' + attachment.report());
+        }
+        answer("Tak");
+        window->close();
+    }
+}
+
 TEST_F(Cit8Window, ACorrectionAsksForItsJustificationAndShowsIt)
 {
     FrmForm* window = openCit8();

@@ -70,8 +70,8 @@ TEST_F(DeclarationWindow, LabelsCarryTheHelpThatThePageGivesThem)
         return QStringLiteral("no such label");
     };
     EXPECT_EQ(helpOf("Okres (1, 2):"), "Okres od") << "a pair's label has its first box's help";
-    EXPECT_EQ(helpOf("do (2):"), "Okres do") << "a pair shows its second box's own label";
-    EXPECT_EQ(control(*window, "c_form.info_okresdo")->accessibleName(), "do (2)");
+    EXPECT_EQ(helpOf("do (2):"), "no such label") << "a pair's label names both boxes, the second shows no caption";
+    EXPECT_EQ(control(*window, "c_form.info_okresdo")->accessibleName(), "do (2)") << "but is named by it";
     EXPECT_EQ(helpOf("Przychody (1):"), "Przychody razem") << "a label may have help of its own";
     EXPECT_EQ(helpOf("Wiersz 1"), "Kwota 1") << "a grid row's caption";
     EXPECT_EQ(helpOf("Wiersz 2"), "");

@@ -3,6 +3,7 @@
 
 #include "../panel_fixture.h"
 
+#include "app/declaration/xml_dialogs.h"
 #include "app/panels/pandeklaracje.h"
 #include "app/wizards/archive.h"
 #include "app/wizards/frmwizdrukuj.h"
@@ -12,6 +13,7 @@
 #include "printing/printers.h"
 #include "store/folder/folder_store.h"
 #include "ui/task_links.h"
+#include "ui/text_box.h"
 
 #include <QFile>
 #include <QPointer>
@@ -91,9 +93,9 @@ QString numberedCit8(const QString& number)
         .arg(number);
 }
 
-TEST_F(WizardsTest, HandOverPassesTheDeclarationsWithoutErrorsAndOnlyThose)
+/// Supplied tables that register CIT-8 (21) with the schema of `numberedCit8`.
+void writeNumberedCit8Tables(const QString& folder)
 {
-    QTemporaryDir supplied;
     store::FormType form;
     form.typ = "CIT-8";
     form.wer = "21";
@@ -113,7 +115,13 @@ TEST_F(WizardsTest, HandOverPassesTheDeclarationsWithoutErrorsAndOnlyThose)
         maxOccurs="unbounded"/></xs:sequence></xs:complexType></xs:element>
         <xs:element name="P_1" type="xs:int" minOccurs="0"/></xs:sequence></xs:complexType></xs:element>
         </xs:schema>)";
-    declaration::schema::writeRegistryTables(supplied.path(), {form}, {schema});
+    declaration::schema::writeRegistryTables(folder, {form}, {schema});
+}
+
+TEST_F(WizardsTest, HandOverPassesTheDeclarationsWithoutErrorsAndOnlyThose)
+{
+    QTemporaryDir supplied;
+    writeNumberedCit8Tables(supplied.path());
     const int good = addDeclaration(std::nullopt, "2024", 1);
     setFormmf(good, numberedCit8("5"));
     const int wrong = addDeclaration(std::nullopt, "2024", 1);
@@ -129,6 +137,36 @@ TEST_F(WizardsTest, HandOverPassesTheDeclarationsWithoutErrorsAndOnlyThose)
     EXPECT_EQ(store().declaration(good).valid, "O");
     EXPECT_EQ(store().declaration(wrong).sendstat, 1);
     wizard->release();
+}
+
+TEST_F(WizardsTest, TheDeclarationsListShowsTheSchemaErrorsOfOneDeclarationInTheErrorsDialog)
+{
+    QTemporaryDir supplied;
+    writeNumberedCit8Tables(supplied.path());
+    const int wrong = addDeclaration(std::nullopt, "2024", 1);
+    setFormmf(wrong, numberedCit8("pięć"));
+    Workspace checked{store(), store::SuppliedTables(supplied.path())};
+    QPointer<PanDeklaracje> panel = ui::QsForm::create<PanDeklaracje>(checked);
+    panel->requery(QString("*"), QString("*"), QString("**"));
+
+    test::PresetAnswers answers;
+    const auto errorsDialog = [](QDialog& dialog) {
+        auto* errors = dynamic_cast<DlgXmlErrors*>(&dialog);
+        ASSERT_NE(errors, nullptr) << "the errors dialog, not a message";
+        EXPECT_EQ(errors->findChild<ui::QsTextBox*>()->text(), "1");
+        EXPECT_THAT(errors->errorSummary().toStdString(), testing::HasSubstr("P_1"));
+        errors->cancel();
+    };
+    expectQuestion(answers, "Chcesz przekazać tę deklarację do wysyłki?", true);
+    expectQuestion(answers, "Dokument zawiera błędy. Chcesz wyświetlić szczegóły?", true);
+    answers.then(errorsDialog);
+    panel->sendMf();
+    EXPECT_EQ(store().declaration(wrong).sendstat, 1);
+
+    expectQuestion(answers, "Deklaracja zawiera błędy. Chcesz wyświetlić szczegóły?", true);
+    answers.then(errorsDialog);
+    EXPECT_FALSE(panel->validateMf());
+    panel->release();
 }
 
 TEST_F(WizardsTest, PrintStopsBetweenDeclarationsWhenAskedAndSkipsThoseWithoutAReceipt)

@@ -83,12 +83,12 @@ Tab header(const Cursor& sheet, IftaUse use)
 Tab accountTab(const Cursor& sheet, const QString& caption, const QString& account, const QString& income,
     const QString& prefix, int firstBox)
 {
-    const AccountHelp help{"[Type of acount]",
+    const AccountTexts texts{"[Type of acount]",
         "[Type of account number (code) in international settlements or Other Bank Account Number (OBAN) or Other "
         "Securities Account Number (OSIN) or other type of account number / debt claim (OTHER)]",
         "[Type of account number - SWIFT]",
         "[Account number, or where there is none, identification of dept claim giving rise to revenues/income]"};
-    const std::vector<Item> items = accountItems(sheet, Account::prefixed(prefix), firstBox, help);
+    const std::vector<Item> items = accountItems(sheet, Account::prefixed(prefix), firstBox, texts);
     // The type, kind, SWIFT and number belong to the first section, the payment type and amounts to the second.
     const std::vector<Item> first(items.begin(), items.begin() + 5);
     const std::vector<Item> second(items.begin() + 5, items.end());
@@ -112,7 +112,7 @@ Page iftaPage()
     return {"pagIfta", iftaTabs(Cursor("c_ifta"), IftaUse::Sheet)};
 }
 
-std::vector<Item> accountItems(const Cursor& cursor, const Account& account, int firstBox, const AccountHelp& help)
+std::vector<Item> accountItems(const Cursor& cursor, const Account& account, int firstBox, const AccountTexts& texts)
 {
     const auto numbered = [&](const QString& field, const QString& label, Box::Kind kind = Box::Kind::Text) {
         Box box(kind, cursor[field]);
@@ -121,20 +121,21 @@ std::vector<Item> accountItems(const Cursor& cursor, const Account& account, int
     };
     const Expr withSwift = cursor[account.kind] == 1 || cursor[account.kind] == 2;
     Box type = numbered(account.type, QStringLiteral("Typ rachunku (%1):").arg(firstBox), Box::Kind::List);
-    type.silent().help("Typ rachunku", help.type);
+    type.silent().help("Typ rachunku", texts.type);
     Box kind = numbered(
         account.kind, QStringLiteral("Rodzaj kodu (%1-%2):").arg(firstBox + 1).arg(firstBox + 6), Box::Kind::List);
     kind.help("Rodzaj numeru rachunku (kodu) w obrocie międzynarodowym lub inny rodzaj numeru rachunku bankowego "
               "(OBAN) lub inny rodzaj numeru identyfikacyjnego papierów wartościowych (OSIN) lub inny rodzaj numeru "
               "rachunku / wierzytelności (INNY)",
-        help.kind);
-    Box swift = numbered(account.swift, QStringLiteral("Rodzaj kodu (%1): SWIFT").arg(firstBox + 3), Box::Kind::Check);
-    swift.enabledWhen(withSwift).help("Rodzaj numeru rachunku - SWIFT", help.swift);
+        texts.kind);
+    // The label stands on the left as the other boxes' do; the tick carries the name of the code.
+    Box swift = numbered(account.swift, QStringLiteral("Rodzaj kodu (%1):").arg(firstBox + 3), Box::Kind::Check);
+    swift.besideTick("SWIFT").enabledWhen(withSwift).help("Rodzaj numeru rachunku - SWIFT", texts.swift);
     Box number = numbered(account.number, QStringLiteral("Nr rachunku (%1):").arg(firstBox + 7));
     number.maxLength(240).silent().help(
         "Numer rachunku lub w przypadku jego braku identyfikacja wierzytelności stanowiącej podstawę wypłaty lub "
         "postawienia do dyspozycji przychodów/dochodów",
-        help.number);
+        texts.number);
     Box code = numbered(account.swiftCode, QStringLiteral("Kod SWIFT (%1):").arg(firstBox + 8));
     code.maxLength(240)
         .silent()
@@ -145,7 +146,7 @@ std::vector<Item> accountItems(const Cursor& cursor, const Account& account, int
         "Typy płatności według dyrektywy Rady 2003/48/WE z dnia 3 czerwca 2003 r. w sprawie opodatkowania dochodów "
         "z oszczędności w formie wypłacanych odsetek.");
     Grid amounts{{"Dochód zwolniony", "Dochód do opodatkowania", "Stawka", "Pobrany podatek"},
-        {{QStringLiteral("(%1-%2):").arg(firstBox + 10).arg(firstBox + 13), {}}}};
+        {{QStringLiteral("(%1%2%3):").arg(firstBox + 10).arg(texts.rangeDash).arg(firstBox + 13), {}}}};
     const std::vector<std::tuple<QString, QString, QString, QString>> columns{
         {account.exempt, "Kwota dochodu zwolnionego z opodatkowania", "[Amount of income exempted from taxation]",
             masks::sheetAmount},

@@ -26,13 +26,16 @@ declaration::Page iftaPage();
 enum class IftaUse { Sheet, OnItsOwn };
 std::vector<declaration::Tab> iftaTabs(const declaration::Cursor& sheet, IftaUse use);
 
-/// The help texts in which the accounts of IFT-3 and of IFT/A differ: their type, kind, SWIFT flag and number.
-struct AccountHelp {
+/// The texts in which the accounts of IFT-3 and of IFT/A differ: the help of their type, kind, SWIFT flag and number,
+/// and the caption of the row of the four amounts, which IFT-3 spells "(50 - 53):" where IFT/A has "(25-28):".
+struct AccountTexts {
     QString type, kind, swift, number;
+    /// Between the numbers of the first and the last amount.
+    QString rangeDash = QStringLiteral("-");
 };
 /// An account from its first box on: the type, the kind of its number, the SWIFT flag and code, enabled only as the
 /// SWIFT rules allow, the number, the payment type and a row of the four amounts.
 std::vector<declaration::Item> accountItems(
-    const declaration::Cursor& cursor, const Account& account, int firstBox, const AccountHelp& help);
+    const declaration::Cursor& cursor, const Account& account, int firstBox, const AccountTexts& texts);
 
 } // namespace tarvo::forms::attachments
