@@ -5,9 +5,9 @@
 #include "app/efiling/frmupo.h"
 #include "app/efiling/frmwizanuluj.h"
 #include "app/efiling/panwysylka.h"
-#include "ui/task_links.h"
 #include "core/error.h"
 #include "road.h"
+#include "ui/task_links.h"
 
 #include <QApplication>
 #include <QPointer>
