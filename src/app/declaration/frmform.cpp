@@ -325,6 +325,11 @@ void FrmForm::datasave()
     }
     const int frmid = edited.frmid == 0 ? services_.store.addDeclaration(edited)
                                         : (services_.store.saveDeclaration(*stored_, edited), edited.frmid);
+    // The row is written: should reading it back fail, the window still holds its key, so that the next save
+    // updates it instead of adding it a second time.
+    edited.frmid = frmid;
+    record_ = edited;
+    stored_ = edited;
     // The row as the store keeps it is what the next save is checked against.
     stored_ = services_.store.declaration(frmid);
     record_ = *stored_;
