@@ -142,6 +142,12 @@ QString MainWindow::firstPanel() const
     }
 }
 
+void MainWindow::refresh()
+{
+    Frm::refresh();
+    emit refreshed();
+}
+
 void MainWindow::showFirstPanel()
 {
     navigateTo(firstPanel());
