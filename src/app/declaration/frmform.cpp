@@ -195,7 +195,8 @@ bool FrmForm::requeryDeclaration(int frmid, bool noShow)
 bool FrmForm::fillFirma(const std::optional<store::Company>& company)
 {
     const bool filled = ui::reportFailure(this, QStringLiteral("Wystąpił błąd podczas wypełniania formularza"), [&] {
-        record_.firid = company ? std::optional(company->firid) : std::nullopt;
+        // Key 0 is "no company", as the company choice gives it: such a declaration is stored without one.
+        record_.firid = company && company->firid > 0 ? std::optional(company->firid) : std::nullopt;
         if (company)
             declaration::fillFromCompany(*declaration_, {company->firma, company->nazwa, company->info});
         else {

@@ -251,6 +251,9 @@ TEST_F(DeclarationWindow, AsksBeforeDroppingChangesAlsoFromTheMenu)
     EXPECT_FALSE(window->isDataModified()) << "filling from the register is no change";
     EXPECT_EQ(window->record().firid, 7);
     EXPECT_EQ(window->declaration().value("c_form.dane_nazwa"), Value("ABC sp. z o.o."));
+    window->fillFirma(store::Company{0, {}, {}, {}, {}, {}});
+    EXPECT_EQ(window->record().firid, std::nullopt) << "key 0, as a copy of a declaration without company gives it";
+    window->fillFirma(store::Company{7, "ABC", "ABC sp. z o.o.", {}, {}, {}});
 
     type(*window, "c_form.p1", "10");
     answer("Nie");
