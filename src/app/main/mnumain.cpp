@@ -1,6 +1,7 @@
 #include "app/main/mnumain.h"
 
 #include "app/main/mainwindow.h"
+#include "app/panels/list_print.h"
 #include "app/panels/pandeklaracje.h"
 #include "ui/menu_definitions.h"
 #include "ui/pictures.h"
