@@ -38,8 +38,8 @@ TEST(TextExport, QuotedTabAndFixedWidthLinesWithoutHeader)
         "\"Łoś\tS.A.\"\t\t\t-0.01\tF\r\n"
         "\"Kot \"\"Mruczek\"\"\"\t\"2009\"\t20090102\t7\tT\r\n");
     EXPECT_EQ(fixedWidthText(rows),
-        "Żółw sp. z o.o.20080320080430" "1234.5T\r\n"
-        "Łoś\tS.A.             " "        -0.01 F\r\n"
+        "Żółw sp. z o.o.200803200804301234.5T\r\n"
+        "Łoś\tS.A.                     -0.01 F\r\n"
         "Kot \"Mruczek\"  2009  200901027     T\r\n");
 }
 

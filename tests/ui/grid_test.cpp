@@ -413,8 +413,8 @@ TEST_F(GridTest, FitsAColumnToItsWidestShownTextOrItsCaption)
     // Only the rows shown count; a caption of two lines is as wide as its wider line.
     grid.filter("Abc", "colSkrot", 1);
     grid.columnAutoSize("colNazwa");
-    const int caption = std::max(
-        header->fontMetrics().horizontalAdvance("Nazwa"), header->fontMetrics().horizontalAdvance("firmy"));
+    const int caption =
+        std::max(header->fontMetrics().horizontalAdvance("Nazwa"), header->fontMetrics().horizontalAdvance("firmy"));
     EXPECT_EQ(header->sectionSize(1), std::max(cells.horizontalAdvance("ABC & Syn sp. j."), caption) + 4);
     grid.filter("Abx", "colSkrot", 1);
     grid.columnAutoSize("colSkrot");

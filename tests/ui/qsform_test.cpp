@@ -14,10 +14,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
-#include <QTemporaryDir>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace tarvo::ui {
@@ -319,8 +319,7 @@ TEST(QsForm, WritesItsRowsToAFileOrTheClipboard)
 
     QGuiApplication::clipboard()->clear();
     ASSERT_TRUE(window.exportRows("TSV"));
-    EXPECT_EQ(QGuiApplication::clipboard()->text(),
-        "\"Alfa\"\t\"111\"\r\n\"Beta\"\t\"222\"\r\n\"Gamma\"\t\"333\"\r\n");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "\"Alfa\"\t\"111\"\r\n\"Beta\"\t\"222\"\r\n\"Gamma\"\t\"333\"\r\n");
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"firmy.txt"}) << "no file for the clipboard";
 }
 
