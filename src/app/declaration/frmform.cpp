@@ -4,14 +4,18 @@
 
 #include "core/clock.h"
 #include "core/error.h"
+#include "core/qsshell.h"
 #include "declaration/storedxml.h"
 #include "ui/boxes.h"
 #include "ui/field_help.h"
+#include "ui/file_dialog.h"
 #include "ui/small_dialogs.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tarvo::app {
 
@@ -216,6 +220,86 @@ bool FrmForm::fillForm(const QString& ministryText, const QString& ownText, bool
     menuViewRedefine();
     refresh();
     return filled;
+}
+
+namespace {
+
+QStringList delimitedTextFilters()
+{
+    return {QStringLiteral("Pliki tekstowe rozdzielane znakami tabulacji (*.txt)"),
+        QStringLiteral("Pliki tekstowe rozdzielane średnikami (*.csv)")};
+}
+
+QString startFolder(const QString& folder)
+{
+    return folder.isEmpty() ? QsShell::personal() : folder;
+}
+
+} // namespace
+
+QString FrmForm::getOpenFile(const QString& folder)
+{
+    return ui::chooseFile(this,
+        {.mode = ui::FileChoice::Mode::openFile,
+            .folder = startFolder(folder),
+            .filters = delimitedTextFilters() << QStringLiteral("Wszystkie pliki (*.*)")});
+}
+
+QString FrmForm::getSaveFile(const QString& folder)
+{
+    return ui::chooseFile(this,
+        {.mode = ui::FileChoice::Mode::saveFile, .folder = startFolder(folder), .filters = delimitedTextFilters()});
+}
+
+bool FrmForm::recalculate()
+{
+    commitEdit();
+    const bool done = ui::reportFailure(
+        this, QStringLiteral("Wystąpił błąd przy przeliczaniu formularza"), [&] { declaration_->recalculate(); });
+    refresh();
+    return done;
+}
+
+bool FrmForm::fillClear()
+{
+    commitEdit();
+    const bool done = ui::reportFailure(
+        this, QStringLiteral("Wystąpił błąd podczas czyszczenia formularza"), [&] { declaration_->clear(); });
+    refresh();
+    return done;
+}
+
+bool FrmForm::fillValue(const QString& field, const declaration::Value& value)
+{
+    commitEdit();
+    const bool done = ui::reportFailure(this, QStringLiteral("Wystąpił błąd podczas wypełniania pola formularza"),
+        [&] { declaration_->enter(QStringLiteral("c_form.") + field.toLower(), value); });
+    refresh();
+    return done;
+}
+
+void FrmForm::merge(const std::map<QString, declaration::Value>& data)
+{
+    commitEdit();
+    const declaration::Layout& layout = form().main();
+    std::vector<int> merged;
+    for (const auto& [name, value] : data)
+        if (const std::optional<int> field = layout.indexOf(name); field && *field > 0)
+            merged.push_back(*field);
+    std::sort(merged.begin(), merged.end());
+    declaration_->atomically([&] {
+        for (const auto& [name, value] : data)
+            if (const std::optional<int> field = layout.indexOf(name); field && *field > 0)
+                declaration_->store({}, {declaration::Document::mainCursor, *field}, value);
+        for (const int field : merged)
+            declaration_->report({}, {declaration::Document::mainCursor, field});
+    });
+    refresh();
+}
+
+void FrmForm::showZal(const QString&)
+{
+    throw Error(QStringLiteral("Zastąpić wywołaniem metody ShowDok(cDokId)"));
 }
 
 void FrmForm::finish()
