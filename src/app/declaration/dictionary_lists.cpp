@@ -187,4 +187,19 @@ QString DictionaryLists::find(const QString& dictionary, const QString& code, co
     return {};
 }
 
+QString DictionaryLists::codeOf(const QString& dictionary, const QString& column, const QString& text) const
+{
+    loadRows();
+    if (dictionary == u"kra") {
+        for (const store::Country& country : countries_)
+            if (column == u"nazwa" && country.nazwa == text)
+                return country.kod;
+    } else if (dictionary == u"usk") {
+        for (const store::TaxOffice& office : offices_)
+            if ((column == u"naczelnik" ? office.naczelnik : office.nazwa) == text)
+                return office.kod;
+    }
+    return {};
+}
+
 } // namespace tarvo::app

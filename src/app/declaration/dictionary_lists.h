@@ -44,6 +44,9 @@ public:
     PickListKind list(const QString& name);
 
     QString find(const QString& dictionary, const QString& code, const QString& column) const override;
+    /// The code of the first row whose column equals the text exactly: "kra" by "nazwa", "usk" by "nazwa" or
+    /// "naczelnik"; empty when none does.
+    QString codeOf(const QString& dictionary, const QString& column, const QString& text) const;
 
     /// The schema table and the form-type registry, for the recogniser.
     const store::SuppliedTables& tables() const { return tables_; }

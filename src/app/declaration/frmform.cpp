@@ -297,6 +297,48 @@ void FrmForm::merge(const std::map<QString, declaration::Value>& data)
     refresh();
 }
 
+std::map<QString, declaration::Value> FrmForm::dataGetObject() const
+{
+    std::map<QString, declaration::Value> values;
+    const declaration::Row& row = declaration_->document().main();
+    for (int field = 0; field < row.layout().size(); ++field)
+        values.emplace(row.layout().field(field).name(), row.at(field));
+    return values;
+}
+
+namespace {
+
+/// CRC-32 of ISO 3309, as zip files have it.
+quint32 crc32(const QByteArray& bytes)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+} // namespace
+
+QString FrmForm::dataGetCrc() const
+{
+    const declaration::Row& row = declaration_->document().main();
+    QByteArray bytes;
+    for (int field = 0; field < row.layout().size(); ++field) {
+        // Each value is ended, so that a character cannot move from one field into the next unnoticed.
+        bytes += row.at(field).toString().toUtf8();
+        bytes += '\0';
+    }
+    return QString::number(crc32(bytes));
+}
+
+void FrmForm::sendMf()
+{
+    throw Error(QStringLiteral("Nie zaimplementowano"));
+}
+
 void FrmForm::showZal(const QString&)
 {
     throw Error(QStringLiteral("Zastąpić wywołaniem metody ShowDok(cDokId)"));

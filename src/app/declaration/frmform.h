@@ -89,6 +89,22 @@ public:
     void merge(const std::map<QString, declaration::Value>& data);
     /// Always raises: a document is shown by showDok.
     [[noreturn]] void showZal(const QString& dokid);
+    /// The main document's fields by name, its key and memos included: what merge takes back.
+    std::map<QString, declaration::Value> dataGetObject() const;
+    /// A CRC-32 of every value of the main document, memos included, as a decimal number; any change of a value
+    /// changes it.
+    QString dataGetCrc() const;
+    /// The code of the country of that whole name, of the tax office of that name, of the office whose head has that
+    /// title; empty when there is none.
+    QString getKrajId(const QString& name) const { return services_.dictionaries.codeOf("kra", "nazwa", name); }
+    QString getUskId(const QString& name) const { return services_.dictionaries.codeOf("usk", "nazwa", name); }
+    QString getUsnId(const QString& title) const { return services_.dictionaries.codeOf("usk", "naczelnik", title); }
+    /// printReport under the name a form's code may call.
+    bool printReportAll() { return printReport(); }
+    /// validateMf under the name a form's code may call.
+    bool validate() { return validateMf(); }
+    /// Always raises "Nie zaimplementowano": a declaration is sent from the sending panel.
+    [[noreturn]] void sendMf();
     /// A text file of tab- or semicolon-separated values to read, chosen in the folder or, without one, in the user's
     /// documents; the file must exist. Empty when the user cancelled.
     QString getOpenFile(const QString& folder = {});

@@ -106,5 +106,31 @@ TEST_F(FormServices, TextFilesAreChosenWithTheirFilters)
     EXPECT_EQ(window->getSaveFile(), "") << "cancelled";
 }
 
+TEST_F(FormServices, TheMainDocumentIsTakenAsAnObjectWithAChecksumAndNamesTurnIntoCodes)
+{
+    FrmForm* window = openToy();
+    window->addDeclaration();
+    window->fillValue("p1", 12);
+    const auto object = window->dataGetObject();
+    EXPECT_EQ(object.at("p1"), declaration::Value(12));
+    EXPECT_EQ(object.at("dokid"), declaration::Value(""));
+    const QString crc = window->dataGetCrc();
+    bool number = false;
+    crc.toULongLong(&number);
+    EXPECT_TRUE(number) << crc.toStdString();
+
+    window->fillValue("p1", 13);
+    EXPECT_NE(window->dataGetCrc(), crc);
+    window->merge(object);
+    EXPECT_EQ(window->dataGetCrc(), crc) << "the object holds every value";
+
+    EXPECT_EQ(window->getKrajId("Grecja"), "GR");
+    EXPECT_EQ(window->getKrajId("grecja"), "") << "names are compared exactly";
+    EXPECT_EQ(window->getUskId("Urząd Skarbowy w Augustowie"), "2002");
+    EXPECT_EQ(window->getUsnId("Naczelnik Urzędu Skarbowego w Augustowie"), "2002");
+    EXPECT_EQ(window->getUsnId("Urząd Skarbowy w Augustowie"), "");
+    EXPECT_ERROR(window->sendMf(), "Nie zaimplementowano");
+}
+
 } // namespace
 } // namespace tarvo::app::test
