@@ -8,11 +8,12 @@
 namespace tarvo {
 namespace {
 
-/// Newest first. The old "SQL Server" driver that every Windows carries comes last: it lacks the newer column types.
-constexpr std::array<const char*, 10> sqlServerDrivers = {"ODBC Driver 18 for SQL Server",
+/// Newest first. The old "SQL Server" driver that every Windows carries is not one of them: it lacks the newer
+/// column types, so a store is never opened through it unless a data-source string names it.
+constexpr std::array<const char*, 9> sqlServerDrivers = {"ODBC Driver 18 for SQL Server",
     "ODBC Driver 17 for SQL Server", "ODBC Driver 13.1 for SQL Server", "ODBC Driver 13 for SQL Server",
     "ODBC Driver 11 for SQL Server", "SQL Server Native Client 11.0", "SQL Server Native Client 10.0",
-    "SQL Native Client", "FreeTDS", "SQL Server"};
+    "SQL Native Client", "FreeTDS"};
 
 /// The items that a data-source string sets, in the order in which an item's name is matched against them.
 enum class Key { Driver, Server, Database, TrustedConnection, Uid, Pwd, App, Wsid };

@@ -97,6 +97,12 @@ struct Table::Impl {
     QList<TagShape> shapes;
 
     bool writable() const { return mode != OpenMode::ReadOnly; }
+    void requireWritable(const char* operation) const
+    {
+        if (!writable())
+            throw Error(
+                QString("%1(): Tabela %2 jest otwarta tylko do odczytu.").arg(QLatin1String(operation), fileName));
+    }
     qint64 recordOffset(quint32 number) const
     {
         return schema->headerLength() + qint64(number - 1) * schema->recordLength();
@@ -574,8 +580,7 @@ Record Table::append(const Changes& values)
 {
     return guarded("DbfWrite", [&] {
         Impl& d = *impl_;
-        if (!d.writable())
-            throw Error(QString("DbfWrite(): Tabela %1 jest otwarta tylko do odczytu.").arg(d.fileName));
+        d.requireWritable("DbfWrite");
         const Lock lock = d.writeLock();
         d.recover();
         d.refresh();
@@ -640,8 +645,7 @@ void Table::update(quint32 number, const Changes& values)
 {
     guarded("DbfWrite", [&] {
         Impl& d = *impl_;
-        if (!d.writable())
-            throw Error(QString("DbfWrite(): Tabela %1 jest otwarta tylko do odczytu.").arg(d.fileName));
+        d.requireWritable("DbfWrite");
         const Lock lock = d.writeLock();
         const Lock row = d.rowGuard(number);
         const Record old = d.readRecord(number, false);
@@ -670,8 +674,7 @@ void Table::setDeleted(quint32 number, bool deleted)
 {
     guarded("DbfWrite", [&] {
         Impl& d = *impl_;
-        if (!d.writable())
-            throw Error(QString("DbfWrite(): Tabela %1 jest otwarta tylko do odczytu.").arg(d.fileName));
+        d.requireWritable("DbfWrite");
         const Lock lock = d.writeLock();
         const Lock row = d.rowGuard(number);
         d.readRecord(number, false);
@@ -685,8 +688,7 @@ Lock Table::lockRecord(quint32 number)
 {
     return guarded("DbfLock", [&] {
         Impl& d = *impl_;
-        if (!d.writable())
-            throw Error(QString("DbfLock(): Tabela %1 jest otwarta tylko do odczytu.").arg(d.fileName));
+        d.requireWritable("DbfLock");
         if (d.lockedRecords.count(number))
             throw Error(QString("DbfLock(): Wiersz %1 tabeli %2 jest już zablokowany.").arg(number).arg(d.fileName));
         d.lockRow(number);
@@ -701,8 +703,7 @@ Lock Table::lockRecord(quint32 number)
 Lock Table::lockTable()
 {
     return guarded("DbfLock", [&] {
-        if (!impl_->writable())
-            throw Error(QString("DbfLock(): Tabela %1 jest otwarta tylko do odczytu.").arg(impl_->fileName));
+        impl_->requireWritable("DbfLock");
         return impl_->writeLock();
     });
 }

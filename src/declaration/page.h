@@ -161,8 +161,9 @@ struct Grid {
     std::vector<Help> columnHelp;
 };
 
-/// Two boxes under one label: "Nr domu / Nr lokalu (15):". The label carries the help of the first box's label; a
-/// second box with a label of its own shows it before the box.
+/// Two boxes under one label: "Nr domu / Nr lokalu (15):". The label carries the help of the first box's label; the
+/// window shows no label of the second box, whose own label, where it has one, names it to assistive technology and
+/// in print.
 struct Pair {
     QString label;
     Box first;

@@ -30,6 +30,17 @@ QString header(const QString& title, const QDateTime& at)
 
 const QString rule = QString(36, '-');
 
+/// The two last lines of a row: the outcome, with its own words for a row that the run did not reach, and the log's
+/// description.
+QString outcome(const LogEntry& log, const char* notDone)
+{
+    return QString("  Status operacji: ")
+        + (log.logresult == 1         ? "Sukces"
+                : log.logresult == -1 ? "Błąd"
+                                      : notDone)
+        + "\r\n             Opis: " + log.logdescr + "\r\n";
+}
+
 } // namespace
 
 QString sendingReport(const QList<RunRow>& chosen, int selected, int sent, const QDateTime& at)
@@ -43,12 +54,7 @@ QString sendingReport(const QList<RunRow>& chosen, int selected, int sent, const
         text += "  Opis deklaracji: " + row.opis.trimmed() + "\r\n";
         text += "Odpowiedź serwera: " + answerOf(row) + "\r\n";
         text += "    Identyfikator: " + row.refid + "\r\n";
-        text += QString("  Status operacji: ")
-            + (row.log.logresult == 1         ? "Sukces"
-                    : row.log.logresult == -1 ? "Błąd"
-                                              : "Nie wysłano")
-            + "\r\n";
-        text += "             Opis: " + row.log.logdescr + "\r\n";
+        text += outcome(row.log, "Nie wysłano");
     }
     return text;
 }
@@ -61,12 +67,7 @@ QString importReport(const QList<ImportRow>& files, int selected, int imported, 
     for (const ImportRow& row : files) {
         text += rule + "\r\n";
         text += "            Plik: " + row.file + "\r\n";
-        text += QString("  Status operacji: ")
-            + (row.log.logresult == 1         ? "Sukces"
-                    : row.log.logresult == -1 ? "Błąd"
-                                              : "Nie wczytano")
-            + "\r\n";
-        text += "             Opis: " + row.log.logdescr + "\r\n";
+        text += outcome(row.log, "Nie wczytano");
     }
     return text;
 }
@@ -81,12 +82,7 @@ QString receiptReport(const QList<RunRow>& chosen, int selected, int fetched, co
         text += "   Typ deklaracji: " + form(row) + "\r\n";
         text += "  Opis deklaracji: " + row.opis.trimmed() + "\r\n";
         text += "Odpowiedź serwera: " + answerOf(row) + "\r\n";
-        text += QString("  Status operacji: ")
-            + (row.log.logresult == 1         ? "Sukces"
-                    : row.log.logresult == -1 ? "Błąd"
-                                              : "Brak potwierdzenia")
-            + "\r\n";
-        text += "             Opis: " + row.log.logdescr + "\r\n";
+        text += outcome(row.log, "Brak potwierdzenia");
     }
     return text;
 }

@@ -1,6 +1,5 @@
 #include "legacy/modules.h"
 
-#include "core/error.h"
 #include "ui/simple_controls.h"
 
 #include <QMainWindow>

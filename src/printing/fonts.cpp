@@ -1,5 +1,4 @@
 #include "printing/fonts.h"
-#include "printing/template.h"
 
 #include <QDir>
 #include <QFontDatabase>

@@ -22,10 +22,16 @@ bool isPrinter(const PrinterSystem& system, const QString& name)
 QString getDefaultPrinter(const PrinterSystem& system)
 {
     const QString chosen = system.defaultPrinterName();
-    if (!chosen.isEmpty())
-        for (const PrinterEntry& entry : system.printers())
+    if (!chosen.isEmpty()) {
+        const QList<PrinterEntry> printers = system.printers();
+        // The printer of that very name, wherever it is listed, before one whose name merely begins with it.
+        for (const PrinterEntry& entry : printers)
+            if (entry.name.compare(chosen, Qt::CaseInsensitive) == 0)
+                return entry.name;
+        for (const PrinterEntry& entry : printers)
             if (entry.name.startsWith(chosen, Qt::CaseInsensitive))
                 return entry.name;
+    }
     throw Error("GetDefaultPrinter(): Błąd podczas odczytu domyślnej drukarki");
 }
 

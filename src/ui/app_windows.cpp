@@ -2,7 +2,6 @@
 
 #include "core/delimitedtext.h"
 #include "core/error.h"
-#include "core/options.h"
 #include "printing/print_engine.h"
 #include "ui/app_identity.h"
 #include "ui/boxes.h"

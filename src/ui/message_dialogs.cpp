@@ -23,11 +23,6 @@ QLabel* textLabel(QWidget* parent)
 
 } // namespace
 
-QString plainCaption(QString text)
-{
-    return text.replace(u'&', QStringLiteral("&&"));
-}
-
 MessageFace::MessageFace(QStyle::StandardPixmap icon, const QString& title, const QString& description, QWidget* parent)
     : QWidget(parent)
     , title_(textLabel(this))

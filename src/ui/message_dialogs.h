@@ -58,7 +58,4 @@ private:
     MessageFace* face_;
 };
 
-/// A push button whose caption is plain text: an "&" in it is shown, not taken as an access key.
-QString plainCaption(QString text);
-
 } // namespace tarvo::ui

@@ -1,6 +1,5 @@
 #include "xml/schemasource.h"
 
-#include "core/error.h"
 #include "core/files.h"
 #include "xml/qsxml.h"
 

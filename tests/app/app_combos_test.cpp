@@ -1,6 +1,7 @@
 #include "support/testing.h"
 
 #include "app/panels/app_combos.h"
+#include "ui/qsform.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>
@@ -88,6 +89,48 @@ TEST(CboKraj, LeavingWithTypedTextChoosesTheOnlyCountryOrOpensTheList)
     box->setCurrentIndex(0);
     EXPECT_TRUE(box->leave()) << "a chosen row is left as it is";
     EXPECT_EQ(box->value().toString(), "AF");
+}
+
+/// Counts the refreshes that the box asks of its window.
+class CountingWindow : public ui::QsForm {
+public:
+    CountingWindow()
+        : ui::QsForm(QStringLiteral("frmTest"))
+    {
+    }
+    void refresh() override { ++refreshes; }
+    int refreshes = 0;
+};
+
+TEST(CboKraj, EscapeLeavesWithoutTheCheckAndALeavingAfterItRefreshesTheWindow)
+{
+    CountingWindow window;
+    window.setMode(QStringLiteral("EDIT"));
+    auto* box = new CboKraj(countries);
+    window.setCentralWidget(box);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    box->setFocus();
+
+    box->setCurrentIndex(-1);
+    box->setEditText(QStringLiteral("xyz"));
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_TRUE(box->leave()) << "Escape leaves the box unchecked";
+    EXPECT_FALSE(box->view()->isVisible());
+    EXPECT_EQ(window.refreshes, 0);
+
+    QTest::keyClick(box, Qt::Key_End);
+    box->setEditText(QStringLiteral("niem"));
+    EXPECT_TRUE(box->leave());
+    EXPECT_EQ(box->value().toString(), "DE");
+    EXPECT_EQ(window.refreshes, 1);
+
+    box->setCurrentIndex(-1);
+    box->setEditText(QStringLiteral("pol"));
+    EXPECT_FALSE(box->leave());
+    EXPECT_EQ(window.refreshes, 1) << "a box that keeps the focus refreshes nothing";
+    box->hidePopup();
 }
 
 } // namespace

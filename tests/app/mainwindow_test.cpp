@@ -494,6 +494,27 @@ TEST_F(MainWindowTest, EveryEntryOfAMenuHasALetterOfItsOwn)
     window->close();
 }
 
+TEST_F(MainWindowTest, TheListsKeysFollowThePanelInFrontWhetherOrNotItsMenuWasOpened)
+{
+    // A key works only while its entry is enabled: the entries must follow the panel, not the menu last opened.
+    const QPointer<app::MainWindow> window = start();
+    QAction* search = menuEntry(*window, "S&zukaj...");
+    QAction* back = menuEntry(*window, "Ws&tecz");
+    ASSERT_TRUE(search && back);
+    ASSERT_TRUE(window->navigateTo("panStart"));
+    auto* list = qobject_cast<QMenu*>(search->parent());
+    ASSERT_TRUE(list);
+    emit list->aboutToShow();
+    EXPECT_FALSE(search->isEnabled());
+
+    ASSERT_TRUE(window->navigateTo("panDeklaracje"));
+    EXPECT_TRUE(search->isEnabled());
+    EXPECT_EQ(back->isEnabled(), window->panelPrevFlag());
+    ASSERT_TRUE(window->navigateTo("panStart"));
+    EXPECT_FALSE(search->isEnabled());
+    window->close();
+}
+
 TEST_F(MainWindowTest, TheDataMenuArchivesDeclarationsAndReadsThemBack)
 {
     const QPointer<app::MainWindow> window = start();

@@ -102,15 +102,15 @@ TEST(QsConnString, ValuesWithSemicolonsAndBracesSurvive)
 
 TEST(QsConnString, ThePasswordStaysOutOfWhatIsKeptOrShown)
 {
-    QsConnString string(installed({"SQL Server"}));
+    QsConnString string(installed({"FreeTDS"}));
     string.parse(u"ODBC;Server=srv;Database=Tarvo;Uid=ala;Pwd=tajne;");
     const QString kept = *string.toString(QsConnString::Password::Omitted);
-    EXPECT_EQ(kept, "ODBC;Driver=SQL Server;Server=srv;Database=Tarvo;Uid=ala;");
+    EXPECT_EQ(kept, "ODBC;Driver=FreeTDS;Server=srv;Database=Tarvo;Uid=ala;");
     EXPECT_EQ(string.getSummary(),
         "Baza danych:\rMicrosoft SQL Server\r\rNazwa serwera:\rsrv\r\r"
         "Nazwa bazy danych:\rTarvo\r\r");
 
-    QsConnString restored(installed({"SQL Server"}));
+    QsConnString restored(installed({"FreeTDS"}));
     restored.parse(kept);
     restored.odbcPwd = "tajne";
     EXPECT_EQ(restored.toString(), string.toString());
@@ -128,7 +128,7 @@ TEST(QsConnString, ChoosesTheNewestSqlServerDriver)
     for (const auto& [drivers, chosen] : cases)
         EXPECT_EQ(QsConnString(installed(drivers)).getOdbcDriver(), chosen);
 
-    QsConnString none(installed({"PostgreSQL Unicode", "SQL Server Native"}));
+    QsConnString none(installed({"PostgreSQL Unicode", "SQL Server Native", "SQL Server"}));
     EXPECT_ERROR(none.getOdbcDriver(), "Nie znaleziono właściwego sterownika ODBC dla SQL Server'a");
     none.parse(u"ODBC;Server=srv;");
     EXPECT_ERROR(none.toString(), "Nie znaleziono właściwego sterownika");

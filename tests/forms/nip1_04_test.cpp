@@ -6,6 +6,8 @@
 #include "declaration/ruleset.h"
 #include "declaration/storedxml.h"
 #include "forms/nip1_04/nip1_04.h"
+#include "forms/pages/page_checks.h"
+#include "forms/registry.h"
 #include "xml/qsxml.h"
 
 namespace tarvo::forms {
@@ -79,6 +81,18 @@ TEST_F(Nip1Fixture, CountryNamesFollowTheirCodesInTheCurrentSheetOnly)
     const QString place = nip.addSheet("NIP-C");
     EXPECT_EQ(nip.value(place, nip.field("c_nipc.adr8_krajid")), "PL");
     EXPECT_EQ(nip.value(place, nip.field("c_nipc.adr8_powod")), 1);
+}
+
+// Tax numbers obtained in other countries name a country other than Poland, in every version; the addresses may lie
+// anywhere, Poland included.
+TEST(Nip1Versions, NumbersObtainedAbroadOfferEveryCountryButPoland)
+{
+    for (const int version : {3, 4, 5}) {
+        const Page& page = registry().find("NIP-1", version).form->page();
+        for (const char* key : {"c_form.dane_nipkraj1id", "c_form.dane_nipkraj2id"})
+            EXPECT_EQ(test::boxOf(page, key).dictionary(), "krawyd") << "NIP-1 (" << version << ") " << key;
+        EXPECT_EQ(test::boxOf(page, "c_form.dane_krajid").dictionary(), "kra") << "NIP-1 (" << version << ")";
+    }
 }
 
 TEST_F(Nip1Fixture, TheOwnDocumentCarriesTheAccountsAndTheSheetsAndReadsBack)

@@ -166,6 +166,10 @@ TEST(PrinterQueriesTest, NamesAreFoundWholeAndWithoutRegardToCase)
     EXPECT_EQ(getDefaultPrinter(printers), "Kyocera FS-1370");
     printers.defaultName = "Canon";
     EXPECT_ERROR(getDefaultPrinter(printers), "GetDefaultPrinter(): Błąd podczas odczytu domyślnej drukarki");
+    // A printer listed after another whose name begins with its own is still the one chosen.
+    printers.installed = {FakePrinters::office("Kyocera FS-1370 KX"), FakePrinters::office("Kyocera FS-1370")};
+    printers.defaultName = "KYOCERA FS-1370";
+    EXPECT_EQ(getDefaultPrinter(printers), "Kyocera FS-1370");
     EXPECT_TRUE(aPaperSizes(printers, "").isEmpty());
     EXPECT_EQ(aPaperSizes(printers, "Kyocera FS-1370").front().heightCm(), 29.7_dec);
 }

@@ -1,6 +1,7 @@
 #include "app/data/kept_data_source.h"
 
 #include "core/error.h"
+#include "core/qsconnstring.h"
 
 namespace tarvo::app {
 namespace {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "app/data/secrets.h"
-#include "core/qsconnstring.h"
 
 #include <QString>
 

@@ -6,17 +6,10 @@
 
 #include <memory>
 
-namespace tarvo::efiling {
-class CertificateDialogs;
-}
-
 namespace tarvo::app {
 
-/// Over the certificate wrapper, whose dialogs choose and show a certificate; without dialogs a choice or a display
-/// fails with the wrapper's error.
-std::unique_ptr<SigningCertificates> signingCertificates(efiling::CertificateDialogs* dialogs = nullptr);
-
-/// As the options dialog asks: the choice and the display are shown over the window that asks for them.
+/// Over the certificate wrapper, whose dialogs choose and show a certificate: as the options dialog asks, the choice
+/// and the display are shown over the window that asks for them.
 std::unique_ptr<SigningCertificates> shownSigningCertificates();
 
 } // namespace tarvo::app

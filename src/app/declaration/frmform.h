@@ -195,7 +195,6 @@ protected:
     void setSettings() override;
 
 private:
-    void buildMenu();
     void menuViewRedefine();
     void menuViewRefresh();
     PageView* pageOf(int cursor);
@@ -204,8 +203,6 @@ private:
     /// A new declaration in the record and the document, nothing shown.
     void newRecord();
     void loadRecord(int frmid);
-    /// The stored declaration's texts read into the document, with nothing computed.
-    void dataLoadXml(const QString& ministryText, const QString& ownText, bool frontOnly);
     bool importFile(const QString& file, bool recognise);
     QString caption(const QString& document) const;
     /// The value of the expression, and whether the condition holds, for the sheet shown of the cursor.

@@ -1,7 +1,6 @@
 // The panel owns what its windows share: the context and the dialogs that choose certificates and ask for PINs.
 #include "app/efiling/sending_panel.h"
 
-#include "app/efiling/certificate_dialogs.h"
 #include "app/efiling/frmwizimport.h"
 #include "app/efiling/frmwizodbior.h"
 #include "app/efiling/panwysylka.h"

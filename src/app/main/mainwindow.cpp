@@ -7,7 +7,6 @@
 #include "app/main/identity.h"
 #include "app/main/mnumain.h"
 #include "core/error.h"
-#include "core/options.h"
 #include "printing/printers.h"
 #include "store/query.h"
 #include "ui/app_identity.h"
@@ -140,6 +139,12 @@ QString MainWindow::firstPanel() const
     default:
         return QStringLiteral("panStart");
     }
+}
+
+void MainWindow::refresh()
+{
+    Frm::refresh();
+    emit refreshed();
 }
 
 void MainWindow::showFirstPanel()

@@ -144,6 +144,12 @@ public:
     /// Offers to fetch the receipts when declarations wait for them.
     void checkUpo();
 
+    /// The toolbar's refresh, then `refreshed`, after which the menus' entries follow the panel in front.
+    void refresh() override;
+
+signals:
+    void refreshed();
+
 protected:
     void startup() override;
     void dataClose() override;

@@ -1,6 +1,7 @@
 #include "app/main/mnumain.h"
 
 #include "app/main/mainwindow.h"
+#include "app/panels/list_print.h"
 #include "app/panels/pandeklaracje.h"
 #include "ui/menu_definitions.h"
 #include "ui/pictures.h"
@@ -102,27 +103,29 @@ void fill(QMenuBar& bar, ui::QsForm& form)
             panel->exportList();
     });
 
-    // The list's entries follow the panel in front.
-    QObject::connect(list, &QMenu::aboutToShow, window, [window, sort, search, all, print, exported] {
+    list->addSeparator();
+    QAction* validate = item(list, QStringLiteral("Sprawdź &poprawność deklaracji"), [window] {
+        if (auto* panel = qobject_cast<PanDeklaracje*>(front(*window)))
+            panel->validateMf();
+    });
+
+    // The entries of the list and the history follow the panel in front, so that their keys work when, and only
+    // when, their entries would: they are set anew whenever the window's state may have changed and as a menu opens.
+    const auto follow = [window, sort, search, all, print, exported, validate, back, forward] {
         ui::Pan* panel = front(*window);
         sort->setEnabled(panel && panel->canSort());
         search->setEnabled(panel && panel->canFilter());
         all->setEnabled(panel && panel->canFilter() && !panel->listing().filterText().isEmpty());
         print->setEnabled(dynamic_cast<PrintablePanel*>(panel) != nullptr);
         exported->setEnabled(panel && panel->exportFlag() && panel->listing().grid());
-    });
-    QObject::connect(view, &QMenu::aboutToShow, window, [window, back, forward] {
+        validate->setEnabled(qobject_cast<PanDeklaracje*>(panel) != nullptr);
         back->setEnabled(window->panelPrevFlag());
         forward->setEnabled(window->panelNextFlag());
-    });
-
-    list->addSeparator();
-    QAction* validate = item(list, QStringLiteral("Sprawdź &poprawność deklaracji"), [window] {
-        if (auto* panel = qobject_cast<PanDeklaracje*>(front(*window)))
-            panel->validateMf();
-    });
-    QObject::connect(list, &QMenu::aboutToShow, window,
-        [window, validate] { validate->setEnabled(qobject_cast<PanDeklaracje*>(front(*window)) != nullptr); });
+    };
+    QObject::connect(list, &QMenu::aboutToShow, window, follow);
+    QObject::connect(view, &QMenu::aboutToShow, window, follow);
+    QObject::connect(window, &MainWindow::refreshed, list, follow);
+    follow();
 
     QMenu* tools = bar.addMenu(QStringLiteral("&Narzędzia"));
     item(tools, QStringLiteral("&Opcje..."), [window] { window->config(); });

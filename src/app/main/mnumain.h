@@ -1,8 +1,6 @@
 // The main window's menu bar `mnumain`: the data store, the panels and their lists, the options and the help.
 #pragma once
 
-#include "app/panels/list_print.h"
-
 namespace tarvo::app {
 
 /// Makes "mnumain" known to the windows' menu bars.

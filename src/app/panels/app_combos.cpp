@@ -3,6 +3,8 @@
 #include "core/collation.h"
 #include "ui/qsform.h"
 
+#include <QKeyEvent>
+
 #include <algorithm>
 
 namespace tarvo::app {
@@ -88,15 +90,26 @@ void CboKraj::requery()
         addItem(country.nazwa.trimmed(), country.kod);
 }
 
+void CboKraj::keyPressEvent(QKeyEvent* event)
+{
+    escaped_ = event->key() == Qt::Key_Escape;
+    ListCombo::keyPressEvent(event);
+}
+
 bool CboKraj::leave()
 {
-    const auto* form = qobject_cast<const ui::QsForm*>(window());
-    if ((form && form->mode() == u"READ") || !isActiveWindow())
+    auto* form = qobject_cast<ui::QsForm*>(window());
+    if ((form && form->mode() == u"READ") || escaped_ || !isActiveWindow())
         return true;
+    const auto left = [form] {
+        if (form)
+            form->refresh();
+        return true;
+    };
     const QString typed = currentText().trimmed();
     const bool rowChosen = currentIndex() >= 0 && itemText(currentIndex()) == currentText();
     if (rowChosen || typed.isEmpty())
-        return true;
+        return left();
     const QString beginning = typed.toLower();
     int found = -1;
     int matches = 0;
@@ -105,7 +118,7 @@ bool CboKraj::leave()
             found = row;
     if (matches == 1) {
         setCurrentIndex(found);
-        return true;
+        return left();
     }
     // Several names begin so: the list opens at the text. None does: the whole list opens for a choice.
     showPopup();

@@ -69,13 +69,18 @@ public:
 
     /// What the box does as the user leaves it; false keeps the focus there. Text typed without a row chosen is
     /// looked up among the names by their beginning, letter case aside: one name chooses its country; several open
-    /// the list at the text, none the whole list. Nothing is checked in a read-only window or one that is not active.
+    /// the list at the text, none the whole list. Nothing is checked in a read-only window, one that is not active,
+    /// or after Escape; a box left after the check refreshes its window.
     bool leave();
     /// The hint key opens the list.
     void hintRequest() { showPopup(); }
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     std::vector<store::Country> countries_;
+    bool escaped_ = false;
 };
 
 } // namespace tarvo::app

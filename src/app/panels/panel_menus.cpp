@@ -20,6 +20,7 @@ Panel* panelOf(QWidget* control)
     return nullptr;
 }
 
+/// The key is only shown: the list itself answers Ins, Enter, Del and F8, and an open menu takes Enter as a choice.
 QAction* item(QMenu& menu, const QString& caption, const QString& key, std::function<void()> action)
 {
     QAction* added = menu.addAction(caption, std::move(action));
@@ -47,7 +48,7 @@ void registerPanelMenus()
             return;
         item(menu, QStringLiteral("&Nowa..."), QStringLiteral("Ins"), [panel] { panel->addDeclaration(); });
         makeDefault(menu,
-            item(menu, QStringLiteral("&Otwórz"), QStringLiteral("Return"), [panel] { panel->editDeclaration(); }));
+            item(menu, QStringLiteral("&Otwórz"), QStringLiteral("Enter"), [panel] { panel->editDeclaration(); }));
         item(menu, QStringLiteral("&Usuń"), QStringLiteral("Del"), [panel] { panel->deleteDeclaration(); });
         menu.addSeparator();
         item(menu, QStringLiteral("Wł&aściwości"), {}, [panel] { panel->editProperties(); });
@@ -64,7 +65,7 @@ void registerPanelMenus()
             return;
         item(menu, QStringLiteral("&Nowa"), QStringLiteral("Ins"), [panel] { panel->addCompany(); });
         makeDefault(
-            menu, item(menu, QStringLiteral("P&okaż"), QStringLiteral("Return"), [panel] { panel->editCompany(); }));
+            menu, item(menu, QStringLiteral("P&okaż"), QStringLiteral("Enter"), [panel] { panel->editCompany(); }));
         item(menu, QStringLiteral("&Usuń"), QStringLiteral("Del"), [panel] { panel->deleteCompany(); });
         menu.addSeparator();
         item(menu, QStringLiteral("Wczytaj z p&liku"), {}, [panel] { panel->addFile(); });
@@ -78,7 +79,7 @@ void registerPanelMenus()
         if (!panel)
             return;
         makeDefault(menu,
-            item(menu, QStringLiteral("Wł&aściwości"), QStringLiteral("Return"), [panel] { panel->editProperties(); }));
+            item(menu, QStringLiteral("Wł&aściwości"), QStringLiteral("Enter"), [panel] { panel->editProperties(); }));
         menu.addSeparator();
         item(menu, QStringLiteral("Nowa &deklaracja"), {}, [panel] { panel->addForm(); });
         menu.addSeparator();

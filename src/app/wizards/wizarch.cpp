@@ -3,7 +3,6 @@
 #include "app/wizards/wizarch.h"
 
 #include "core/clock.h"
-#include "core/error.h"
 #include "ui/boxes.h"
 #include "ui/file_dialog.h"
 #include "ui/text_box.h"

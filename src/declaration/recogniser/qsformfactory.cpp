@@ -1,7 +1,6 @@
 // Loading a declaration and the steps that recognise its form, period, subjects and authorising data.
 #include "declaration/recogniser/qsformfactory.h"
 
-#include "core/error.h"
 #include "declaration/recogniser/companyxml.h"
 #include "declaration/recogniser/formheader.h"
 #include "declaration/recogniser/lookup.h"

@@ -38,7 +38,6 @@ public:
     Box text(int number) const { return text(p(number), number); }
     Box amount(int number) const { return text(number).mask(masks::sheetAmount); }
     Box total(int number) const { return amount(number).computed(); }
-    Box year(int number) const { return text(number).mask(masks::year); }
 
     std::vector<Item> amounts(const std::vector<int>& numbers) const
     {

@@ -107,7 +107,8 @@ Tab otherData()
     for (int other = 1; other <= 2; ++other) {
         const int first = 21 + 3 * (other - 1);
         const QString suffix = QString::number(other);
-        Box country = dictionaryBox(f("dane_nipkraj" + suffix + "id"), first, "Kraj", "kra");
+        // Numbers obtained abroad: every country but Poland.
+        Box country = dictionaryBox(f("dane_nipkraj" + suffix + "id"), first, "Kraj", "krawyd");
         country.help(QStringLiteral("%1. Kraj").arg(first), abroad);
         numbers.emplace_back(country);
         // Either purpose, both or neither: two boxes of their own.

@@ -86,15 +86,6 @@ const QList<SuppliedTableLayout>& suppliedTableLayouts()
     return layouts;
 }
 
-const SuppliedTableLayout& suppliedTableLayout(const QString& name)
-{
-    for (const SuppliedTableLayout& layout : suppliedTableLayouts()) {
-        if (layout.name == name)
-            return layout;
-    }
-    throw Error(QStringLiteral("SuppliedTableLayout(): Brak opisu tabeli %1.").arg(name));
-}
-
 void writeSuppliedTables(const QString& folder)
 {
     for (const SuppliedTableLayout& layout : suppliedTableLayouts()) {

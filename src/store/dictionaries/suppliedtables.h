@@ -27,9 +27,6 @@ struct SuppliedTableLayout {
 /// the text table's header.
 const QList<SuppliedTableLayout>& suppliedTableLayouts();
 
-/// The layout of one supplied dictionary; raises for a name that has none.
-const SuppliedTableLayout& suppliedTableLayout(const QString& name);
-
 /// Writes every supplied dictionary as a table file NAME.dbf into the folder, in its stored order. Refuses to
 /// replace a table that is there already; a table that fails part-way is removed again.
 void writeSuppliedTables(const QString& folder);

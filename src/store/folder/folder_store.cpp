@@ -187,14 +187,7 @@ const std::initializer_list<const char*> declarationListNames{"frmid", "firid", 
 Company readCompany(const dbf::Record& record, const Columns& columns)
 {
     RowReader r(record, columns);
-    Company c;
-    c.firid = r.integer();
-    c.firma = r.text();
-    c.nazwa = r.text();
-    c.info = r.text();
-    c.grupa = r.text();
-    c.opis = r.text();
-    return c;
+    return readCompanyColumns(r);
 }
 
 Declaration readDeclaration(const dbf::Record& record, const Columns& columns)
@@ -254,11 +247,7 @@ std::vector<CompanyListRow> FolderStore::companies(const CompanyQuery& query) co
             if (record.isDeleted())
                 return true;
             RowReader r(record, columns);
-            CompanyListRow row;
-            row.firid = r.integer();
-            row.firma = r.text();
-            row.nazwa = r.text();
-            row.grupa = r.text();
+            CompanyListRow row = readCompanyListColumns(r);
             if (matches(query, row))
                 rows.push_back(std::move(row));
             return true;
@@ -427,23 +416,7 @@ std::vector<DeclarationListRow> FolderStore::declarations(const DeclarationQuery
             if (record.isDeleted() || !mayMatch(record))
                 return true;
             RowReader r(record, columns);
-            DeclarationListRow row;
-            row.frmid = r.integer();
-            row.firid = r.optionalInteger();
-            row.grupa = r.text();
-            row.typ = r.text();
-            row.wer = r.text();
-            row.okres = r.optionalText();
-            row.opis = r.text();
-            row.data = r.time();
-            row.sendstat = r.optionalInteger();
-            row.valid = r.optionalText();
-            row.sigtype = r.optionalText();
-            row.gate = r.optionalText();
-            row.sentdate = r.optionalTime();
-            row.refid = r.optionalText();
-            row.recvdate = r.optionalTime();
-            row.mfstatus = r.optionalInteger();
+            DeclarationListRow row = readDeclarationListColumns(r);
             if (row.firid)
                 row.firma = names.value(*row.firid);
             if (matches(query, row))

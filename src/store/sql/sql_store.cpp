@@ -304,12 +304,7 @@ std::vector<CompanyListRow> SqlStore::companies(const CompanyQuery& query) const
     std::vector<CompanyListRow> rows;
     while (result.next()) {
         Reader r(result);
-        CompanyListRow row;
-        row.firid = r.integer();
-        row.firma = r.text();
-        row.nazwa = r.text();
-        row.grupa = r.text();
-        rows.push_back(std::move(row));
+        rows.push_back(readCompanyListColumns(r));
     }
     return rows;
 }
@@ -330,14 +325,7 @@ std::optional<Company> SqlStore::findCompany(int firid) const
     if (!result.next())
         return std::nullopt;
     Reader r(result);
-    Company c;
-    c.firid = r.integer();
-    c.firma = r.text();
-    c.nazwa = r.text();
-    c.info = r.text();
-    c.grupa = r.text();
-    c.opis = r.text();
-    return c;
+    return readCompanyColumns(r);
 }
 
 Company SqlStore::company(int firid) const
@@ -408,9 +396,9 @@ void SqlStore::deleteCompany(const Company& asRead)
 std::vector<DeclarationListRow> SqlStore::declarations(const DeclarationQuery& query) const
 {
     const Dialect& dialect = connection_->dialect();
-    QString statement = "select frm.frmid, frm.firid, fir.firma, frm.grupa, frm.typ, frm.wer, frm.okres, frm.opis, "
-                        "frm.data, frm.sendstat, frm.valid, frm.sigtype, frm.gate, frm.sentdate, frm.refid, "
-                        "frm.recvdate, frm.mfstatus from frm left join fir on fir.firid = frm.firid where 1 = 1";
+    QString statement = "select frm.frmid, frm.firid, frm.grupa, frm.typ, frm.wer, frm.okres, frm.opis, frm.data, "
+                        "frm.sendstat, frm.valid, frm.sigtype, frm.gate, frm.sentdate, frm.refid, frm.recvdate, "
+                        "frm.mfstatus, fir.firma from frm left join fir on fir.firid = frm.firid where 1 = 1";
     QVariantList values;
     if (query.company.isNone()) {
         statement += " and (frm.firid is null or frm.firid = 0)";
@@ -461,24 +449,8 @@ std::vector<DeclarationListRow> SqlStore::declarations(const DeclarationQuery& q
     std::vector<DeclarationListRow> rows;
     while (result.next()) {
         Reader r(result);
-        DeclarationListRow row;
-        row.frmid = r.integer();
-        row.firid = r.optionalInteger();
+        DeclarationListRow row = readDeclarationListColumns(r);
         row.firma = r.text();
-        row.grupa = r.text();
-        row.typ = r.text();
-        row.wer = r.text();
-        row.okres = r.optionalText();
-        row.opis = r.text();
-        row.data = r.time();
-        row.sendstat = r.optionalInteger();
-        row.valid = r.optionalText();
-        row.sigtype = r.optionalText();
-        row.gate = r.optionalText();
-        row.sentdate = r.optionalTime();
-        row.refid = r.optionalText();
-        row.recvdate = r.optionalTime();
-        row.mfstatus = r.optionalInteger();
         rows.push_back(std::move(row));
     }
     return rows;

@@ -28,14 +28,6 @@ QString typed(Schema schema, const QString& name)
     return schema == Schema::Template ? QStringLiteral("etd:") + name : name;
 }
 
-QString typedPath(Schema schema, const QString& path)
-{
-    QStringList steps = path.split(u'/');
-    for (QString& step : steps)
-        step = typed(schema, step);
-    return steps.join(u'/');
-}
-
 Node typedElement(Schema schema, const QString& name, std::vector<Node> children)
 {
     const Node node = element(typed(schema, name), std::move(children));

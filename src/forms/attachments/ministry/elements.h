@@ -26,8 +26,6 @@ enum class Schema { Plain, Template };
 
 /// A name of the types namespace: "etd:NIP" in a template, "NIP" without namespace.
 QString typed(Schema schema, const QString& name);
-/// A path whose every step is a name of the types namespace.
-QString typedPath(Schema schema, const QString& path);
 /// An element of the types namespace; its children inherit the namespace.
 Node typedElement(Schema schema, const QString& name, std::vector<Node> children);
 Node typedElement(Schema schema, const QString& name, const Expr& content);
