@@ -40,6 +40,12 @@ QString freePdfFile(const QString& jobName)
     return path;
 }
 
+std::function<void(const QString&)>& pdfWrittenNotice()
+{
+    static std::function<void(const QString&)> notice;
+    return notice;
+}
+
 void paintInto(QPainter& painter, const Page& page, const QRectF& target, QSizeF pageSize, int textRenderingHint)
 {
     painter.save();
@@ -111,6 +117,14 @@ void QsReportListener::print(const RenderedReport& report, const PrintJob& job)
     printer.setPageOrientation(job.orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
     printer.setCopyCount(std::max(1, job.copies));
     printOn(printer, report, job.printerName, textRenderingHint);
+    // A file named by the caller is the caller's to tell of.
+    if (pdf && outputFile.isEmpty() && pdfWrittenNotice())
+        pdfWrittenNotice()(writtenFile_);
+}
+
+void setPdfWrittenNotice(std::function<void(const QString& file)> notice)
+{
+    pdfWrittenNotice() = std::move(notice);
 }
 
 int QsReportListener::pageWidth() const

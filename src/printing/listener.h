@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
+
 #include <limits>
 
 class QPainter;
@@ -72,6 +74,10 @@ private:
     RenderedReport report_;
     QString writtenFile_;
 };
+
+/// Hears of every file that the PDF printer wrote into the user's documents of its own choosing, so that the user
+/// can be told where the printout went; an empty notice, the default, hears nothing.
+void setPdfWrittenNotice(std::function<void(const QString& file)> notice);
 
 /// Writes the page as a new TIFF file, or as a further page of an existing one.
 void writeTiffPage(const QImage& page, const QString& path, bool append, double dotsPerInch);

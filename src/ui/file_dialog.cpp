@@ -2,9 +2,34 @@
 
 #include "ui/modal.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 namespace tarvo::ui {
+namespace {
+
+/// The folder of the last choice in this run, where a dialog without a folder of its own starts.
+QString& lastFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+/// Where a dialog starts that was given no folder: where the user last chose in this run, or else the user's
+/// documents, rather than the folder the program happens to run in.
+QString startFolder(const QString& given)
+{
+    if (!given.isEmpty())
+        return given;
+    if (!lastFolder().isEmpty() && QFileInfo(lastFolder()).isDir())
+        return lastFolder();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+} // namespace
 
 QStringList xmlFileFilters()
 {
@@ -14,7 +39,7 @@ QStringList xmlFileFilters()
 QStringList chooseFiles(QWidget* parent, const FileChoice& choice)
 {
     using Mode = FileChoice::Mode;
-    QFileDialog dialog(parent, choice.title, choice.folder);
+    QFileDialog dialog(parent, choice.title, startFolder(choice.folder));
     dialog.setObjectName(QStringLiteral("qsFileDialog"));
     if (!choice.platformDialog)
         dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -45,7 +70,12 @@ QStringList chooseFiles(QWidget* parent, const FileChoice& choice)
     modalRunner().run(dialog);
     if (dialog.result() != QDialog::Accepted)
         return {};
-    return dialog.selectedFiles();
+    const QStringList chosen = dialog.selectedFiles();
+    if (!chosen.isEmpty()) {
+        const QFileInfo first(chosen.constFirst());
+        lastFolder() = choice.mode == FileChoice::Mode::folder ? first.absoluteFilePath() : first.absolutePath();
+    }
+    return chosen;
 }
 
 QString chooseFile(QWidget* parent, const FileChoice& choice)

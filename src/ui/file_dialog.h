@@ -15,7 +15,7 @@ struct FileChoice {
     QString title;
     /// What the user is asked to choose, above the folder to look in; the platform's own dialog has no place for it.
     QString prompt;
-    QString folder;        ///< where it starts; empty for the current folder
+    QString folder;        ///< where it starts; empty for the last folder chosen in this run, or the documents
     QStringList filters;   ///< as "Pliki XML (*.xml)", in order
     QString proposedName;  ///< the name selected at the start, none when empty
     QString defaultSuffix; ///< added to a name typed without one

@@ -2,10 +2,14 @@
 
 #include "pdf_words.h"
 
+#include "printing/listener.h"
 #include "printing/print_engine.h"
 
 #include "support/folders.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace tarvo::printing {
@@ -47,6 +51,27 @@ protected:
     QTemporaryDir folder_ = keptFolder();
     int runs_ = 0;
 };
+
+TEST_F(RenderTest, ThePdfPrinterTellsOfTheFilesItNamedInTheDocumentsNotOfThoseItWasGiven)
+{
+    QStringList told;
+    setPdfWrittenNotice([&](const QString& file) { told.append(file); });
+    print("");
+    EXPECT_TRUE(told.isEmpty()) << "the caller named that file";
+
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(folder_.path()));
+    QsReportListener listener(QsReportListener::printerOutput, "Deklaracja");
+    engine_.loadDefault();
+    engine_.processReport(&listener, "declaration", pdfPrinterName(), cursor_, "next 1");
+    qputenv("HOME", home);
+    setPdfWrittenNotice({});
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told.front(), listener.writtenFile());
+    EXPECT_TRUE(told.front().startsWith(QDir(folder_.path()).filePath("Documents/Deklaracja")))
+        << told.front().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(told.front()));
+}
 
 TEST_F(RenderTest, PrintsEveryValueInItsPolishForm)
 {

@@ -1,13 +1,18 @@
 #include "support/testing.h"
 
 #include "ui/field_help.h"
+#include "ui/file_dialog.h"
 #include "ui/simple_controls.h"
 #include "ui/small_dialogs.h"
 
 #include "preset_answers.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QPointer>
+#include <QTemporaryDir>
 
 namespace tarvo::ui {
 namespace {
@@ -28,6 +33,42 @@ T* child(QWidget& dialog)
     auto* found = dialog.findChild<T*>();
     EXPECT_TRUE(found);
     return found;
+}
+
+TEST(FileDialog, StartsWhereTheLastChoiceWasNotInTheFolderTheProgramRunsIn)
+{
+    QTemporaryDir working;
+    QTemporaryDir chosenFolder;
+    QFile file(chosenFolder.filePath("deklaracja.xml"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(working.path());
+
+    QStringList started;
+    const auto chooseThe = [&](const QString& path) {
+        return [&started, path](QDialog& dialog) {
+            auto& files = static_cast<QFileDialog&>(dialog);
+            started.append(files.directory().absolutePath());
+            if (path.isEmpty())
+                files.reject();
+            else {
+                files.selectFile(path);
+                static_cast<QDialog&>(files).accept();
+            }
+        };
+    };
+    PresetAnswers person;
+    person.then(chooseThe(file.fileName())).then(chooseThe({})).then(chooseThe({}));
+    EXPECT_EQ(chooseFile(nullptr, {.title = "Wczytaj"}), file.fileName());
+    EXPECT_TRUE(chooseFile(nullptr, {.title = "Wczytaj"}).isEmpty());
+    chooseFile(nullptr, {.title = "Wczytaj", .folder = working.path()});
+    QDir::setCurrent(before);
+
+    ASSERT_EQ(started.size(), 3);
+    EXPECT_NE(started[0], QDir(working.path()).absolutePath()) << "not where the program happens to run";
+    EXPECT_EQ(started[1], QDir(chosenFolder.path()).absolutePath()) << "where the last choice was";
+    EXPECT_EQ(started[2], QDir(working.path()).absolutePath()) << "a folder given goes first";
 }
 
 TEST(DlgFindAll, FindIsOfferedOnlyForTextThatIsMoreThanBlanks)

@@ -199,7 +199,8 @@ bool FrmForm::requeryDeclaration(int frmid, bool noShow)
 bool FrmForm::fillFirma(const std::optional<store::Company>& company)
 {
     const bool filled = ui::reportFailure(this, QStringLiteral("Wystąpił błąd podczas wypełniania formularza"), [&] {
-        record_.firid = company ? std::optional(company->firid) : std::nullopt;
+        // Key 0 is "no company", as the company choice gives it: such a declaration is stored without one.
+        record_.firid = company && company->firid > 0 ? std::optional(company->firid) : std::nullopt;
         if (company)
             declaration::fillFromCompany(*declaration_, {company->firma, company->nazwa, company->info});
         else {
@@ -451,6 +452,11 @@ void FrmForm::datasave()
     }
     const int frmid = edited.frmid == 0 ? services_.store.addDeclaration(edited)
                                         : (services_.store.saveDeclaration(*stored_, edited), edited.frmid);
+    // The row is written: should reading it back fail, the window still holds its key, so that the next save
+    // updates it instead of adding it a second time.
+    edited.frmid = frmid;
+    record_ = edited;
+    stored_ = edited;
     // The row as the store keeps it is what the next save is checked against.
     stored_ = services_.store.declaration(frmid);
     record_ = *stored_;

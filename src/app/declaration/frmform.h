@@ -70,7 +70,7 @@ public:
     bool isDataModified() override;
     void about() override;
 
-    /// Fills a new declaration from the register; a null company leaves it without one.
+    /// Fills a new declaration from the register; a null company, or one of key 0, leaves it without one.
     bool fillFirma(const std::optional<store::Company>& company);
     /// Fills a new declaration from another stored one; a copy counts as a change.
     bool fillForm(const QString& ministryText, const QString& ownText, bool frontOnly);

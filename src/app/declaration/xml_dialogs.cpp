@@ -15,8 +15,71 @@
 #include <QPushButton>
 #include <QTemporaryFile>
 #include <QVBoxLayout>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 
 namespace tarvo::app {
+namespace {
+
+/// The document laid out one element a line and indented, as a browser shows it, for reading only: what is saved
+/// is the document as it was given. A text that does not read as XML is shown as it stands.
+QString indentedForReading(const QString& text)
+{
+    // The declaration line stays as it was written.
+    qsizetype start = 0;
+    if (text.startsWith(QStringLiteral("<?xml")))
+        if (const qsizetype end = text.indexOf(QStringLiteral("?>")); end >= 0)
+            start = end + 2;
+    QXmlStreamReader reader(text.mid(start));
+    reader.setNamespaceProcessing(false);
+    QString body;
+    QXmlStreamWriter writer(&body);
+    writer.setAutoFormatting(true);
+    writer.setAutoFormattingIndent(2);
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            writer.writeStartElement(reader.qualifiedName().toString());
+            for (const QXmlStreamNamespaceDeclaration& declared : reader.namespaceDeclarations())
+                writer.writeAttribute(declared.prefix().isEmpty()
+                        ? QStringLiteral("xmlns")
+                        : QStringLiteral("xmlns:") + declared.prefix().toString(),
+                    declared.namespaceUri().toString());
+            for (const QXmlStreamAttribute& attribute : reader.attributes())
+                writer.writeAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
+            break;
+        case QXmlStreamReader::EndElement:
+            writer.writeEndElement();
+            break;
+        case QXmlStreamReader::Characters:
+            if (reader.isCDATA())
+                writer.writeCDATA(reader.text().toString());
+            else if (!reader.isWhitespace())
+                writer.writeCharacters(reader.text().toString());
+            break;
+        case QXmlStreamReader::Comment:
+            writer.writeComment(reader.text().toString());
+            break;
+        case QXmlStreamReader::ProcessingInstruction:
+            writer.writeProcessingInstruction(
+                reader.processingInstructionTarget().toString(), reader.processingInstructionData().toString());
+            break;
+        case QXmlStreamReader::DTD:
+            writer.writeDTD(reader.text().toString());
+            break;
+        case QXmlStreamReader::EntityReference:
+            writer.writeEntityReference(reader.name().toString());
+            break;
+        default:
+            break;
+        }
+    }
+    if (reader.hasError())
+        return text;
+    return (start > 0 ? text.left(start) + u'\n' : QString()) + body.trimmed() + u'\n';
+}
+
+} // namespace
 
 DlgXmlErrors::DlgXmlErrors(QWidget* parent)
     : QsDialog(parent)
@@ -93,7 +156,7 @@ void DlgXmlPreview::displayXml(const QString& xml)
         QFile shown(tmpFile_);
         if (!shown.open(QIODevice::ReadOnly))
             throw Error(shown.errorString());
-        view_->setPlainText(QString::fromUtf8(shown.readAll()));
+        view_->setPlainText(indentedForReading(QString::fromUtf8(shown.readAll())));
     } catch (...) {
         view_->clear();
         ui::errorBox(this, QStringLiteral("Wystąpił błąd podczas wyświetlania XMLa."), {}, ui::currentErrorMessage());

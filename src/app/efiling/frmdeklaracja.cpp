@@ -2,7 +2,7 @@
 // last checks stay so that the links can show the signers' certificates.
 #include "app/efiling/frmdeklaracja.h"
 
-#include "app/efiling/dlgtxtpreview.h"
+#include "app/declaration/xml_dialogs.h"
 #include "app/efiling/run_list.h"
 #include "app/panels/list_models.h"
 #include "core/error.h"
@@ -424,9 +424,8 @@ void FrmDeklaracja::showDoc(const std::optional<QString>& xml)
     if (!xml || xml->isEmpty())
         return;
     ui::reportFailure(this, QStringLiteral("Wystąpił błąd podczas wyświetlania dokumentu XML."), [&] {
-        DlgTxtPreview preview(this);
-        preview.setWindowTitle(QStringLiteral("Podgląd dokumentu XML"));
-        preview.displayTxt(*xml);
+        DlgXmlPreview preview(this);
+        preview.displayXml(*xml);
         preview.showModal();
     });
 }

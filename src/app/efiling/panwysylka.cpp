@@ -8,6 +8,7 @@
 #include "app/efiling/frmwizodbior.h"
 #include "app/efiling/frmwizwysylka.h"
 #include "app/efiling/run_list.h"
+#include "app/panels/panel_menus.h"
 #include "core/clock.h"
 #include "core/error.h"
 #include "core/numerals.h"
@@ -16,6 +17,7 @@
 #include "efiling/storedsending.h"
 #include "ui/boxes.h"
 #include "ui/modal.h"
+#include "ui/pictures.h"
 #include "ui/shortcut_menu.h"
 #include "ui/task_links.h"
 
@@ -51,8 +53,8 @@ void runWizard(EfilingContext& context, int frmid)
 void registerMenu()
 {
     static const bool registered = [] {
-        ui::registerShortcutMenu(menuName, [](QMenu& menu, QWidget*, QWidget* window) {
-            auto* panel = qobject_cast<PanWysylka*>(window);
+        ui::registerShortcutMenu(menuName, [](QMenu& menu, QWidget* control, QWidget*) {
+            auto* panel = panelOf<PanWysylka>(control);
             if (!panel)
                 return;
             QAction* open = menu.addAction(QStringLiteral("&Otwórz\tEnter"), panel, [panel] { panel->displayDoc(); });
@@ -74,10 +76,13 @@ void registerMenu()
     (void)registered;
 }
 
-ui::QsTskSecondary* link(const QString& caption, QObject* owner, std::function<void()> action)
+ui::QsTskSecondary* link(const QString& caption, const QString& picture, QObject* owner, std::function<void()> action)
 {
     auto* task = new ui::QsTskSecondary;
     task->setCaption(caption);
+    task->setAccessibleName(caption);
+    // The same pictures as the declarations list's links that do the like.
+    task->setPicture(ui::picture(picture));
     QObject::connect(task, &ui::QsTskSecondary::clicked, owner, std::move(action));
     return task;
 }
@@ -133,16 +138,22 @@ PanWysylka::PanWysylka(EfilingContext& context, QWidget* parent)
         tasks->addWidget(heading);
     };
     group(QStringLiteral("Wybierz zadanie"));
-    tasks->addWidget(link(QStringLiteral("Otwórz wybraną deklarację"), this, [this] { displayDoc(); }));
-    tasks->addWidget(link(QStringLiteral("Wyświetl informacje o wysyłce"), this, [this] { displayInfo(); }));
-    tasks->addWidget(link(QStringLiteral("Wczytaj deklaracje z plików"), this, [this] { importFiles(); }));
-    tasks->addWidget(link(QStringLiteral("Anuluj wysyłkę wybranych deklaracji"), this, [this] { deleteAll(); }));
-    group(QStringLiteral("Wysyłka elektroniczna"));
-    tasks->addWidget(link(QStringLiteral("Podpisz i wyślij wszystkie deklaracje"), this, [this] { sendDoc(true); }));
-    tasks->addWidget(link(QStringLiteral("Pobierz wszystkie potwierdzenia odbioru"), this, [this] { getUpo(true); }));
-    group(QStringLiteral("Przejdź do"));
     tasks->addWidget(
-        link(QStringLiteral("Lista deklaracji"), this, [this] { navigate(QStringLiteral("panDeklaracje")); }));
+        link(QStringLiteral("Otwórz wybraną deklarację"), QStringLiteral("edit"), this, [this] { displayDoc(); }));
+    tasks->addWidget(link(QStringLiteral("Wyświetl informacje o wysyłce"), QStringLiteral("properties"), this,
+        [this] { displayInfo(); }));
+    tasks->addWidget(
+        link(QStringLiteral("Wczytaj deklaracje z plików"), QStringLiteral("copy"), this, [this] { importFiles(); }));
+    tasks->addWidget(link(QStringLiteral("Anuluj wysyłkę wybranych deklaracji"), QStringLiteral("delete"), this,
+        [this] { deleteAll(); }));
+    group(QStringLiteral("Wysyłka elektroniczna"));
+    tasks->addWidget(link(QStringLiteral("Podpisz i wyślij wszystkie deklaracje"), QStringLiteral("send"), this,
+        [this] { sendDoc(true); }));
+    tasks->addWidget(link(QStringLiteral("Pobierz wszystkie potwierdzenia odbioru"), QStringLiteral("receipt"), this,
+        [this] { getUpo(true); }));
+    group(QStringLiteral("Przejdź do"));
+    tasks->addWidget(link(QStringLiteral("Lista deklaracji"), QStringLiteral("declarations"), this,
+        [this] { navigate(QStringLiteral("panDeklaracje")); }));
     tasks->addStretch();
     auto* pane = new QWidget;
     pane->setLayout(tasks);

@@ -7,6 +7,7 @@
 #include "app/main/identity.h"
 #include "app/main/mnumain.h"
 #include "core/error.h"
+#include "printing/listener.h"
 #include "printing/printers.h"
 #include "store/query.h"
 #include "ui/app_identity.h"
@@ -85,10 +86,15 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
 
     const QString help = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("help/tarvo.chm"));
     ui::setHelpFile(QFileInfo::exists(help) ? help : QString());
+    // The PDF printer, there where no printer is installed, writes into the user's documents: the user is told where.
+    printing::setPdfWrittenNotice([this](const QString& file) {
+        statusBar()->showMessage(QStringLiteral("Wydruk zapisano w pliku ") + QDir::toNativeSeparators(file), 30000);
+    });
 }
 
 MainWindow::~MainWindow()
 {
+    printing::setPdfWrittenNotice({});
     // The panels read the store until they go.
     panels_.close();
     sending_.reset();

@@ -10,16 +10,6 @@
 namespace tarvo::app {
 namespace {
 
-/// The panel that holds the control: a panel lives inside the main window, which is the control's window.
-template <typename Panel>
-Panel* panelOf(QWidget* control)
-{
-    for (QWidget* widget = control; widget; widget = widget->parentWidget())
-        if (auto* panel = qobject_cast<Panel*>(widget))
-            return panel;
-    return nullptr;
-}
-
 /// The key is only shown: the list itself answers Ins, Enter, Del and F8, and an open menu takes Enter as a choice.
 QAction* item(QMenu& menu, const QString& caption, const QString& key, std::function<void()> action)
 {

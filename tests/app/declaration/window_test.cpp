@@ -122,6 +122,89 @@ TEST_F(DeclarationWindow, SavesANewDeclarationUnderItsDescriptionAndThenByItsKey
     EXPECT_TRUE(store_->declaration(int(changes[0].second)).form.contains("20"));
 }
 
+/// The folder store, whose next reads of a declaration fail, as a dropped connection would make them.
+class ReadFailingStore : public store::Store {
+public:
+    explicit ReadFailingStore(std::unique_ptr<store::Store> real)
+        : real_(std::move(real))
+    {
+    }
+    mutable int failingReads = 0;
+
+    Kind kind() const override { return real_->kind(); }
+    std::vector<store::CompanyListRow> companies(const store::CompanyQuery& query) const override
+    {
+        return real_->companies(query);
+    }
+    QStringList companyGroups() const override { return real_->companyGroups(); }
+    store::Company company(int firid) const override { return real_->company(firid); }
+    int addCompany(const store::Company& company) override { return real_->addCompany(company); }
+    void saveCompany(const store::Company& asRead, const store::Company& edited) override
+    {
+        real_->saveCompany(asRead, edited);
+    }
+    void deleteCompany(const store::Company& asRead) override { real_->deleteCompany(asRead); }
+    std::vector<store::DeclarationListRow> declarations(const store::DeclarationQuery& query) const override
+    {
+        return real_->declarations(query);
+    }
+    store::Declaration declaration(int frmid) const override
+    {
+        if (failingReads > 0) {
+            --failingReads;
+            throw Error("DataRequery(): Błąd przy odczycie danych.\rPołączenie zostało przerwane.");
+        }
+        return real_->declaration(frmid);
+    }
+    std::pair<std::optional<QString>, std::optional<QString>> periodRange() const override
+    {
+        return real_->periodRange();
+    }
+    int addDeclaration(const store::Declaration& declaration) override { return real_->addDeclaration(declaration); }
+    void saveDeclaration(const store::Declaration& asRead, const store::Declaration& edited) override
+    {
+        real_->saveDeclaration(asRead, edited);
+    }
+    void saveProperties(const store::Declaration& asRead, const store::Declaration& edited) override
+    {
+        real_->saveProperties(asRead, edited);
+    }
+    void deleteDeclaration(const store::Declaration& asRead) override { real_->deleteDeclaration(asRead); }
+    void handOver(const store::Declaration& asRead) override { real_->handOver(asRead); }
+    void withdraw(const store::Declaration& asRead) override { real_->withdraw(asRead); }
+    void recordSending(const store::Declaration& asRead, const store::SendingRecord& record) override
+    {
+        real_->recordSending(asRead, record);
+    }
+
+private:
+    std::unique_ptr<store::Store> real_;
+};
+
+TEST_F(DeclarationWindow, KeepsTheKeyOfAnAddedDeclarationWhoseReadingBackFails)
+{
+    auto* failing = new ReadFailingStore(std::move(store_));
+    store_.reset(failing);
+    FrmForm* window = openToy();
+    window->addDeclaration();
+    type(*window, "c_form.p1", "10");
+
+    failing->failingReads = 1;
+    answer("Zapisz");
+    answer("Zamknij");
+    EXPECT_FALSE(window->save());
+    EXPECT_THAT(said_.back(), testing::StartsWith("Nie udało się zapisać zmian."));
+    ASSERT_EQ(store_->declarations({}).size(), 1u);
+    const int frmid = store_->declarations({}).front().frmid;
+    EXPECT_EQ(window->formId(), frmid);
+
+    type(*window, "c_form.p1", "20");
+    answer("Zapisz");
+    ASSERT_TRUE(window->save());
+    EXPECT_EQ(store_->declarations({}).size(), 1u) << "the second save updates the row the first one added";
+    EXPECT_TRUE(store_->declaration(frmid).form.contains("20"));
+}
+
 TEST_F(DeclarationWindow, ASavedDeclarationOpensAsStoredAndCannotBeSavedOverOnceSent)
 {
     FrmForm* window = openToy();
@@ -168,6 +251,9 @@ TEST_F(DeclarationWindow, AsksBeforeDroppingChangesAlsoFromTheMenu)
     EXPECT_FALSE(window->isDataModified()) << "filling from the register is no change";
     EXPECT_EQ(window->record().firid, 7);
     EXPECT_EQ(window->declaration().value("c_form.dane_nazwa"), Value("ABC sp. z o.o."));
+    window->fillFirma(store::Company{0, {}, {}, {}, {}, {}});
+    EXPECT_EQ(window->record().firid, std::nullopt) << "key 0, as a copy of a declaration without company gives it";
+    window->fillFirma(store::Company{7, "ABC", "ABC sp. z o.o.", {}, {}, {}});
 
     type(*window, "c_form.p1", "10");
     answer("Nie");

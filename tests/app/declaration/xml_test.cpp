@@ -6,6 +6,7 @@
 #include "app/declaration/xml_dialogs.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 
 namespace tarvo::app::test {
 namespace {
@@ -98,6 +99,30 @@ TEST_F(MinistryXml, ThePreviewShowsTheDocumentAndLeavesNoFileBehind)
     answers_.then([](QDialog& dialog) { tarvo::test::PresetAnswers::pressButton(dialog, "Zamknij"); });
     window->showXml("<niedomknięty>");
     EXPECT_THAT(said_, testing::ElementsAre(testing::StartsWith("Wystąpił błąd podczas wyświetlania XMLa.")));
+}
+
+TEST(XmlPreview, ShowsOneElementALineIndentedAndSavesTheDocumentAsItWas)
+{
+    DlgXmlPreview preview;
+    const QString document =
+        "<d:Deklaracja xmlns:d=\"urn:wzor\"><d:Naglowek a=\"1 &amp; 2\"><d:Kod>CIT-8</d:Kod></d:Naglowek>"
+        "<d:Pusty/><d:Tekst>Ala <![CDATA[<ma>]]> kota</d:Tekst></d:Deklaracja>";
+    preview.displayXml(document);
+    EXPECT_EQ(preview.shown().section(u'\n', 1).toStdString(),
+        "<d:Deklaracja xmlns:d=\"urn:wzor\">\n"
+        "  <d:Naglowek a=\"1 &amp; 2\">\n"
+        "    <d:Kod>CIT-8</d:Kod>\n"
+        "  </d:Naglowek>\n"
+        "  <d:Pusty/>\n"
+        "  <d:Tekst>Ala <![CDATA[<ma>]]> kota</d:Tekst>\n"
+        "</d:Deklaracja>\n");
+
+    QTemporaryDir folder;
+    const QString file = folder.filePath("Dokument.xml");
+    preview.saveDocAs(file);
+    QFile saved(file);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_THAT(saved.readAll().toStdString(), testing::HasSubstr("<d:Naglowek a=\"1 &amp; 2\"><d:Kod>"));
 }
 
 } // namespace

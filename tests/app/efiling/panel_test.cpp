@@ -7,9 +7,11 @@
 #include "app/efiling/panwysylka.h"
 #include "core/error.h"
 #include "road.h"
+#include "ui/task_links.h"
 
 #include <QApplication>
 #include <QPointer>
+#include <QStackedWidget>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -80,6 +82,9 @@ TEST(SendingPanel, RefusesWhatASingleDeclarationCannotDoAndAMonthThatIsNone)
     testing::Road road;
     const int frmid = road.handOver();
     QPointer<PanWysylka> panel = ui::QsForm::create<PanWysylka>(road.context());
+    // As in the main window, the panel is not its list's window: its menu is found all the same.
+    QStackedWidget host;
+    host.addWidget(panel);
     panel->requery(PanWysylka::allStates, QStringLiteral("202501"));
     ASSERT_TRUE(panel->locate(frmid));
     {
@@ -189,6 +194,17 @@ TEST(SendingPanel, WithdrawsTheChosenDeclarationsThroughItsWizard)
     EXPECT_EQ(road.declaration(rejected).sendstat, efiling::sendstat::notHandedOver);
     EXPECT_EQ(road.declaration(production).sendstat, efiling::sendstat::sent);
     EXPECT_EQ(panel->rowCount(), 1);
+    panel->release();
+}
+
+TEST(SendingPanel, EveryTaskLinkHasAPicture)
+{
+    testing::Road road;
+    QPointer<PanWysylka> panel = ui::QsForm::create<PanWysylka>(road.context());
+    const QList<ui::QsTskSecondary*> links = panel->findChildren<ui::QsTskSecondary*>();
+    ASSERT_EQ(links.size(), 7);
+    for (const ui::QsTskSecondary* link : links)
+        EXPECT_FALSE(link->button()->icon().isNull()) << link->accessibleName().toStdString();
     panel->release();
 }
 
