@@ -151,6 +151,18 @@ void Declaration::recalculate()
     });
 }
 
+void Declaration::clear()
+{
+    refuseWhenReadOnly("fillClear");
+    atomically([&] {
+        document_.main().blank();
+        // The sheets stay, and so must what the main document counts and totals of them.
+        for (int cursor = 1; cursor < document_.cursorCount(); ++cursor)
+            sheetsChanged(cursor, false);
+        recalculate();
+    });
+}
+
 int Declaration::sheetCount(const QString& kind) const
 {
     return document_.count(cursorOfKind(kind));

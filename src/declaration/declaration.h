@@ -54,6 +54,9 @@ public:
     /// What a new, filled or copied declaration runs: every field of the main document reported, in field order. An
     /// older-style form computes nothing then.
     void recalculate();
+    /// The main document back to its defaults, key kept, then recalculated; the sheets stay, and the main document's
+    /// counts, numbers and totals of them are taken again.
+    void clear();
 
     /// Read-only is final: nothing is stored, added, deleted or computed any more.
     void makeReadOnly() { readOnly_ = true; }

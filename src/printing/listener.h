@@ -30,6 +30,8 @@ public:
     enum ListenerType {
         /// The pages go to the printer.
         printerOutput = 0,
+        /// The pages are held for the preview window that the engine's own preview made for them.
+        enginePreview = 1,
         /// The pages are held for the caller, who draws, prints or saves them page by page.
         heldPages = 3,
     };

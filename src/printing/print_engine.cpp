@@ -306,8 +306,8 @@ AdaptationSettings QsPrint::adaptationSettings() const
     return settings;
 }
 
-void QsPrint::run(
-    QsReportListener& listener, ReportCursor& cursor, const std::function<Template()>& prepare, const QString& clause)
+void QsPrint::run(QsReportListener& listener, ReportCursor& cursor, const std::function<Template()>& prepare,
+    const QString& clause, bool everyPage)
 {
     const int remembered = cursor.recordNumber();
     const auto restore = [&] { cursor.goTo(std::max(1, std::min(remembered, cursor.recordCount()))); };
@@ -320,7 +320,7 @@ void QsPrint::run(
         if (setup_.orientation == 2)
             page.transpose();
         RenderedReport report = layOut(adapted, cursor, records, page, reportsFolder);
-        if (!setup_.allPages)
+        if (!setup_.allPages && !everyPage)
             report.pages.removeIf(
                 [&](const Page& p) { return p.number < setup_.pageStart || p.number > setup_.pageEnd; });
         listener.output(std::move(report),
@@ -379,6 +379,26 @@ bool QsPrint::printReport(ReportCursor& cursor, const QString& name, const QStri
         run(listener, cursor, prepare, setup_.scope);
     } catch (const Error& error) {
         throw Error("PrintReport(): Błąd podczas drukowania raportu.\r" + error.message());
+    }
+    return true;
+}
+
+bool QsPrint::printPreview(ReportCursor& cursor, PreviewHost& host, const QString& name, const QString& title)
+{
+    if (name.isEmpty() && reportName.isEmpty())
+        return false;
+    if (!name.isEmpty())
+        reportName = name;
+    if (!title.isEmpty())
+        reportTitle = title;
+    try {
+        std::unique_ptr<PreviewWindow> window = host.createPreview();
+        auto listener = std::make_shared<QsReportListener>(QsReportListener::enginePreview, host.caption());
+        const auto prepare = [&] { return prepareReport(); };
+        run(*listener, cursor, prepare, setup_.scope, true);
+        window->showPages(std::move(listener));
+    } catch (const Error& error) {
+        throw Error("PrintPreview(): Błąd podczas generowania podglądu wydruku.\r" + error.message());
     }
     return true;
 }

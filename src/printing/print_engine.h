@@ -8,7 +8,28 @@
 #include "printing/report_cursor.h"
 #include "printing/template.h"
 
+#include <memory>
+
 namespace tarvo::printing {
+
+/// The preview window of one run of the engine's own preview: made hidden before the run, shown once its pages are
+/// ready.
+class PreviewWindow {
+public:
+    virtual ~PreviewWindow() = default;
+    /// Shows the pages that the listener holds; the window then stays until the user closes it.
+    virtual void showPages(std::shared_ptr<QsReportListener> listener) = 0;
+};
+
+/// What an engine that previews by itself is held by. The engine shows no window: the holder makes it.
+class PreviewHost {
+public:
+    virtual ~PreviewHost() = default;
+    /// The caption of the window that holds the engine: the print job's name.
+    virtual QString caption() const = 0;
+    /// A new preview window, hidden. One that is dropped without being shown goes unseen.
+    virtual std::unique_ptr<PreviewWindow> createPreview() = 0;
+};
 
 class QsPrint {
 public:
@@ -68,6 +89,10 @@ public:
         ReportCursor& cursor, const QString& clause = {});
     /// Prints reportName, or the given one, with the current settings and scope; false without a name.
     bool printReport(ReportCursor& cursor, const QString& name = {}, const QString& title = {});
+    /// reportName, or the given one, over the cursor with the current settings and scope, every page, in a preview
+    /// window that the host makes; false without a name. A failure raises "PrintPreview(): …", and no window is
+    /// left then.
+    bool printPreview(ReportCursor& cursor, PreviewHost& host, const QString& name = {}, const QString& title = {});
     /// Runs a copy that the caller has adapted already over the cursor into the listener, with the current
     /// printer, paper and page choice; the run's errors come unchanged.
     void runAdapted(QsReportListener& listener, const Template& adapted, ReportCursor& cursor,
@@ -76,8 +101,9 @@ public:
 private:
     void apply(SettingsField field, const QString& item);
     QString item(SettingsField field) const;
+    /// Only the pages of the page choice unless everyPage.
     void run(QsReportListener& listener, ReportCursor& cursor, const std::function<Template()>& prepare,
-        const QString& clause);
+        const QString& clause, bool everyPage = false);
 
     const PrinterSystem& printers_;
     SettingsLayout layout_;

@@ -22,7 +22,7 @@ public:
         , record_(record)
     {
     }
-    QString text(const char* name) const
+    QString text(const QString& name) const
     {
         const dbf::Value value = valueOf(name);
         const auto* text = std::get_if<QString>(&value);
@@ -41,11 +41,19 @@ public:
         const auto* flag = std::get_if<bool>(&value);
         return flag && *flag;
     }
+    /// Any column as text: a logical one as "T" or "F".
+    QString shown(const QString& name) const
+    {
+        const dbf::Value value = valueOf(name);
+        if (const auto* flag = std::get_if<bool>(&value))
+            return *flag ? QStringLiteral("T") : QStringLiteral("F");
+        return text(name);
+    }
 
 private:
-    dbf::Value valueOf(const char* name) const
+    dbf::Value valueOf(const QString& name) const
     {
-        const int column = table_.column(QString::fromLatin1(name));
+        const int column = table_.column(name);
         return column < 0 ? dbf::Value(dbf::Null{}) : record_.value(column);
     }
     const dbf::Table& table_;
@@ -260,6 +268,20 @@ std::vector<Municipality> SuppliedTables::municipalities() const
     std::vector<Municipality> result;
     scan(folder_, "gmi", false, [&](const Row& row) {
         result.push_back({row.text("kod"), row.text("nazwa")});
+        return true;
+    });
+    return result;
+}
+
+std::vector<QStringList> SuppliedTables::dictionary(const QString& name, const QStringList& columns) const
+{
+    std::vector<QStringList> result;
+    const QByteArray table = name.toLatin1();
+    scan(folder_, table.constData(), false, [&](const Row& row) {
+        QStringList values;
+        for (const QString& column : columns)
+            values.append(row.shown(column));
+        result.push_back(values);
         return true;
     });
     return result;

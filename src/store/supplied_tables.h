@@ -3,6 +3,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -79,6 +80,9 @@ public:
     std::vector<Country> countries() const;
     std::vector<TaxOffice> taxOffices() const;
     std::vector<Municipality> municipalities() const;
+    /// Every live row of a dictionary in stored order, with the texts of the columns named, trimmed; a logical
+    /// column reads "T" or "F", a column that the table lacks reads empty.
+    std::vector<QStringList> dictionary(const QString& name, const QStringList& columns) const;
 
 private:
     QString folder_;

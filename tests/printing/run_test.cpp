@@ -199,5 +199,67 @@ TEST_F(RunTest, ALongListTakesTimeInProportionToItsLength)
     EXPECT_LT(tenThousand, 30 * thousand + 200) << "1000 rows: " << thousand << " ms, 10000 rows: " << tenThousand;
 }
 
+/// Preview windows that only note what they were given.
+class NotedPreviews : public PreviewHost {
+public:
+    struct Window : PreviewWindow {
+        explicit Window(NotedPreviews& host)
+            : host(host)
+        {
+        }
+        ~Window() override { host.dropped += !shown; }
+        void showPages(std::shared_ptr<QsReportListener> listener) override
+        {
+            shown = true;
+            host.shown.push_back(std::move(listener));
+        }
+        NotedPreviews& host;
+        bool shown = false;
+    };
+
+    QString caption() const override { return "Okno"; }
+    std::unique_ptr<PreviewWindow> createPreview() override { return std::make_unique<Window>(*this); }
+
+    std::vector<std::shared_ptr<QsReportListener>> shown;
+    int dropped = 0;
+};
+
+TEST_F(RunTest, TheEnginesOwnPreviewShowsEveryPageInAWindowOfTheHolder)
+{
+    TableCursor forms("c_form", {"nazwa", "data", "p27", "korekta"},
+        {{QString("A"), QDate(2026, 1, 1), QString("1"), false}, {QString("B"), QDate(2026, 1, 1), QString("2"), false},
+            {QString("C"), QDate(2026, 1, 1), QString("3"), false}});
+    NotedPreviews host;
+    EXPECT_FALSE(engine_.printPreview(forms, host)) << "neither a name given nor one set";
+    EXPECT_TRUE(host.shown.empty());
+
+    engine_.setup().allPages = false;
+    engine_.setup().pageStart = 2;
+    engine_.setup().pageEnd = 2;
+    forms.goTo(2);
+    ASSERT_TRUE(engine_.printPreview(forms, host, "declaration", "Deklaracje"));
+    ASSERT_EQ(host.shown.size(), 1u);
+    const QsReportListener& pages = *host.shown.front();
+    EXPECT_EQ(pages.listenerType(), QsReportListener::enginePreview);
+    EXPECT_EQ(pages.printJobName, "Okno") << "the job is named after the window holding the engine";
+    EXPECT_EQ(pages.outputPageCount(), 1) << "a preview has no page choice";
+    EXPECT_EQ(forms.recordNumber(), 2);
+    EXPECT_EQ(engine_.reportName, "declaration") << "kept for the next run";
+    EXPECT_EQ(engine_.reportTitle, "Deklaracje");
+    engine_.processReport(&held_, "declaration", "", forms);
+    EXPECT_EQ(held_.outputPageCount(), 0) << "where a run into held pages has";
+
+    try {
+        engine_.printPreview(forms, host, "missing");
+        FAIL() << "no error";
+    } catch (const Error& error) {
+        EXPECT_EQ(error.message(),
+            "PrintPreview(): Błąd podczas generowania podglądu wydruku.\r"
+            "PrepareReport(): Nie można odnaleźć szablonu wydruku missing.");
+    }
+    EXPECT_EQ(host.shown.size(), 1u);
+    EXPECT_EQ(host.dropped, 1) << "the hidden window goes unseen";
+}
+
 } // namespace
 } // namespace tarvo::printing

@@ -4,14 +4,18 @@
 
 #include "core/clock.h"
 #include "core/error.h"
+#include "core/qsshell.h"
 #include "declaration/storedxml.h"
 #include "ui/boxes.h"
 #include "ui/field_help.h"
+#include "ui/file_dialog.h"
 #include "ui/small_dialogs.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tarvo::app {
 
@@ -217,6 +221,128 @@ bool FrmForm::fillForm(const QString& ministryText, const QString& ownText, bool
     menuViewRedefine();
     refresh();
     return filled;
+}
+
+namespace {
+
+QStringList delimitedTextFilters()
+{
+    return {QStringLiteral("Pliki tekstowe rozdzielane znakami tabulacji (*.txt)"),
+        QStringLiteral("Pliki tekstowe rozdzielane średnikami (*.csv)")};
+}
+
+QString startFolder(const QString& folder)
+{
+    return folder.isEmpty() ? QsShell::personal() : folder;
+}
+
+} // namespace
+
+QString FrmForm::getOpenFile(const QString& folder)
+{
+    return ui::chooseFile(this,
+        {.mode = ui::FileChoice::Mode::openFile,
+            .folder = startFolder(folder),
+            .filters = delimitedTextFilters() << QStringLiteral("Wszystkie pliki (*.*)")});
+}
+
+QString FrmForm::getSaveFile(const QString& folder)
+{
+    return ui::chooseFile(this,
+        {.mode = ui::FileChoice::Mode::saveFile, .folder = startFolder(folder), .filters = delimitedTextFilters()});
+}
+
+bool FrmForm::recalculate()
+{
+    commitEdit();
+    const bool done = ui::reportFailure(
+        this, QStringLiteral("Wystąpił błąd przy przeliczaniu formularza"), [&] { declaration_->recalculate(); });
+    refresh();
+    return done;
+}
+
+bool FrmForm::fillClear()
+{
+    commitEdit();
+    const bool done = ui::reportFailure(
+        this, QStringLiteral("Wystąpił błąd podczas czyszczenia formularza"), [&] { declaration_->clear(); });
+    refresh();
+    return done;
+}
+
+bool FrmForm::fillValue(const QString& field, const declaration::Value& value)
+{
+    commitEdit();
+    const bool done = ui::reportFailure(this, QStringLiteral("Wystąpił błąd podczas wypełniania pola formularza"),
+        [&] { declaration_->enter(QStringLiteral("c_form.") + field.toLower(), value); });
+    refresh();
+    return done;
+}
+
+void FrmForm::merge(const std::map<QString, declaration::Value>& data)
+{
+    commitEdit();
+    const declaration::Layout& layout = form().main();
+    std::vector<int> merged;
+    for (const auto& [name, value] : data)
+        if (const std::optional<int> field = layout.indexOf(name); field && *field > 0)
+            merged.push_back(*field);
+    std::sort(merged.begin(), merged.end());
+    declaration_->atomically([&] {
+        for (const auto& [name, value] : data)
+            if (const std::optional<int> field = layout.indexOf(name); field && *field > 0)
+                declaration_->store({}, {declaration::Document::mainCursor, *field}, value);
+        for (const int field : merged)
+            declaration_->report({}, {declaration::Document::mainCursor, field});
+    });
+    refresh();
+}
+
+std::map<QString, declaration::Value> FrmForm::dataGetObject() const
+{
+    std::map<QString, declaration::Value> values;
+    const declaration::Row& row = declaration_->document().main();
+    for (int field = 0; field < row.layout().size(); ++field)
+        values.emplace(row.layout().field(field).name(), row.at(field));
+    return values;
+}
+
+namespace {
+
+/// CRC-32 of ISO 3309, as zip files have it.
+quint32 crc32(const QByteArray& bytes)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+} // namespace
+
+QString FrmForm::dataGetCrc() const
+{
+    const declaration::Row& row = declaration_->document().main();
+    QByteArray bytes;
+    for (int field = 0; field < row.layout().size(); ++field) {
+        // Each value is ended, so that a character cannot move from one field into the next unnoticed.
+        bytes += row.at(field).toString().toUtf8();
+        bytes += '\0';
+    }
+    return QString::number(crc32(bytes));
+}
+
+void FrmForm::sendMf()
+{
+    throw Error(QStringLiteral("Nie zaimplementowano"));
+}
+
+void FrmForm::showZal(const QString&)
+{
+    throw Error(QStringLiteral("Zastąpić wywołaniem metody ShowDok(cDokId)"));
 }
 
 void FrmForm::finish()

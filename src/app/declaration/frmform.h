@@ -75,6 +75,42 @@ public:
     /// Fills a new declaration from another stored one; a copy counts as a change.
     bool fillForm(const QString& ministryText, const QString& ownText, bool frontOnly);
 
+    // Services for a form's own code.
+    /// Every field of the main document reported again, as after filling; false, with the error shown, on failure.
+    bool recalculate();
+    /// The main document back to its defaults and recalculated; false, with the error shown, on failure.
+    bool fillClear();
+    /// The field of the main document takes the value and what follows from it is computed; false, with the error
+    /// shown, on failure.
+    bool fillValue(const QString& field, const declaration::Value& value);
+    /// The fields of the main document named in the data, without regard to case, take their values, and then each
+    /// of them is reported as a box left after a change; names that are no field are passed over. All or nothing:
+    /// a value that its field cannot hold raises, and the document stays as it was.
+    void merge(const std::map<QString, declaration::Value>& data);
+    /// Always raises: a document is shown by showDok.
+    [[noreturn]] void showZal(const QString& dokid);
+    /// The main document's fields by name, its key and memos included: what merge takes back.
+    std::map<QString, declaration::Value> dataGetObject() const;
+    /// A CRC-32 of every value of the main document, memos included, as a decimal number; any change of a value
+    /// changes it.
+    QString dataGetCrc() const;
+    /// The code of the country of that whole name, of the tax office of that name, of the office whose head has that
+    /// title; empty when there is none.
+    QString getKrajId(const QString& name) const { return services_.dictionaries.codeOf("kra", "nazwa", name); }
+    QString getUskId(const QString& name) const { return services_.dictionaries.codeOf("usk", "nazwa", name); }
+    QString getUsnId(const QString& title) const { return services_.dictionaries.codeOf("usk", "naczelnik", title); }
+    /// printReport under the name a form's code may call.
+    bool printReportAll() { return printReport(); }
+    /// validateMf under the name a form's code may call.
+    bool validate() { return validateMf(); }
+    /// Always raises "Nie zaimplementowano": a declaration is sent from the sending panel.
+    [[noreturn]] void sendMf();
+    /// A text file of tab- or semicolon-separated values to read, chosen in the folder or, without one, in the user's
+    /// documents; the file must exist. Empty when the user cancelled.
+    QString getOpenFile(const QString& folder = {});
+    /// The same for a file to write.
+    QString getSaveFile(const QString& folder = {});
+
     // Documents.
     QString activeDok() const override { return activeDok_; }
     void showDok(const QString& dokid = {}) override;

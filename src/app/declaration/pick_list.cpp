@@ -14,7 +14,7 @@ constexpr int codeColumn = 2;
 } // namespace
 
 PickList::PickList(const PickListKind& kind, QWidget* parent)
-    : QsComboBox(Style::DropDownCombo, parent)
+    : QsComboBox(kind.matching == Matching::None ? Style::DropDownList : Style::DropDownCombo, parent)
     , matching_(kind.matching)
 {
     setModel(kind.model);
@@ -45,6 +45,8 @@ void PickList::setCode(const QString& code)
 
 bool PickList::resolveTypedText()
 {
+    if (matching_ == Matching::None)
+        return true;
     const QString typed = currentText().trimmed();
     if (typed.isEmpty()) {
         setCurrentIndex(-1);

@@ -382,4 +382,44 @@ void FrmFormPreview::dataClose()
     listeners_.clear();
 }
 
+namespace {
+
+/// Released unseen when it is dropped before its pages came.
+class HiddenPreview : public printing::PreviewWindow {
+public:
+    explicit HiddenPreview(QPointer<FrmPreview>& shown)
+        : shown_(shown)
+        , window_(ui::QsForm::create<FrmPreview>())
+    {
+    }
+    ~HiddenPreview() override
+    {
+        if (window_ && !window_->isVisible())
+            window_->release();
+    }
+
+    void showPages(std::shared_ptr<printing::QsReportListener> listener) override
+    {
+        window_->setReport(std::move(listener));
+        window_->show();
+        shown_ = window_;
+    }
+
+private:
+    QPointer<FrmPreview>& shown_;
+    QPointer<FrmPreview> window_;
+};
+
+} // namespace
+
+QString EnginePreviews::caption() const
+{
+    return holder_.window()->windowTitle();
+}
+
+std::unique_ptr<printing::PreviewWindow> EnginePreviews::createPreview()
+{
+    return std::make_unique<HiddenPreview>(last_);
+}
+
 } // namespace tarvo::app

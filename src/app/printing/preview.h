@@ -3,7 +3,10 @@
 #pragma once
 
 #include "printing/listener.h"
+#include "printing/print_engine.h"
 #include "ui/qsform.h"
+
+#include <QPointer>
 
 #include <memory>
 
@@ -95,6 +98,25 @@ class FrmPreview : public QsPreview {
 
 public:
     FrmPreview();
+};
+
+/// The print engine's own preview, for the window that holds the engine: a `frmpreview`, made hidden and captioned
+/// as the window, that shows the run's pages once they are ready.
+class EnginePreviews : public printing::PreviewHost {
+public:
+    explicit EnginePreviews(QWidget& holder)
+        : holder_(holder)
+    {
+    }
+
+    QString caption() const override;
+    std::unique_ptr<printing::PreviewWindow> createPreview() override;
+    /// The preview that was shown last, while it is open.
+    FrmPreview* lastPreview() const { return last_; }
+
+private:
+    QWidget& holder_;
+    QPointer<FrmPreview> last_;
 };
 
 /// `frmformpreview`: the preview of a declaration, one listener a document: "_MAIN" for the main document, the

@@ -93,5 +93,48 @@ TEST_F(Documents, TheManagerListsShowsAddsAndDeletesThroughTheWindow)
     EXPECT_EQ(window->declaration().sheetsOf("ITEM"), QStringList({item}));
 }
 
+TEST_F(Documents, AFormsOwnCodeFillsMergesAndClearsTheMainDocumentWithItsRules)
+{
+    FrmForm* window = openToy();
+    window->addDeclaration();
+    const auto value = [&](const char* key) { return window->declaration().value(key); };
+
+    EXPECT_TRUE(window->fillValue("P1", 100));
+    EXPECT_EQ(value("c_form.p3"), declaration::Value(100)) << "the rules follow the field filled";
+
+    window->merge({{"p1", 10}, {"P4", 3}, {"nieznane", 1}, {"dokid", "_X"}});
+    EXPECT_EQ(value("c_form.p1"), declaration::Value(10));
+    EXPECT_EQ(value("c_form.p5"), declaration::Value(7)) << "both merged fields were reported";
+    EXPECT_EQ(value("c_form.dokid"), declaration::Value("")) << "the key is no data to merge";
+    EXPECT_ERROR(window->merge({{"p1", 20}, {"p4", qint64(1000000000000000000)}}), "");
+    EXPECT_EQ(value("c_form.p1"), declaration::Value(10)) << "a merge that fails changes nothing";
+
+    window->addZal("ITEM");
+    EXPECT_TRUE(window->fillClear());
+    EXPECT_EQ(value("c_form.p1"), declaration::Value(0));
+    EXPECT_EQ(value("c_form.p5"), declaration::Value(0));
+    EXPECT_EQ(window->declaration().sheetCount("ITEM"), 1) << "clearing leaves the attachments";
+    EXPECT_EQ(value("c_form.info_items"), declaration::Value(1)) << "and counts them again";
+    EXPECT_TRUE(window->recalculate());
+
+    answer("Zamknij");
+    EXPECT_FALSE(window->fillValue("p99", 1));
+    EXPECT_THAT(said_, testing::ElementsAre(testing::StartsWith("Wystąpił błąd podczas wypełniania pola formularza")));
+    EXPECT_ERROR(window->showZal({}), "Zastąpić wywołaniem metody ShowDok(cDokId)");
+}
+
+TEST_F(Documents, AReadOnlyDeclarationIsNeitherClearedNorFilled)
+{
+    FrmForm* window = openToy();
+    window->addDeclaration();
+    window->fillValue("p1", 5);
+    window->setMode("READ");
+    answer("Zamknij");
+    EXPECT_FALSE(window->fillClear());
+    answer("Zamknij");
+    EXPECT_FALSE(window->fillValue("p1", 6));
+    EXPECT_EQ(window->declaration().value("c_form.p1"), declaration::Value(5));
+}
+
 } // namespace
 } // namespace tarvo::app::test

@@ -398,5 +398,34 @@ TEST_F(ListPrintTest, AMissingPrinterOrADamagedTemplateIsReportedAndLeavesNoFile
     }
 }
 
+TEST(EnginePreviewTest, TheEnginesOwnPreviewOpensAFrmpreviewCaptionedAsItsWindow)
+{
+    QWidget holder;
+    holder.setWindowTitle("Lista firm");
+    printing::QsPrint engine(printing::SettingsLayout::dataWindow());
+    engine.reportsFolder = tarvo::test::sourceFile("tests/printing/fixtures");
+    engine.loadDefault();
+    printing::TableCursor cursor(
+        "c_form", {"nazwa", "data", "p27", "korekta"}, {{QString("Firma"), QDate(2026, 1, 1), QString("1"), false}});
+    EnginePreviews previews(holder);
+    const auto open = [] { return QApplication::topLevelWidgets().count(); };
+    const qsizetype before = open();
+
+    EXPECT_ERROR(engine.printPreview(cursor, previews, "missing"), "PrintPreview(): ");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(open(), before) << "no window is left after a failure";
+    EXPECT_FALSE(previews.lastPreview());
+
+    ASSERT_TRUE(engine.printPreview(cursor, previews, "declaration"));
+    QPointer<FrmPreview> preview = previews.lastPreview();
+    ASSERT_TRUE(preview);
+    EXPECT_TRUE(preview->isVisible());
+    EXPECT_EQ(preview->listener()->printJobName, "Lista firm");
+    EXPECT_GE(preview->pageCount(), 1);
+    preview->closePreview();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(preview);
+}
+
 } // namespace
 } // namespace tarvo::app
