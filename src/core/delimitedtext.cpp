@@ -7,6 +7,8 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+
 namespace tarvo {
 namespace {
 
@@ -113,6 +115,62 @@ void QsTextExporter::exportToFile(const QString& path, const RowSource& rows) co
     if (path.isEmpty())
         throw Error("Brak podanego pliku docelowego.");
     writeFile(path, toWindows1250(exportToStr(rows)));
+}
+
+QString plainText(const QVariant& value)
+{
+    if (!value.isValid())
+        return {};
+    if (value.metaType() == QMetaType::fromType<Decimal>())
+        return value.value<Decimal>().toString();
+    switch (value.metaType().id()) {
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("T") : QStringLiteral("F");
+    case QMetaType::QDate:
+        return value.toDate().toString(QStringLiteral("yyyyMMdd"));
+    case QMetaType::QDateTime:
+        return value.toDateTime().toString(QStringLiteral("yyyyMMddhhmmss"));
+    default:
+        return value.toString().trimmed();
+    }
+}
+
+QString fixedWidthText(const RowSource& rows)
+{
+    const qsizetype fields = rows.fieldNames().size();
+    QList<qsizetype> widths(fields, 1);
+    for (qsizetype row = 0; row < rows.rowCount(); ++row)
+        for (qsizetype field = 0; field < fields; ++field)
+            widths[field] = std::max(widths[field], plainText(rows.value(row, field)).size());
+    QString text;
+    for (qsizetype row = 0; row < rows.rowCount(); ++row) {
+        for (qsizetype field = 0; field < fields; ++field)
+            text += plainText(rows.value(row, field)).leftJustified(widths[field]);
+        text += QStringLiteral("\r\n");
+    }
+    return text;
+}
+
+QString quotedTabText(const RowSource& rows)
+{
+    const qsizetype fields = rows.fieldNames().size();
+    QString text;
+    for (qsizetype row = 0; row < rows.rowCount(); ++row) {
+        for (qsizetype field = 0; field < fields; ++field) {
+            if (field > 0)
+                text += u'\t';
+            const QVariant value = rows.value(row, field);
+            if (value.metaType().id() == QMetaType::QString) {
+                QString quoted = value.toString().trimmed();
+                quoted.replace(u'"', QStringLiteral("\"\""));
+                text += u'"' + quoted + u'"';
+            } else {
+                text += plainText(value);
+            }
+        }
+        text += QStringLiteral("\r\n");
+    }
+    return text;
 }
 
 QStringList QsTextImporter::readLine(QStringView line, QChar separator) const

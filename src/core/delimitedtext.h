@@ -40,6 +40,16 @@ private:
     QString formatted(const QVariant& value) const;
 };
 
+/// A value as a line of written-out rows shows it: numbers as they are, logical values "T" or "F", dates as
+/// "yyyyMMdd", date-times as "yyyyMMddhhmmss", text without its surrounding blanks.
+QString plainText(const QVariant& value);
+/// Every row as one line of fixed-width fields, each as wide as its widest value and padded on the right, lines
+/// ended by CR LF, no header.
+QString fixedWidthText(const RowSource& rows);
+/// Every row as one line of fields parted by a tab, text values in double quotes (a quotation mark inside one
+/// doubled, as the importer reads it back), the other values as plainText; lines ended by CR LF, no header.
+QString quotedTabText(const RowSource& rows);
+
 /// Reads lines of separated values into rows of texts, which the caller matches to its fields by position and
 /// converts. Files are read in the same code page as the exporter writes.
 class QsTextImporter {

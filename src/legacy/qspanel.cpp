@@ -21,39 +21,6 @@
 namespace tarvo::legacy {
 namespace {
 
-/// A value as one line's text shows it.
-QString textOf(const QVariant& value)
-{
-    if (!value.isValid())
-        return {};
-    if (value.canConvert<Decimal>() && value.metaType() == QMetaType::fromType<Decimal>())
-        return value.value<Decimal>().toString();
-    if (value.metaType().id() == QMetaType::Bool)
-        return value.toBool() ? QStringLiteral("T") : QStringLiteral("F");
-    if (value.metaType().id() == QMetaType::QDate)
-        return value.toDate().toString(QStringLiteral("yyyyMMdd"));
-    if (value.metaType().id() == QMetaType::QDateTime)
-        return value.toDateTime().toString(QStringLiteral("yyyyMMddhhmmss"));
-    return value.toString().trimmed();
-}
-
-/// Each field as wide as its widest value, values padded on the right, no header.
-QString sdfText(const RowSource& rows)
-{
-    const qsizetype fields = rows.fieldNames().size();
-    QList<qsizetype> widths(fields, 1);
-    for (qsizetype row = 0; row < rows.rowCount(); ++row)
-        for (qsizetype field = 0; field < fields; ++field)
-            widths[field] = std::max(widths[field], textOf(rows.value(row, field)).size());
-    QString text;
-    for (qsizetype row = 0; row < rows.rowCount(); ++row) {
-        for (qsizetype field = 0; field < fields; ++field)
-            text += textOf(rows.value(row, field)).leftJustified(widths[field]);
-        text += QStringLiteral("\r\n");
-    }
-    return text;
-}
-
 /// A column of a table file for what the rows hold in it: the type of its first value, text as wide as needed.
 dbf::Field dbfField(const RowSource& rows, qsizetype field)
 {
@@ -79,7 +46,7 @@ dbf::Field dbfField(const RowSource& rows, qsizetype field)
         } else if (id == QMetaType::QDateTime) {
             column.type = dbf::FieldType::DateTime;
         }
-        width = std::max(width, int(textOf(value).size()));
+        width = std::max(width, int(plainText(value).size()));
     }
     if (column.type == dbf::FieldType::Character)
         column.width = std::min(width, 254);
@@ -242,7 +209,7 @@ bool QsPanel::exportRows(const QString& format, const QString& destination)
     if (kind == u"DBF") {
         writeDbf(path, *rows_);
     } else if (kind == u"SDF") {
-        writeText(path, sdfText(*rows_));
+        writeText(path, fixedWidthText(*rows_));
     } else {
         QsTextExporter exporter;
         exporter.header = false;

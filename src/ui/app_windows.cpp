@@ -198,6 +198,7 @@ Pan::Pan(const QString& name, QWidget* parent)
 {
     // A panel lives inside the main window and fills it.
     setWindowFlags(Qt::Widget);
+    setExportFlag(true);
     auto* bar = new QStatusBar(this);
     bar->addWidget(new QLabel(bar), 1);
     bar->addWidget(summary_);
@@ -272,7 +273,7 @@ std::unique_ptr<RowSource> Pan::shownList() const
 
 bool Pan::exportList(const QString& destination)
 {
-    if (!exportFlag_)
+    if (!exportFlag())
         return false;
     const std::unique_ptr<RowSource> rows = exportPrepareCursor();
     QsTextExporter exporter;

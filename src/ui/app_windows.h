@@ -101,8 +101,6 @@ public:
 
     /// Writes the list as tab-separated text with a header line, to the file or, without one, to the clipboard.
     bool exportList(const QString& destination = {});
-    bool exportFlag() const { return exportFlag_; }
-    void setExportFlag(bool on) { exportFlag_ = on; }
 
     LblTitle* title() const { return title_; }
     /// The counts in the status bar.
@@ -130,7 +128,6 @@ private:
     GridListing listing_;
     LblTitle* title_;
     QLabel* summary_;
-    bool exportFlag_ = true;
     QString printSettings_;
 };
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <utility>
 
 namespace tarvo::ui {
 namespace {
@@ -193,6 +194,51 @@ void QsGrid::layOutShares()
         header->resizeSection(column, unit * std::max(columns_[column].share, 1));
     laying_ = false;
     resizeColumns(0);
+}
+
+void QsGrid::columnAutoSize(const QString& name)
+{
+    const int index = columnIndex(name);
+    if (index < 0 || !rows_)
+        return;
+    const QFontMetrics cells(font());
+    int widest = 0;
+    for (int row = 0; row < rows_->rowCount(); ++row)
+        widest = std::max(
+            widest, cells.horizontalAdvance(rows_->index(row, index).data(Qt::DisplayRole).toString().trimmed()));
+    const QString caption = rows_->headerData(index, Qt::Horizontal, Qt::DisplayRole).toString();
+    // A caption of several lines is as wide as its widest line.
+    for (const QString& line : QString(caption).replace(u'\r', u'\n').split(u'\n'))
+        widest = std::max(widest, horizontalHeader()->fontMetrics().horizontalAdvance(line.trimmed()));
+    // The resize reaction lays the other columns out after it.
+    horizontalHeader()->resizeSection(index, widest + 4);
+}
+
+void QsGrid::dataBind(bool bound)
+{
+    if (!bound) {
+        if (!isBound())
+            return;
+        unbound_ = rows_->sourceModel();
+        unboundColumns_ = columns_;
+        rows_->setSourceModel(nullptr);
+        return;
+    }
+    if (!unbound_)
+        return;
+    QAbstractItemModel* source = unbound_;
+    unbound_.clear();
+    setRows(source, std::exchange(unboundColumns_, {}));
+}
+
+void QsGrid::syncFooter(const QString& name, QWidget* footer) const
+{
+    const int index = columnIndex(name);
+    if (!footer || index < 0 || !rows_ || index >= horizontalHeader()->count())
+        return;
+    // The column's place on the screen already leaves out what is scrolled away to its left.
+    const int left = x() + viewport()->x() + columnViewportPosition(index);
+    footer->setGeometry(left, y() + height() - 1, columnWidth(index) + 2, footer->height());
 }
 
 int QsGrid::columnIndex(const QString& name) const

@@ -5,6 +5,7 @@
 #include "ui/control.h"
 #include "ui/grid_rows.h"
 
+#include <QPointer>
 #include <QTableView>
 
 namespace tarvo::ui {
@@ -75,6 +76,19 @@ public:
     /// 0, after the grid did.
     void resizeColumns(int position);
 
+    /// Fits the named column to the widest of its shown texts and its caption, as its own resize by the user would:
+    /// with the columns filling the width, the others follow.
+    void columnAutoSize(const QString& name);
+
+    /// false: the grid lets go of its rows and holds none, keeping which rows and columns they were; true: takes them
+    /// again (nothing when they are gone in between, or were never let go).
+    void dataBind(bool bound);
+    bool isBound() const { return rows_ && rows_->sourceModel(); }
+
+    /// Places the control, a child of the grid's parent, under the named column as wide as the column and two
+    /// more, its top on the grid's bottom line; nothing without a control or such a column.
+    void syncFooter(const QString& name, QWidget* footer) const;
+
     bool canSearch() const { return canSearch_; }
     void setCanSearch(bool on) { canSearch_ = on; }
     QString searchText() const { return searchText_; }
@@ -109,6 +123,9 @@ private:
     void layOutShares();
 
     GridRows* rows_ = nullptr;
+    /// What dataBind(false) let go of.
+    QPointer<QAbstractItemModel> unbound_;
+    QList<GridColumn> unboundColumns_;
     QList<GridColumn> columns_;
     bool autoResize_ = false;
     bool laying_ = false;

@@ -1,7 +1,10 @@
 #include "ui/qsform.h"
 
+#include "core/delimitedtext.h"
 #include "core/error.h"
+#include "core/files.h"
 #include "core/options.h"
+#include "core/windows1250.h"
 #include "ui/app_identity.h"
 #include "ui/menu_definitions.h"
 #include "ui/simple_controls.h"
@@ -9,11 +12,14 @@
 #include "ui/window_position.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace tarvo::ui {
 namespace {
@@ -136,6 +142,78 @@ void QsForm::message(const QString& text, int number)
     while (messageTexts_.size() < number)
         messageTexts_.append(QStringLiteral(" "));
     messageTexts_[number - 1] = text;
+}
+
+void QsForm::setMainRows(std::shared_ptr<const RowSource> rows)
+{
+    mainRows_ = std::move(rows);
+    record_ = mainRows_ && mainRows_->rowCount() > 0 ? 1 : 0;
+}
+
+bool QsForm::goTo(bool flag, qsizetype record)
+{
+    if (!flag || !mainRows_ || mainRows_->rowCount() == 0)
+        return false;
+    record_ = int(std::clamp<qsizetype>(record, 1, mainRows_->rowCount()));
+    refresh();
+    return true;
+}
+
+bool QsForm::goTop()
+{
+    return goTo(goTopFlag_, 1);
+}
+
+bool QsForm::goBottom()
+{
+    return goTo(goBottomFlag_, mainRows_ ? mainRows_->rowCount() : 0);
+}
+
+bool QsForm::goPrev()
+{
+    return goTo(goPrevFlag_, qsizetype(record_) - 1);
+}
+
+bool QsForm::goNext()
+{
+    return goTo(goNextFlag_, qsizetype(record_) + 1);
+}
+
+bool QsForm::find(const RowCondition& condition)
+{
+    if (!condition || !mainRows_)
+        return false;
+    const qsizetype count = mainRows_->rowCount();
+    bool found = false;
+    for (qsizetype row = 0; row < count && !found; ++row) {
+        const QVariant met = condition(*mainRows_, row);
+        if (met.metaType().id() != QMetaType::Bool)
+            return false;
+        if (met.toBool()) {
+            record_ = int(row + 1);
+            found = true;
+        }
+    }
+    if (!found)
+        record_ = record_ >= 1 && record_ <= count ? record_ : (count > 0 ? 1 : 0);
+    refresh();
+    return found;
+}
+
+bool QsForm::exportRows(const QString& format, const QString& destination)
+{
+    const QString kind = format.trimmed().toUpper();
+    if (!exportFlag_ || !mainRows_ || (kind != u"SDF" && kind != u"TSV"))
+        return false;
+    const QString text = kind == u"SDF" ? fixedWidthText(*mainRows_) : quotedTabText(*mainRows_);
+    // The clipboard takes the text itself: no file is left behind.
+    if (destination.isEmpty())
+        QGuiApplication::clipboard()->setText(text);
+    else
+        writeFile(destination, toWindows1250(text));
+    record_ = mainRows_->rowCount() > 0 ? 1 : 0;
+    refresh();
+    return true;
 }
 
 void QsForm::showHelp(int topic)

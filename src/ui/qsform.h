@@ -2,6 +2,7 @@
 // toolbar, its boxes, its help, its remembered place and the signal by which it tells lists that a record was saved.
 #pragma once
 
+#include "core/rowsource.h"
 #include "ui/control.h"
 #include "ui/error_reporter.h"
 
@@ -9,6 +10,7 @@
 #include <QToolBar>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace tarvo::ui {
@@ -55,6 +57,43 @@ public:
     virtual void navigate(const QString& target) { (void)target; }
     /// Whether the window holds changes that are not stored.
     virtual bool isDataModified() { return false; }
+
+    /// `curalias`: the rows of the window's main cursor, in their order and filter, which the window steps through,
+    /// searches and writes out. The first row becomes current; with no rows none is.
+    void setMainRows(std::shared_ptr<const RowSource> rows);
+    const RowSource* mainRows() const { return mainRows_.get(); }
+    /// The current row from 1; 0 with no rows.
+    int recordNumber() const { return record_; }
+
+    bool goTopFlag() const { return goTopFlag_; }
+    bool goBottomFlag() const { return goBottomFlag_; }
+    bool goPrevFlag() const { return goPrevFlag_; }
+    bool goNextFlag() const { return goNextFlag_; }
+    void setGoTopFlag(bool on) { goTopFlag_ = on; }
+    void setGoBottomFlag(bool on) { goBottomFlag_ = on; }
+    void setGoPrevFlag(bool on) { goPrevFlag_ = on; }
+    void setGoNextFlag(bool on) { goNextFlag_ = on; }
+
+    // Each moves over the main rows and refreshes the window; false, and nothing moves, while its flag is off or
+    // the window has no rows. A step before the first row stays on the first, one beyond the last on the last.
+    bool goTop();
+    bool goBottom();
+    bool goPrev();
+    bool goNext();
+
+    /// A condition over one of the main rows, by its index from 0; it gives a logical value.
+    using RowCondition = std::function<QVariant(const RowSource& rows, qsizetype row)>;
+    /// Makes the first row, from the first, that meets the condition current, and refreshes the window. Not found:
+    /// the row that was current stays so (the first when there was none). A condition that gives anything but a
+    /// logical value is no condition: false at once, and nothing moves.
+    bool find(const RowCondition& condition);
+
+    bool exportFlag() const { return exportFlag_; }
+    void setExportFlag(bool on) { exportFlag_ = on; }
+    /// Writes every main row: "SDF" as lines of fixed-width fields, "TSV" as lines of tab-separated fields with
+    /// text in quotation marks. Without a destination the text goes to the clipboard and no file is made. False
+    /// while export is off, without rows, or for any other format; afterwards the first row is current.
+    virtual bool exportRows(const QString& format, const QString& destination = {});
 
     /// The window's options, "Position" among them.
     QString getOption(const QString& name) const;
@@ -131,6 +170,8 @@ protected:
 private:
     /// The toolbar and menu bar go, the settings are stored and the data closed, once.
     void tearDown();
+    /// Makes the row current, kept within the rows, and refreshes; false when the flag is off or there are none.
+    bool goTo(bool flag, qsizetype record);
 
     QString mode_ = QStringLiteral("READ");
     bool canSort_ = false;
@@ -139,6 +180,13 @@ private:
     bool tornDown_ = false;
     bool loaded_ = false;
     int helpContextId_ = 0;
+    std::shared_ptr<const RowSource> mainRows_;
+    int record_ = 0;
+    bool goTopFlag_ = false;
+    bool goBottomFlag_ = false;
+    bool goPrevFlag_ = false;
+    bool goNextFlag_ = false;
+    bool exportFlag_ = false;
     int lastHelpTopic_ = 0;
     QStringList messageTexts_;
     QString menuFileName_;

@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace tarvo::ui {
 
 QsContainer::QsContainer(QWidget* parent)
@@ -20,6 +22,23 @@ QsShape::QsShape(QFrame::Shape shape, QWidget* parent)
     setFrameShadow(QFrame::Sunken);
     checksOnLeaving_ = false;
     answersShiftF10_ = false;
+}
+
+QsSplitter::QsSplitter(QWidget* parent)
+    : QsShape(QFrame::Box, parent)
+{
+    setCursor(Qt::SizeHorCursor);
+}
+
+void QsSplitter::mouseMoveEvent(QMouseEvent* event)
+{
+    if (event->buttons() != Qt::LeftButton || !isEnabled() || !parentWidget()) {
+        QsShape::mouseMoveEvent(event);
+        return;
+    }
+    // The pointer in the container's coordinates, where the bar's own place is.
+    const int pointer = mapToParent(event->position().toPoint()).x();
+    move(std::min(parentWidget()->width() - 20, pointer), y());
 }
 
 QsImage::QsImage(const QIcon& picture, QWidget* parent)

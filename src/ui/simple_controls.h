@@ -30,6 +30,18 @@ public:
     explicit QsShape(QFrame::Shape shape = QFrame::Box, QWidget* parent = nullptr);
 };
 
+/// A bar that the user drags sideways with the left button, under the west-east sizing pointer. It moves alone,
+/// neighbours staying where they are, and stops 20 pixels before its container's right edge.
+class QsSplitter : public QsShape {
+    Q_OBJECT
+
+public:
+    explicit QsSplitter(QWidget* parent = nullptr);
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+};
+
 /// A picture that fills the control.
 class QsImage : public Control<QLabel> {
     Q_OBJECT

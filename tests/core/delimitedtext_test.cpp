@@ -28,6 +28,21 @@ TEST(TextExport, HeaderAndRowsAsTabSeparatedLines)
         "Łoś\tS.A.\t\t\t-0,01\tF\r\n");
 }
 
+TEST(TextExport, QuotedTabAndFixedWidthLinesWithoutHeader)
+{
+    RowList rows = companies();
+    rows.append({QString("Kot \"Mruczek\""), QString("2009"), QDate(2009, 1, 2), QVariant::fromValue(7_dec), true});
+    // Only text is quoted, a quotation mark inside it doubled; a missing value is empty whatever its field.
+    EXPECT_EQ(quotedTabText(rows),
+        "\"Żółw sp. z o.o.\"\t\"200803\"\t20080430\t1234.5\tT\r\n"
+        "\"Łoś\tS.A.\"\t\t\t-0.01\tF\r\n"
+        "\"Kot \"\"Mruczek\"\"\"\t\"2009\"\t20090102\t7\tT\r\n");
+    EXPECT_EQ(fixedWidthText(rows),
+        "Żółw sp. z o.o.200803200804301234.5T\r\n"
+        "Łoś\tS.A.                     -0.01 F\r\n"
+        "Kot \"Mruczek\"  2009  200901027     T\r\n");
+}
+
 TEST(TextExport, HeaderGivenOrNone)
 {
     QsTextExporter exporter;

@@ -6,6 +6,10 @@
 #include "store/sql/odbc_string.h"
 #include "store/sql/scripts.h"
 
+#include "backends.h"
+
+#include <QTemporaryDir>
+
 using namespace tarvo::store::sql;
 
 TEST(OdbcString, ReadsAndWritesItemsWithBraces)
@@ -39,6 +43,21 @@ TEST(SqlAdministration, BackupLogsInAsTheWindowsUser)
 {
     EXPECT_EQ(administrationConnectionString("Driver={SQL Server};Server=srv\\inst;Database=Tarvo;Uid=sa;Pwd=secret"),
         "Driver=SQL Server;Server=srv\\inst;Database=master;Trusted_Connection=Yes;");
+}
+
+TEST(SqlAdministration, ListsTheDatabasesThatAreNotTheServersOwn)
+{
+    const QString statement = listDatabasesStatement();
+    EXPECT_TRUE(statement.startsWith("select name from sys.databases")) << statement.toStdString();
+    for (const char* system : {"N'master'", "N'model'", "N'msdb'", "N'tempdb'", "is_distributor = 0"})
+        EXPECT_TRUE(statement.contains(system)) << system;
+    EXPECT_TRUE(statement.endsWith("order by database_id"));
+
+    // The stand-in's one database; its temporary one is SQLite's own.
+    QTemporaryDir folder;
+    const QString connection = tarvo::test::sqliteConnectionString(folder.filePath("store.db"));
+    createDatabase(connection);
+    EXPECT_EQ(listDatabases(connection), QStringList{"main"});
 }
 
 TEST(SqlDialect, PatternsMatchTypedCharactersLiterally)

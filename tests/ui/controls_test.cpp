@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QMouseEvent>
 #include <QStandardItemModel>
 #include <QWhatsThis>
 
@@ -447,6 +448,28 @@ TEST(QsLabel, NamesItsControlAndShowsDataAsItStands)
     EXPECT_EQ(data.textFormat(), Qt::PlainText);
     EXPECT_EQ(data.text(), "Kowalski & Syn <b>");
     EXPECT_TRUE(QsCheckBox("Korekta").isChecked());
+}
+
+TEST(QsSplitter, FollowsTheDraggingPointerSidewaysShortOfItsContainersEdge)
+{
+    QWidget container;
+    container.resize(300, 200);
+    auto* splitter = new QsSplitter(&container);
+    splitter->setGeometry(100, 10, 4, 150);
+    const auto drag = [&](int x, Qt::MouseButtons buttons) {
+        const QPointF at = splitter->mapFromParent(QPointF(x, 50));
+        QMouseEvent move(QEvent::MouseMove, at, splitter->mapToGlobal(at), Qt::NoButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(splitter, &move);
+        return splitter->pos();
+    };
+    EXPECT_EQ(splitter->cursor().shape(), Qt::SizeHorCursor);
+    EXPECT_EQ(drag(150, Qt::LeftButton), QPoint(150, 10));
+    EXPECT_EQ(drag(-30, Qt::LeftButton), QPoint(-30, 10)) << "no bound on the left";
+    EXPECT_EQ(drag(295, Qt::LeftButton), QPoint(280, 10));
+    EXPECT_EQ(drag(120, Qt::LeftButton | Qt::RightButton), QPoint(280, 10)) << "the left button alone drags";
+    EXPECT_EQ(drag(120, Qt::NoButton), QPoint(280, 10));
+    splitter->setEnabled(false);
+    EXPECT_EQ(drag(120, Qt::LeftButton), QPoint(280, 10));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "support/testing.h"
 
+#include "core/error.h"
 #include "ui/grid.h"
 
 #include "preset_answers.h"
@@ -9,6 +10,8 @@
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLineEdit>
+
+#include <memory>
 
 namespace tarvo::ui {
 namespace {
@@ -390,6 +393,80 @@ TEST(QsGrid, ColumnsStartInProportionToTheirShares)
     companies.reset();
     for (int column = 0; column < 5; ++column)
         EXPECT_NEAR(header->sectionSize(column), expected[column], 3) << "after a reset " << column;
+}
+
+TEST_F(GridTest, FitsAColumnToItsWidestShownTextOrItsCaption)
+{
+    QHeaderView* header = grid.horizontalHeader();
+    const QFontMetrics cells(grid.font());
+    const auto widest = [&](const QStringList& texts) {
+        int width = 0;
+        for (const QString& text : texts)
+            width = std::max(width, cells.horizontalAdvance(text));
+        return width;
+    };
+    const QStringList names{"Huta \"Pokój\" S.A.", "ABC & Syn sp. j.", "O'Neill 100% Polska", "Łódzkie Zakłady",
+        "Lubelska Spółdzielnia", "Ząbkowskie Młyny"};
+    grid.columnAutoSize("colNazwa");
+    EXPECT_EQ(header->sectionSize(1), widest(names) + 4);
+
+    // Only the rows shown count; a caption of two lines is as wide as its wider line.
+    grid.filter("Abc", "colSkrot", 1);
+    grid.columnAutoSize("colNazwa");
+    const int caption =
+        std::max(header->fontMetrics().horizontalAdvance("Nazwa"), header->fontMetrics().horizontalAdvance("firmy"));
+    EXPECT_EQ(header->sectionSize(1), std::max(cells.horizontalAdvance("ABC & Syn sp. j."), caption) + 4);
+    grid.filter("Abx", "colSkrot", 1);
+    grid.columnAutoSize("colSkrot");
+    EXPECT_EQ(header->sectionSize(0),
+        std::max(cells.horizontalAdvance("Abx"), header->fontMetrics().horizontalAdvance("Skrót")) + 4);
+
+    const int before = header->sectionSize(2);
+    grid.columnAutoSize("colNieMa");
+    EXPECT_EQ(header->sectionSize(2), before);
+}
+
+TEST(QsGrid, LetsGoOfItsRowsAndTakesThemAgain)
+{
+    auto companies = std::make_unique<Companies>(sample());
+    QsGrid grid;
+    grid.setRows(companies.get(), columnsOfCompanies());
+    grid.dataBind(false);
+    EXPECT_FALSE(grid.isBound());
+    EXPECT_EQ(grid.model()->rowCount(), 0);
+    EXPECT_THROW(grid.find("Abc", "colSkrot", 1), Error) << "no rows while let go";
+    grid.dataBind(true);
+    ASSERT_TRUE(grid.isBound());
+    EXPECT_EQ(grid.model()->rowCount(), 6);
+    EXPECT_EQ(grid.sortExpression("colData"), "data") << "the columns come back bound as they were";
+    EXPECT_TRUE(grid.find("Abc", "colSkrot", 1));
+
+    // Rows that went while the grid held none are not taken again.
+    grid.dataBind(false);
+    companies.reset();
+    grid.dataBind(true);
+    EXPECT_FALSE(grid.isBound());
+}
+
+TEST(QsGrid, PlacesAFooterUnderAColumn)
+{
+    Companies companies(sample());
+    QWidget window;
+    auto* grid = new QsGrid(&window);
+    grid->setRows(&companies, columnsOfCompanies());
+    grid->setGeometry(20, 30, 500, 200);
+    const int widths[] = {100, 150, 80, 60, 50};
+    for (int column = 0; column < 5; ++column)
+        grid->horizontalHeader()->resizeSection(column, widths[column]);
+    auto* footer = new QLineEdit(&window);
+    footer->setGeometry(0, 0, 40, 22);
+    window.show();
+
+    grid->syncFooter("colData", footer);
+    EXPECT_EQ(footer->geometry(), QRect(20 + grid->viewport()->x() + 250, 30 + 200 - 1, 82, 22));
+    grid->syncFooter("colNieMa", footer);
+    grid->syncFooter("colSkrot", nullptr);
+    EXPECT_EQ(footer->x(), 20 + grid->viewport()->x() + 250) << "nothing moves without a column or a footer";
 }
 
 TEST(QsGrid, StaysQuickAtAHundredThousandRows)

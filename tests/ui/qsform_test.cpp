@@ -1,6 +1,8 @@
 #include "support/testing.h"
 
+#include "core/files.h"
 #include "core/options.h"
+#include "core/windows1250.h"
 #include "ui/menu_definitions.h"
 #include "ui/modal.h"
 #include "ui/qsform.h"
@@ -10,9 +12,12 @@
 #include "preset_answers.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDir>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace tarvo::ui {
@@ -230,6 +235,92 @@ TEST(QsForm, HelpOpensNothingWithoutAHelpFile)
     setHelpFile({});
     window->release();
     settle();
+}
+
+/// A window over three rows of companies that counts its refreshes.
+class RowsWindow : public QsForm {
+public:
+    RowsWindow()
+        : QsForm("frmRows")
+    {
+        setMainRows(std::make_shared<RowList>(QStringList{"nazwa", "nip"},
+            QList<QVariantList>{{QString("Alfa"), QString("111")}, {QString("Beta"), QString("222")},
+                {QString("Gamma"), QString("333")}}));
+    }
+    void refresh() override { ++refreshes; }
+    int refreshes = 0;
+};
+
+TEST(QsForm, StepsThroughItsRowsWithinTheirEndsOnlyWhereItsFlagsAllow)
+{
+    RowsWindow window;
+    EXPECT_EQ(window.recordNumber(), 1);
+    EXPECT_FALSE(window.goNext()) << "every step is off at first";
+    EXPECT_EQ(window.recordNumber(), 1);
+    EXPECT_EQ(window.refreshes, 0);
+    window.setGoTopFlag(true);
+    window.setGoBottomFlag(true);
+    window.setGoPrevFlag(true);
+    window.setGoNextFlag(true);
+
+    struct Step {
+        bool (QsForm::*go)();
+        int record;
+    };
+    const Step steps[] = {{&QsForm::goPrev, 1}, {&QsForm::goNext, 2}, {&QsForm::goNext, 3}, {&QsForm::goNext, 3},
+        {&QsForm::goPrev, 2}, {&QsForm::goTop, 1}, {&QsForm::goBottom, 3}};
+    for (const Step& step : steps) {
+        EXPECT_TRUE((window.*step.go)());
+        EXPECT_EQ(window.recordNumber(), step.record);
+    }
+    EXPECT_EQ(window.refreshes, 7);
+
+    window.setMainRows(std::make_shared<RowList>(QStringList{"nazwa"}));
+    EXPECT_EQ(window.recordNumber(), 0);
+    EXPECT_FALSE(window.goTop()) << "no rows, nowhere to go";
+}
+
+TEST(QsForm, FindsTheFirstRowThatMeetsALogicalCondition)
+{
+    RowsWindow window;
+    const auto nipIs = [](const QString& nip) {
+        return [nip](const RowSource& rows, qsizetype row) { return QVariant(rows.value(row, 1) == nip); };
+    };
+    window.setGoNextFlag(true);
+    window.goNext();
+    EXPECT_TRUE(window.find(nipIs("333")));
+    EXPECT_EQ(window.recordNumber(), 3);
+    EXPECT_FALSE(window.find(nipIs("999")));
+    EXPECT_EQ(window.recordNumber(), 3) << "not found: the current row stays";
+    EXPECT_EQ(window.refreshes, 3);
+
+    const auto notLogical = [](const RowSource& rows, qsizetype row) { return rows.value(row, 0); };
+    EXPECT_FALSE(window.find(notLogical));
+    EXPECT_EQ(window.recordNumber(), 3);
+    EXPECT_EQ(window.refreshes, 3) << "no condition: nothing searched, nothing refreshed";
+}
+
+TEST(QsForm, WritesItsRowsToAFileOrTheClipboard)
+{
+    RowsWindow window;
+    QTemporaryDir folder;
+    const QString path = folder.filePath("firmy.txt");
+    EXPECT_FALSE(window.exportRows("TSV", path)) << "export is off at first";
+    EXPECT_FALSE(QFile::exists(path));
+    window.setExportFlag(true);
+    EXPECT_FALSE(window.exportRows("CSV", path));
+    EXPECT_FALSE(QFile::exists(path));
+
+    window.setGoBottomFlag(true);
+    window.goBottom();
+    ASSERT_TRUE(window.exportRows("sdf", path));
+    EXPECT_EQ(readFile(path), "Alfa 111\r\nBeta 222\r\nGamma333\r\n");
+    EXPECT_EQ(window.recordNumber(), 1) << "back on the first row";
+
+    QGuiApplication::clipboard()->clear();
+    ASSERT_TRUE(window.exportRows("TSV"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "\"Alfa\"\t\"111\"\r\n\"Beta\"\t\"222\"\r\n\"Gamma\"\t\"333\"\r\n");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"firmy.txt"}) << "no file for the clipboard";
 }
 
 /// A wizard that counts how often it was refreshed.

@@ -81,6 +81,27 @@ QString administrationConnectionString(const QString& connectionString)
     return result.toString();
 }
 
+QString listDatabasesStatement()
+{
+    return "select name from sys.databases"
+           " where name not in (N'master', N'model', N'msdb', N'tempdb') and is_distributor = 0"
+           " order by database_id";
+}
+
+QStringList listDatabases(const QString& connectionString)
+{
+    const bool standIn = isStandIn(OdbcString(connectionString));
+    Connection connection(standIn ? connectionString : administrationConnectionString(connectionString),
+        "ListDatabases(): Błąd podczas łączenia się z serwerem.");
+    const QString statement =
+        standIn ? "select name from pragma_database_list where name <> 'temp' order by seq" : listDatabasesStatement();
+    QSqlQuery query = connection.exec(statement, {}, "ListDatabases(): Błąd podczas odczytu listy baz danych.");
+    QStringList names;
+    while (query.next())
+        names.append(query.value(0).toString().trimmed());
+    return names;
+}
+
 void backupDatabase(const QString& connectionString, const QString& file)
 {
     const QString database = OdbcString(connectionString).value("Database");

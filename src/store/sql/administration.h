@@ -1,7 +1,7 @@
 // Creating a store's database, reading its structure version, and backing it up and restoring it.
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 namespace tarvo::store::sql {
 
@@ -20,6 +20,13 @@ QString backupStatement(const QString& database, const QString& file);
 QString restoreStatement(const QString& database, const QString& file);
 /// The connection of a backup or restore: the store's server and driver, Windows authentication, the master database.
 QString administrationConnectionString(const QString& connectionString);
+
+/// The statement that lists a server's databases other than its system ones (master, model, msdb, tempdb and a
+/// replication distributor), in the server's order.
+QString listDatabasesStatement();
+/// The databases of the store's server that are not system databases, logged in as for a backup. Against the
+/// SQLite stand-in: the databases of its connection, without SQLite's own temporary one.
+QStringList listDatabases(const QString& connectionString);
 
 /// Backs up the database of the store's connection string into the file (its extension forced to "bak").
 void backupDatabase(const QString& connectionString, const QString& file);
