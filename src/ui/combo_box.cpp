@@ -81,4 +81,49 @@ void QsComboBox::focusInEvent(QFocusEvent* event)
         QTimer::singleShot(0, edit, &QLineEdit::selectAll);
 }
 
+QsComboText::QsComboText(QWidget* parent)
+    : Control<QComboBox>(parent)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    connect(this, &QComboBox::currentIndexChanged, this, [this] { setChanged(true); });
+    connect(this, &QComboBox::editTextChanged, this, [this] { setChanged(true); });
+    requery();
+    setChanged(false);
+}
+
+void QsComboText::requery()
+{
+    clear();
+    addItem(QString());
+}
+
+void QsComboText::searchShow()
+{
+    if (const std::optional<TextSpan> found = findSearchText(currentText(), searchBuffer(), numberMask()))
+        lineEdit()->setSelection(int(found->start), int(found->length));
+}
+
+void QsComboText::setHintServer(HintServer* server)
+{
+    if (server)
+        server->setHintClient(this);
+    else if (hintServer_)
+        hintServer_->setHintClient(nullptr);
+    hintServer_ = server;
+}
+
+void QsComboText::wheelEvent(QWheelEvent* event)
+{
+    wheelFocus(lineEdit()->isReadOnly());
+    Control<QComboBox>::wheelEvent(event);
+}
+
+void QsComboText::focusInEvent(QFocusEvent* event)
+{
+    Control<QComboBox>::focusInEvent(event);
+    if (QLineEdit* edit = lineEdit())
+        QTimer::singleShot(0, edit, &QLineEdit::selectAll);
+}
+
 } // namespace tarvo::ui

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ui/control.h"
+#include "ui/search_members.h"
 
 #include <QComboBox>
 
@@ -44,6 +45,46 @@ protected:
 private:
     bool addAll_ = true;
     int boundColumn_ = 0;
+};
+
+/// What a control that asks for hints links to; it learns its client, none when the link is undone.
+class HintServer {
+public:
+    virtual ~HintServer() = default;
+    virtual void setHintClient(QWidget* client) = 0;
+};
+
+/// The older combo box: the user may type its text, the list starts with one empty row, and it carries the search
+/// members and the link to a hint server.
+class QsComboText : public Control<QComboBox>, public SearchMembers {
+    Q_OBJECT
+
+public:
+    explicit QsComboText(QWidget* parent = nullptr);
+
+    /// Rebuilds the list; here one empty row.
+    virtual void requery();
+
+    /// Selects the search buffer in the typed text, found as it stands or as a number in the control's mask.
+    void searchShow() override;
+
+    /// Links the control to the server, which must outlive the link; none undoes the link of the server held.
+    void setHintServer(HintServer* server);
+    HintServer* hintServer() const { return hintServer_; }
+    /// Hints are asked for only while the flag is set and the mode is above 0.
+    bool hintFlag() const { return hintFlag_ && mode_ > 0; }
+    void setHintFlag(bool on) { hintFlag_ = on; }
+    int mode() const { return mode_; }
+    void setMode(int mode) { mode_ = mode; }
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    HintServer* hintServer_ = nullptr;
+    bool hintFlag_ = false;
+    int mode_ = 0;
 };
 
 } // namespace tarvo::ui

@@ -26,6 +26,12 @@ void QsTextBox::setDate(const QDate& date)
     setText(polishDate(date));
 }
 
+void QsTextBox::searchShow()
+{
+    if (const std::optional<TextSpan> found = findSearchText(text(), searchBuffer(), numberMask()))
+        setSelection(int(found->start), int(found->length));
+}
+
 QDate QsTextBox::date() const
 {
     return parsePolishDate(text());

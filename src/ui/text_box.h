@@ -2,13 +2,14 @@
 #pragma once
 
 #include "ui/control.h"
+#include "ui/search_members.h"
 
 #include <QDate>
 #include <QLineEdit>
 
 namespace tarvo::ui {
 
-class QsTextBox : public Control<QLineEdit> {
+class QsTextBox : public Control<QLineEdit>, public SearchMembers {
     Q_OBJECT
 
 public:
@@ -22,6 +23,9 @@ public:
     /// Moves the date by the steps of the wheel: days, months with Shift, years with Ctrl (a month step keeps the day
     /// or falls back to the month's last). Read-only boxes and boxes without a date are left alone.
     void stepDate(int notches, Qt::KeyboardModifiers modifiers);
+
+    /// Selects the search buffer in the box's text, found as it stands or as a number in the box's mask.
+    void searchShow() override;
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
