@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QPointer>
+#include <QPushButton>
 
 namespace tarvo::ui {
 namespace {
@@ -19,6 +20,16 @@ void ModalRunner::run(QDialog& dialog)
 void ModalRunner::runMenu(QMenu& menu, const QPoint& at)
 {
     menu.exec(at);
+}
+
+void pressButton(QDialog& dialog, const QString& caption)
+{
+    for (QPushButton* button : dialog.findChildren<QPushButton*>())
+        if (button->text().remove(u'&') == caption) {
+            button->click();
+            return;
+        }
+    dialog.reject();
 }
 
 namespace {

@@ -23,6 +23,10 @@ public:
 /// The runner in force: the one installed last that still lives, else the one that shows the real dialog.
 ModalRunner& modalRunner();
 
+/// For a runner that answers in place of a person: clicks the dialog's button of that caption (access-key marks
+/// aside), or rejects the dialog when it has none.
+void pressButton(QDialog& dialog, const QString& caption);
+
 /// Puts a runner in force for as long as this object lives.
 class ScopedModalRunner {
 public:

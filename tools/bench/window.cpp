@@ -33,7 +33,6 @@
 #include <QPdfWriter>
 #include <QPicture>
 #include <QPointer>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -54,25 +53,15 @@ public:
     {
         dialog.show();
         if (qobject_cast<ui::DlgQuestionBox*>(&dialog))
-            press(dialog, QStringLiteral("Tak"));
+            ui::pressButton(dialog, QStringLiteral("Tak"));
         else if (qobject_cast<ui::DlgOpis*>(&dialog))
-            press(dialog, QStringLiteral("Zapisz"));
+            ui::pressButton(dialog, QStringLiteral("Zapisz"));
         else {
             if (auto* error = qobject_cast<ui::DlgErrorBox*>(&dialog))
                 errors << error->title() + u' ' + error->details();
             dialog.reject();
         }
         dialog.hide();
-    }
-
-    static void press(QDialog& dialog, const QString& caption)
-    {
-        for (QPushButton* button : dialog.findChildren<QPushButton*>())
-            if (button->text().remove(u'&') == caption) {
-                button->click();
-                return;
-            }
-        dialog.reject();
     }
 
     QStringList errors;

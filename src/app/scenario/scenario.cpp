@@ -67,7 +67,7 @@ public:
             const bool yes = answers.empty() || answers.front();
             if (!answers.empty())
                 answers.pop_front();
-            press(dialog, yes ? QStringLiteral("Tak") : QStringLiteral("Nie"));
+            ui::pressButton(dialog, yes ? QStringLiteral("Tak") : QStringLiteral("Nie"));
         } else if (auto* message = qobject_cast<ui::DlgMessageBox*>(&dialog)) {
             said << message->title() + u' ' + message->description();
             dialog.reject();
@@ -77,21 +77,11 @@ public:
             errors << text;
             dialog.reject();
         } else if (qobject_cast<ui::DlgOpis*>(&dialog)) {
-            press(dialog, QStringLiteral("Zapisz"));
+            ui::pressButton(dialog, QStringLiteral("Zapisz"));
         } else {
             dialog.reject();
         }
         dialog.hide();
-    }
-
-    static void press(QDialog& dialog, const QString& caption)
-    {
-        for (QPushButton* button : dialog.findChildren<QPushButton*>())
-            if (button->text().remove(u'&') == caption) {
-                button->click();
-                return;
-            }
-        dialog.reject();
     }
 
     std::deque<bool> answers;
